@@ -1,0 +1,82 @@
+#!/bin/bash
+# Makes every clip listed in clips.tsv under media/ (MP3, mono, 22.05 kHz).
+# Needs: festival festvox-czech-dita sox lame (Debian packages).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-$here/../../media}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+RATE=22050
+VOICE=voice_czech_dita
+
+# Speak one Czech text (UTF-8) into a trimmed, evened mono WAV.
+speak() { # text out.wav [speed]
+    printf '%s\n' "$1" | iconv -f utf-8 -t iso-8859-2 \
+        | text2wave -eval "($VOICE)" -o "$work/raw.wav"
+    # Cut the silence at both ends, even out the loudness a little, then
+    # bring every clip to the same peak (-3 dB, no clipping).
+    local tempo=()
+    [ "${3:-1}" = 1 ] || tempo=(tempo -s "$3")
+    sox "$work/raw.wav" -c 1 -r $RATE "$2" \
+        silence 1 0.02 0.3% reverse silence 1 0.02 0.3% reverse \
+        "${tempo[@]}" gain -10 \
+        compand 0.01,0.20 -60,-60,-30,-18,-10,-9,0,-6 0 -90 0.01 \
+        pad 0.05 0.10 norm -3
+}
+
+# A bright rising "ta-da" with light applause behind it.
+cheer() { # out.wav
+    sox -n -r $RATE -c 1 "$work/chime.wav" synth 1.4 \
+        pluck C5 pluck E5 pluck G5 pluck C6 \
+        delay 0 0.11 0.22 0.33 remix - fade 0 1.4 0.9 norm -4
+    RANDOM=7    # fixed seed: the applause is the same at every build
+    local claps=() i t
+    for i in $(seq 1 36); do
+        t=$(printf '0.%03d' $((RANDOM % 900)))
+        sox -n -r $RATE -c 1 "$work/clap$i.wav" synth 0.035 whitenoise \
+            sinc 700-4000 fade 0 0.035 0.03 gain -$((RANDOM % 9 + 3)) pad "$t"
+        claps+=("$work/clap$i.wav")
+    done
+    sox -m "${claps[@]}" "$work/claps.wav" fade 0 0 0.3 norm -12
+    sox -m "$work/chime.wav" "$work/claps.wav" "$1" norm -3
+}
+
+# A short, soft falling two-note tone for a wrong answer.
+soft_no() { # out.wav
+    sox -n -r $RATE -c 1 "$work/n1.wav" synth 0.20 sine 494 sine 988 remix 1v0.85,2v0.15 fade h 0.02 0.20 0.12
+    sox -n -r $RATE -c 1 "$work/n2.wav" synth 0.34 sine 392 sine 784 remix 1v0.85,2v0.15 fade h 0.02 0.34 0.24
+    sox "$work/n1.wav" "$work/n2.wav" "$1" norm -11
+}
+
+to_mp3() { # in.wav out.mp3
+    mkdir -p "$(dirname "$2")"
+    lame --quiet -m m --resample 22.05 -b 48 "$1" "$2"
+}
+
+while IFS=$'\t' read -r file kind text speed; do
+    case "$file" in ''|'#'*) continue ;; esac
+    wav="$work/clip.wav"
+    case "$kind" in
+        speech) speak "$text" "$wav" "${speed:-1}" ;;
+        praise) speak "$text" "$work/words.wav"; cheer "$work/cheer.wav"
+                sox "$work/words.wav" "$work/cheer.wav" "$wav" ;;
+        effect) soft_no "$wav" ;;
+        *) echo "unknown kind $kind for $file" >&2; exit 1 ;;
+    esac
+    to_mp3 "$wav" "$out/$file"
+    printf '%-26s %5.2f s\n' "$file" "$(soxi -D "$out/$file")"
+done < "$here/clips.tsv"
+
+# The help tour moves its arrow on after a fixed time; a clip that is still
+# talking then would run into the next one. The last 0.15 s of a clip are
+# silence (end pad and the encoder's padding) and may overlap.
+fail=0
+for pair in spustit:1.8 napov:3.9 opak:1.8 hraznovu:1.8 vybrat:1.8 hodno:3.0 konec:1.5; do
+    name=${pair%%:*} limit=${pair#*:}
+    d=$(soxi -D "$out/sound/read/$name.mp3")
+    if awk -v d="$d" -v l="$limit" 'BEGIN{exit !(d - 0.15 > l)}'; then
+        echo "help clip $name.mp3 is $d s, longer than its $limit s" >&2; fail=1
+    fi
+done
+exit $fail
