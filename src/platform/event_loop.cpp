@@ -1,0 +1,96 @@
+#include "platform/event_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "ui/paint.h"
+
+namespace platform {
+
+namespace {
+
+int KeyCode(const SDL_Keysym& k) {
+  switch (k.sym) {
+    case SDLK_ESCAPE: return ui::keys::kEscape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return ui::keys::kEnter;
+    case SDLK_SPACE: return ui::keys::kSpace;
+    case SDLK_TAB: return ui::keys::kTab;
+    default: break;
+  }
+  if (k.sym >= 'a' && k.sym <= 'z') return k.sym - 'a' + 'A';
+  if (k.sym >= '0' && k.sym <= '9') return k.sym;
+  return 0;
+}
+
+ui::MouseButton Button(Uint8 b) {
+  if (b == SDL_BUTTON_RIGHT) return ui::MouseButton::Right;
+  if (b == SDL_BUTTON_MIDDLE) return ui::MouseButton::Middle;
+  return ui::MouseButton::Left;
+}
+
+int ClampX(int x) { return std::clamp(x, 0, ui::kCanvasWidth - 1); }
+int ClampY(int y) { return std::clamp(y, 0, ui::kCanvasHeight - 1); }
+
+}  // namespace
+
+bool Dispatch(ui::Desktop& desktop, shell::Module1& module, const void* ev) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(ev);
+  switch (e.type) {
+    case SDL_QUIT:  // the window closed, SIGTERM or SIGINT
+      module.QuitProgram();
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      desktop.MouseDown(ClampX(e.button.x), ClampY(e.button.y), Button(e.button.button));
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      desktop.MouseUp(ClampX(e.button.x), ClampY(e.button.y), Button(e.button.button));
+      return true;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) return true;  // a held key presses once
+      if (int code = KeyCode(e.key.keysym)) desktop.KeyDown(code);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
+             const std::function<void()>& afterFirstFrame) {
+  const Uint64 start = SDL_GetTicks64() - static_cast<Uint64>(desktop.clock().now());
+  std::vector<ui::DrawOp> shown;
+  bool first = true, exposed = false;
+  std::uint64_t seen = ~0ull;
+  while (!module.finished()) {
+    if (desktop.generation() != seen || exposed) {
+      seen = desktop.generation();
+      auto ops = ui::Paint(desktop);
+      if (ops != shown || exposed || first) {
+        screen.Draw(ops);
+        screen.Present();
+        shown = std::move(ops);
+        exposed = false;
+        if (first) {
+          first = false;
+          if (afterFirstFrame) afterFirstFrame();
+        }
+      }
+    }
+    auto wait = desktop.clock().UntilNextTick();
+    SDL_Event e;
+    bool got = wait ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(*wait, 1000)))
+                    : SDL_WaitEvent(&e);
+    while (got) {
+      if (!Dispatch(desktop, module, &e) && e.type == SDL_WINDOWEVENT &&
+          (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        exposed = true;
+      if (module.finished()) return;
+      got = SDL_PollEvent(&e);
+    }
+    const std::int64_t now = static_cast<std::int64_t>(SDL_GetTicks64() - start);
+    if (now > desktop.clock().now()) desktop.Advance(now - desktop.clock().now());
+  }
+}
+
+}  // namespace platform

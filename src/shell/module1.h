@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "shell/display_mode.h"
+#include "shell/services.h"
+#include "ui/desktop.h"
+
+namespace shell {
+
+// The program's title and version name its settings: application and section of the store.
+constexpr const char* kAppTitle = "Tulimora";
+std::string SettingsSection();
+
+// A path in the program's backslash form ("\screen\gam011.gif") below a local folder.
+std::string LocalPath(const std::string& folder, const std::string& backslashPath);
+// The short form of a path; systems without short names give the path itself.
+std::string ShortPathOf(const std::string& path);
+
+// The state every window shares for the whole run, and the operations they share.
+class Module1 {
+ public:
+  Module1(ui::Desktop& desktop, const Services& services);
+
+  // Shared state.
+  int CurrentTheme = 0;   // 0 = none yet, else 1 to 10
+  int CurrentGame = 0;    // 0 = none yet, else 1 to 4
+  std::string AppShortPath;
+  bool InputLocked = false;
+  bool HeadMoveLocked = false;
+
+  // The rating board, whose text boxes are the rating cells; created at start-up.
+  ui::Window* form12 = nullptr;
+
+  void PlayClip(const std::string& clip);
+  void StopAllClips();
+  void LoadTextBoxes(ui::Window& window);
+  void SaveTextBoxes(ui::Window& window);
+  // Stops the clips, saves the ratings, sets the display back and closes every window.
+  void QuitProgram();
+  bool finished() const { return finished_; }
+
+  ui::Desktop& desktop() { return desktop_; }
+  const Services& services() const { return services_; }
+  DisplayModeSwitch& display() { return display_; }
+  // The full local path of a picture or clip named in the program's backslash form.
+  std::string MediaFile(const std::string& backslashPath) const;
+
+ private:
+  ui::Desktop& desktop_;
+  Services services_;
+  DisplayModeSwitch display_;
+  bool finished_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace shell {
+
+// Plays clip files in the background, several at once.
+class SoundService {
+ public:
+  virtual ~SoundService() = default;
+  // A local file path. A clip that cannot be played is reported by the service, once.
+  virtual void Play(const std::string& file) = 0;
+  virtual void StopAll() = 0;
+};
+
+struct ScreenMode {
+  std::int32_t width = 0, height = 0, bits = 0;
+  bool operator==(const ScreenMode&) const = default;
+};
+
+// The display the program runs on.
+class DisplayModes {
+ public:
+  virtual ~DisplayModes() = default;
+  virtual bool ReadCurrent(ScreenMode& mode) = 0;
+  // The i-th mode the system lists; false past the last.
+  virtual bool Enumerate(int i, ScreenMode& mode) = 0;
+  // Sets a mode for this run only; false when the system refuses.
+  virtual bool Change(const ScreenMode& mode) = 0;
+};
+
+// Text values per user, by application, section and key.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The values of one section, empty when nothing is stored; nothing when the store cannot be read.
+  virtual std::optional<std::map<std::string, std::string>> ReadSection(const std::string& app,
+                                                                         const std::string& section) = 0;
+  // Stores the values into the section, keeping every other value; false when it cannot write.
+  virtual bool WriteSection(const std::string& app, const std::string& section,
+                            const std::vector<std::pair<std::string, std::string>>& values) = 0;
+};
+
+class Random {
+ public:
+  virtual ~Random() = default;
+  // A number in [0, 1).
+  virtual double Next() = 0;
+};
+
+class Beeper {
+ public:
+  virtual ~Beeper() = default;
+  virtual void Beep() = 0;
+};
+
+// Services that do nothing, for a run without sound or display, and for tests.
+class NullSound : public SoundService {
+ public:
+  void Play(const std::string&) override {}
+  void StopAll() override {}
+};
+
+class NullDisplayModes : public DisplayModes {
+ public:
+  bool ReadCurrent(ScreenMode&) override { return false; }
+  bool Enumerate(int, ScreenMode&) override { return false; }
+  bool Change(const ScreenMode&) override { return false; }
+};
+
+class NullBeeper : public Beeper {
+ public:
+  void Beep() override {}
+};
+
+struct Services {
+  SoundService* sound;
+  DisplayModes* display;
+  SettingsStore* store;
+  Random* random;
+  Beeper* beeper;
+  std::string programFolder;  // long form, local path; pictures and clips lie below it
+};
+
+}  // namespace shell

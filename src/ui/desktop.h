@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/clock.h"
+#include "ui/window.h"
+
+namespace ui {
+
+// The stack of the program's windows and the routing of input to them. Only the topmost shown
+// window (the active one) is seen and takes input; every window covers the whole screen.
+class Desktop {
+ public:
+  Desktop();
+  ~Desktop();
+
+  Clock& clock() { return clock_; }
+
+  // Creates a window, hidden. The desktop owns it until it is discarded.
+  template <class W, class... Args>
+  W& Create(Args&&... args) {
+    auto w = std::make_unique<W>(*this, std::forward<Args>(args)...);
+    W& ref = *w;
+    windows_.push_back(std::move(w));
+    return ref;
+  }
+
+  void Show(Window& w);
+  void Hide(Window& w);
+  // Hides the window and frees it once the current event has been handled; its timers never
+  // fire again.
+  void Discard(Window& w);
+  Window* Find(const std::string& name) const;
+  Window* Active() const;
+  bool IsShown(const Window& w) const { return w.visible && !w.discarded_; }
+
+  // Input, with points in canvas pixels. Each is handled to its end.
+  void MouseDown(int x, int y, MouseButton b);
+  void MouseUp(int x, int y, MouseButton b);
+  void KeyDown(int keyCode);
+  void Advance(std::int64_t ms);
+
+  // After this no event and no tick is handled.
+  void Halt();
+  bool halted() const { return clock_.halted(); }
+
+  // The topmost visible, enabled control of the active window under a canvas point.
+  Control* HitTest(int x, int y) const;
+  // Presses a button as a click would.
+  void Press(Control& c);
+
+  // Told when a window is shown or hidden.
+  std::function<void(const Window&, bool shown)> onVisibility;
+
+  // Bumped by every handled event; lets the real loop skip work when nothing happened.
+  std::uint64_t generation() const { return generation_ + clock_.ticksFired(); }
+
+ private:
+  void Collect();
+  void NoteActive();
+
+  Clock clock_;
+  std::vector<std::unique_ptr<Window>> windows_;  // bottom to top
+  Control* pressed_ = nullptr;
+  Window* lastActive_ = nullptr;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace ui

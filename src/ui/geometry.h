@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace ui {
+
+// Layout units: 15 twips to a pixel of the 1024 x 768 design canvas.
+constexpr int kTwipsPerPixel = 15;
+constexpr int kCanvasWidth = 1024;
+constexpr int kCanvasHeight = 768;
+
+constexpr int ToPixels(int twips) {
+  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                    : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool Contains(int x, int y) const {
+    return x >= left && y >= top && x < left + width && y < top + height;
+  }
+  Rect Intersect(const Rect& o) const;
+  bool operator==(const Rect&) const = default;
+};
+
+// 0xRRGGBB
+using Color = std::uint32_t;
+namespace colors {
+constexpr Color kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00,
+                kYellow = 0xFFFF00, kMagenta = 0xFF00FF, kNavy = 0x000080, kOrange = 0xFF8000,
+                kDarkGreen = 0x008000, kButtonFace = 0xC0C0C0;
+}
+
+struct Font {
+  std::string family = "Microsoft Sans Serif";
+  double points = 8.25;
+  bool bold = false;
+  bool operator==(const Font&) const = default;
+};
+
+enum class Align { Left, Center, Right };
+
+}  // namespace ui

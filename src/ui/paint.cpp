@@ -1,0 +1,103 @@
+#include "ui/paint.h"
+
+namespace ui {
+
+namespace {
+
+constexpr Color kDisabledText = 0x808080;
+constexpr Color kShadow = 0x404040;
+
+struct Painter {
+  std::vector<DrawOp> ops;
+
+  void Add(DrawOp op, const Rect& clip) {
+    op.clip = clip;
+    if (clip.width > 0 && clip.height > 0) ops.push_back(std::move(op));
+  }
+
+  void Control(const ui::Control& c, int ox, int oy, const Rect& parentClip) {
+    if (!c.visible) return;
+    Rect r{ToPixels(ox + c.rect.left), ToPixels(oy + c.rect.top), ToPixels(c.rect.width),
+           ToPixels(c.rect.height)};
+    switch (c.kind) {
+      case Kind::Window:
+        break;
+      case Kind::Label:
+        if (!c.transparent) Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.backColor}, parentClip);
+        if (!c.caption.empty())
+          Add({.type = DrawOp::Type::Text, .rect = r, .color = c.foreColor, .text = c.caption,
+               .font = c.font, .align = c.align},
+              parentClip);
+        if (c.border) Add({.type = DrawOp::Type::Border, .rect = r, .color = colors::kBlack}, parentClip);
+        break;
+      case Kind::TextBox:
+        Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.backColor}, parentClip);
+        if (!c.caption.empty())
+          Add({.type = DrawOp::Type::Text, .rect = r, .color = c.foreColor, .text = c.caption,
+               .font = c.font, .align = c.align},
+              parentClip);
+        if (c.border) Add({.type = DrawOp::Type::Border, .rect = r, .color = colors::kBlack}, parentClip);
+        break;
+      case Kind::Image:
+        if (!c.picture.empty())
+          Add({.type = DrawOp::Type::Picture, .rect = r, .picture = c.picture, .stretch = c.stretch}, parentClip);
+        break;
+      case Kind::Shape:
+        if (c.shape == ShapeForm::Circle)
+          Add({.type = DrawOp::Type::Circle, .rect = r, .color = c.fillColor}, parentClip);
+        else
+          Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.fillColor}, parentClip);
+        break;
+      case Kind::Line:
+        Add({.type = DrawOp::Type::Line, .rect = r, .color = c.foreColor, .x2 = ToPixels(ox + c.x2),
+             .y2 = ToPixels(oy + c.y2), .width = c.lineWidth},
+            parentClip);
+        break;
+      case Kind::Button: {
+        const bool on = c.ReallyEnabled();
+        Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.backColor}, parentClip);
+        Add({.type = DrawOp::Type::Bevel, .rect = r, .color = kShadow}, parentClip);
+        Rect inner{r.left + 2, r.top + 2, r.width - 4, r.height - 4};
+        Rect clip = parentClip.Intersect(inner);
+        if (!c.picture.empty())
+          Add({.type = DrawOp::Type::Picture, .rect = inner, .picture = c.picture, .centred = true, .dim = !on}, clip);
+        else if (!c.caption.empty())
+          Add({.type = DrawOp::Type::Text, .rect = inner, .color = on ? c.foreColor : kDisabledText,
+               .text = c.caption, .font = c.font, .align = Align::Center, .middle = true},
+              clip);
+        break;
+      }
+      case Kind::PictureBox:
+      case Kind::Frame:
+        Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.backColor}, parentClip);
+        if (!c.picture.empty())
+          Add({.type = DrawOp::Type::Picture, .rect = r, .picture = c.picture}, parentClip.Intersect(r));
+        break;
+    }
+    if (c.IsContainer()) {
+      Rect clip = c.kind == Kind::Window ? parentClip : parentClip.Intersect(r);
+      for (const ui::Control* child : c.PaintOrder())
+        Control(*child, ox + c.rect.left, oy + c.rect.top, clip);
+    }
+    if (c.border && (c.kind == Kind::PictureBox || c.kind == Kind::Frame))
+      Add({.type = DrawOp::Type::Border, .rect = r, .color = colors::kBlack}, parentClip);
+  }
+};
+
+}  // namespace
+
+std::vector<DrawOp> PaintWindow(const Window& w) {
+  Painter p;
+  Rect screen{0, 0, kCanvasWidth, kCanvasHeight};
+  p.Add({.type = DrawOp::Type::Fill, .rect = screen, .color = w.backColor}, screen);
+  p.Control(w, 0, 0, screen);
+  return std::move(p.ops);
+}
+
+std::vector<DrawOp> Paint(const Desktop& desktop) {
+  if (const Window* w = desktop.Active()) return PaintWindow(*w);
+  return {DrawOp{.type = DrawOp::Type::Fill, .rect = {0, 0, kCanvasWidth, kCanvasHeight},
+                 .clip = {0, 0, kCanvasWidth, kCanvasHeight}, .color = colors::kBlack}};
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ui/desktop.h"
+#include "ui/geometry.h"
+
+namespace ui {
+
+// One drawing step in canvas pixels, clipped to `clip`. The screen is a pure function of the
+// control tree: Paint() turns the active window into these steps, and the SDL layer draws them.
+struct DrawOp {
+  enum class Type { Fill, Border, Bevel, Text, Picture, Circle, Line };
+  Type type = Type::Fill;
+  Rect rect;
+  Rect clip;
+  Color color = 0;
+  // Text
+  std::string text;
+  Font font;
+  Align align = Align::Left;
+  bool middle = false;  // vertically centred (button captions)
+  // Pictures
+  std::string picture;
+  bool stretch = false;
+  bool centred = false;  // button pictures: centred, shrunk to fit when larger
+  bool dim = false;      // disabled look
+  // Lines
+  int x2 = 0, y2 = 0, width = 1;
+  bool operator==(const DrawOp&) const = default;
+};
+
+std::vector<DrawOp> Paint(const Desktop& desktop);
+std::vector<DrawOp> PaintWindow(const Window& window);
+
+}  // namespace ui

@@ -1,0 +1,124 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/log.h"
+#include "shell/module1.h"
+#include "shell/services.h"
+#include "ui/desktop.h"
+
+namespace fakes {
+
+// Every outside event in the order it happened, for tests of ordering.
+struct Journal {
+  std::vector<std::string> lines;
+};
+
+class Sound : public shell::SoundService {
+ public:
+  explicit Sound(Journal* j = nullptr) : journal(j) {}
+  void Play(const std::string& file) override {
+    playing.push_back(file);
+    played.push_back(file);
+    if (journal) journal->lines.push_back("play " + file);
+  }
+  void StopAll() override {
+    playing.clear();
+    if (journal) journal->lines.push_back("stop");
+  }
+  Journal* journal;
+  std::vector<std::string> played, playing;
+};
+
+class Display : public shell::DisplayModes {
+ public:
+  explicit Display(Journal* j = nullptr) : journal(j) {}
+  bool ReadCurrent(shell::ScreenMode& m) override {
+    m = current;
+    return readable;
+  }
+  bool Enumerate(int i, shell::ScreenMode& m) override {
+    ++enumerated;
+    if (i < 0 || i >= static_cast<int>(modes.size())) return false;
+    m = modes[i];
+    return true;
+  }
+  bool Change(const shell::ScreenMode& m) override {
+    if (journal) journal->lines.push_back("mode");
+    changes.push_back(m);
+    if (refuse) return false;
+    current = m;
+    return true;
+  }
+  Journal* journal;
+  shell::ScreenMode current{1024, 768, 32};
+  std::vector<shell::ScreenMode> modes;
+  std::vector<shell::ScreenMode> changes;
+  bool readable = true, refuse = false;
+  int enumerated = 0;
+};
+
+class Store : public shell::SettingsStore {
+ public:
+  explicit Store(Journal* j = nullptr) : journal(j) {}
+  std::optional<std::map<std::string, std::string>> ReadSection(const std::string& app,
+                                                                 const std::string& section) override {
+    if (unreadable) return std::nullopt;
+    return data[app + "/" + section];
+  }
+  bool WriteSection(const std::string& app, const std::string& section,
+                    const std::vector<std::pair<std::string, std::string>>& values) override {
+    if (journal) journal->lines.push_back("save");
+    ++writes;
+    if (unwritable) return false;
+    for (const auto& [k, v] : values) data[app + "/" + section][k] = v;
+    return true;
+  }
+  std::string Get(const std::string& key) { return data["Tulimora/1.1"][key]; }
+  Journal* journal;
+  std::map<std::string, std::map<std::string, std::string>> data;
+  bool unreadable = false, unwritable = false;
+  int writes = 0;
+};
+
+class Random : public shell::Random {
+ public:
+  double Next() override {
+    if (values.empty()) return 0.0;
+    double v = values[next % values.size()];
+    ++next;
+    return v;
+  }
+  std::vector<double> values;
+  size_t next = 0;
+};
+
+// Captures the log for the length of a test.
+class LogCapture {
+ public:
+  explicit LogCapture(bool verbose = true) {
+    shell::Log::SetVerbose(verbose);
+    shell::Log::SetSink([this](const std::string& l) { lines.push_back(l); });
+  }
+  ~LogCapture() {
+    shell::Log::SetVerbose(false);
+    shell::Log::SetSink([](const std::string&) {});
+  }
+  std::vector<std::string> lines;
+};
+
+// A whole program on fake services and the virtual clock.
+struct World {
+  Journal journal;
+  Sound sound{&journal};
+  Display display{&journal};
+  Store store{&journal};
+  Random random;
+  shell::NullBeeper beeper;
+  ui::Desktop desktop;
+  shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora"}};
+};
+
+}  // namespace fakes
