@@ -67,6 +67,11 @@ int main(int argc, char** argv) {
   }
 
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Software drawing into the window's own framebuffer: no OpenGL to load, which on old PCs
+  // and plain X servers costs more start-up time and memory than it saves. The environment
+  // variables of the same names still choose otherwise.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "tulimora: cannot start the display: %s\n", SDL_GetError());
     return 1;
@@ -79,17 +84,14 @@ int main(int argc, char** argv) {
       SDL_Quit();
       return 1;
     }
-    platform::SdlSound sdlSound;
-    shell::NullSound silence;
-    shell::SoundService* sound = &silence;
-    if (sdlSound.Open()) sound = &sdlSound;
-    else shell::Log::Warn("warning: the clips stay silent");
+    platform::SdlSound sound;
+    sound.Open();
 
     shell::NullDisplayModes fixedDisplay;
     platform::IniStore store(platform::IniStore::DefaultRoot());
     shell::ClockRandom random;
     shell::NullBeeper beeper;
-    shell::Services services{sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
+    shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
                              &store, &random, &beeper, media};
 
     ui::Desktop desktop;

@@ -58,8 +58,10 @@ bool SdlScreen::Open() {
   if (TTF_Init() != 0) shell::Log::Warn(std::string("warning: no text: ") + TTF_GetError());
   IMG_Init(IMG_INIT_PNG);
   Uint32 flags = windowed_ ? 0 : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
-  window_ = SDL_CreateWindow("Tulimora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             ui::kCanvasWidth, ui::kCanvasHeight, flags);
+  // A full-screen window starts smaller than any screen: SDL waits for the window manager to
+  // resize it, which it would wait for in vain on a 1024 x 768 screen.
+  const int w = windowed_ ? ui::kCanvasWidth : 640, h = windowed_ ? ui::kCanvasHeight : 480;
+  window_ = SDL_CreateWindow("Tulimora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
     shell::Log::Warn(std::string("error: cannot open a window: ") + SDL_GetError());
     return false;

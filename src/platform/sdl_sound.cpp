@@ -7,44 +7,64 @@
 
 namespace platform {
 
-bool SdlSound::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    shell::Log::Warn(std::string("warning: no sound: ") + SDL_GetError());
-    return false;
+void SdlSound::Open() {
+  std::lock_guard lock(mutex_);
+  if (state_ != State::Closed) return;
+  state_ = State::Opening;
+  opener_ = std::thread([this] { OpenDevice(); });
+}
+
+void SdlSound::OpenDevice() {
+  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  std::string why = ok ? "" : SDL_GetError();
+  if (ok) {
+    Mix_Init(MIX_INIT_MP3);
+    ok = Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
+    if (!ok) {
+      why = Mix_GetError();
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      Mix_AllocateChannels(16);
+    }
   }
-  Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
-    shell::Log::Warn(std::string("warning: no sound: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+  std::lock_guard lock(mutex_);
+  state_ = ok ? State::Open : State::Failed;
+  if (!ok) {
+    shell::Log::Warn("warning: no sound (" + why + "); the clips stay silent");
+    pending_.clear();
+    return;
   }
-  Mix_AllocateChannels(16);
-  open_ = true;
-  return true;
+  for (const std::string& file : pending_) Start(file);
+  pending_.clear();
 }
 
 SdlSound::~SdlSound() {
-  if (!open_) return;
+  if (opener_.joinable()) opener_.join();
+  if (state_ != State::Open) return;
   Mix_HaltChannel(-1);
-  for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (auto& [path, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlSound::Play(const std::string& file) {
-  if (!open_) return;
-  Mix_Chunk* chunk = nullptr;
-  if (auto it = chunks_.find(file); it != chunks_.end()) {
-    chunk = it->second;
-  } else {
+  std::lock_guard lock(mutex_);
+  if (state_ == State::Opening) pending_.push_back(file);
+  if (state_ == State::Open) Start(file);
+}
+
+void SdlSound::Start(const std::string& file) {
+  Mix_Chunk*& chunk = chunks_[file];
+  if (!chunk) {
     chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
       if (reported_.insert(file).second)
         shell::Log::Warn("warning: cannot play " + file + ": " + Mix_GetError());
       return;
     }
-    chunks_[file] = chunk;
   }
   if (Mix_PlayChannel(-1, chunk, 0) < 0) {
     // Every channel busy: make room rather than stay silent.
@@ -54,7 +74,9 @@ void SdlSound::Play(const std::string& file) {
 }
 
 void SdlSound::StopAll() {
-  if (open_) Mix_HaltChannel(-1);
+  std::lock_guard lock(mutex_);
+  pending_.clear();
+  if (state_ == State::Open) Mix_HaltChannel(-1);
 }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "shell/services.h"
 
@@ -9,17 +12,25 @@ struct Mix_Chunk;
 
 namespace platform {
 
-// Clips through SDL_mixer: each on a free channel, so several sound at once.
+// Clips through SDL_mixer: each on a free channel, so several sound at once. The audio device
+// opens in the background, so a slow or missing sound system never delays the first screen;
+// clips asked for meanwhile start as soon as it is open.
 class SdlSound : public shell::SoundService {
  public:
-  // False when no audio device can be opened.
-  bool Open();
+  void Open();
   ~SdlSound() override;
   void Play(const std::string& file) override;
   void StopAll() override;
 
  private:
-  bool open_ = false;
+  enum class State { Closed, Opening, Open, Failed };
+  void OpenDevice();
+  void Start(const std::string& file);  // with the lock held and the device open
+
+  std::mutex mutex_;
+  State state_ = State::Closed;
+  std::vector<std::string> pending_;
+  std::thread opener_;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> reported_;
 };
