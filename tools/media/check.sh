@@ -1,0 +1,66 @@
+#!/bin/bash
+# Checks that media/ holds every file the program reads, each at its size,
+# and that every clip is a mono MP3 of a plausible length without clipping.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+media=${1:-$here/../../media}
+fail=0
+bad() { echo "media check: $*" >&2; fail=1; }
+
+expect_size() { # file WxH
+    local f=$media/$1
+    [ -f "$f" ] || { bad "missing $1"; return; }
+    local got
+    got=$(/usr/bin/identify -format '%wx%h' "$f[0]" 2>/dev/null)
+    [ "$got" = "$2" ] || bad "$1 is $got, expected $2"
+}
+
+for n in question mouth scissors back rating bell; do expect_size "controls/$n.png" 32x32; done
+expect_size controls/door.png 40x36
+expect_size controls/reset.png 100x44
+for n in cross bellred; do expect_size "controls/$n.png" 44x44; done
+expect_size controls/strip.png 190x30
+expect_size controls/helparrow.png 34x67
+for i in 01 02 03 04 05 06 07 08 09 10; do expect_size "controls/theme$i.png" 32x32; done
+
+expect_size pics/g1plane.gif 250x105
+expect_size pics/g1house.gif 124x105
+expect_size pics/g1horse.gif 50x75
+expect_size pics/g1car.gif 80x42
+for n in g2head yel black; do expect_size "pics/$n.gif" 60x52; done
+for d in back front left right; do
+    for s in 1 '' 2; do expect_size "pics/g3man_$d$s.gif" 20x29; done
+done
+expect_size pics/g3stop.gif 32x32
+expect_size pics/g3house.gif 61x55
+for n in g3up g3down g4down; do expect_size "pics/$n.gif" 32x47; done
+for n in g3left g3right g4left g4right; do expect_size "pics/$n.gif" 47x32; done
+for n in g4yellow g4blue g4red; do expect_size "pics/$n.gif" 32x32; done
+expect_size pics/g4box.gif 200x110
+expect_size pics/smile.gif 388x390
+
+for t in 01 02 03 04 05 06 07 08 09 10; do
+    expect_size "screen/gam${t}1.gif" 601x453
+    for g in 2 3 4; do expect_size "screen/gam$t$g.gif" 601x457; done
+done
+
+count=0
+while IFS=$'\t' read -r file kind text _; do
+    case "$file" in ''|'#'*) continue ;; esac
+    count=$((count + 1))
+    f=$media/$file
+    [ -f "$f" ] || { bad "missing $file"; continue; }
+    [ "$(soxi -c "$f")" = 1 ] || bad "$file is not mono"
+    d=$(soxi -D "$f")
+    case "$kind" in
+        effect) lo=0.2 ;;
+        *) lo=0.5 ;;
+    esac
+    awk -v d="$d" -v lo="$lo" 'BEGIN{exit !(d >= lo && d <= 10)}' || bad "$file lasts $d s"
+    peak=$(sox "$f" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}')
+    awk -v p="$peak" 'BEGIN{exit !(p < 0.99)}' || bad "$file peaks at $peak"
+done < "$here/clips.tsv"
+[ "$count" = 35 ] || bad "clips.tsv lists $count clips, not 35"
+
+[ $fail = 0 ] && echo "media check: all files present, sizes and clips fine"
+exit $fail

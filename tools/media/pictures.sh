@@ -1,0 +1,73 @@
+#!/bin/bash
+# Renders every picture of the program from the SVG sources under svg/.
+# Needs: librsvg2-bin (rsvg-convert), imagemagick (/usr/bin/convert),
+# python3, fonts-liberation, fonts-comic-neue (Debian packages).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-$here/../../media}
+svg=$here/svg
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+IM=/usr/bin/convert
+mkdir -p "$out/controls" "$out/pics" "$out/screen"
+
+# PNG with alpha, at the size written in the SVG (or W H given).
+png() { # source.svg out.png [W H]
+    if [ $# -eq 4 ]; then
+        rsvg-convert -w "$3" -h "$4" -a "$1" -o "$work/r.png"
+        # centre the picture on a transparent canvas of exactly W x H
+        $IM "$work/r.png" -background none -gravity center -extent "$3x$4" \
+            -define png:exclude-chunks=date,time "$2"
+    else
+        rsvg-convert "$1" -o "$2"
+    fi
+}
+
+# GIF with 1-bit transparency for a picture that lies on a known coloured
+# ground: the soft edges are blended with that ground, then every pixel that
+# is less than half covered becomes transparent.
+gif_on() { # source.svg ground out.gif [W H]
+    if [ $# -eq 5 ]; then png "$1" "$work/p.png" "$4" "$5"; else png "$1" "$work/p.png"; fi
+    $IM "$work/p.png" \
+        \( +clone -background "$2" -alpha remove -alpha off \) \
+        \( -clone 0 -alpha extract -threshold 50% \) \
+        -delete 0 -compose copy_opacity -composite "$3"
+}
+
+# --- pictures of the buttons, the menu and the rating board -----------------
+for n in door question mouth scissors back rating bell reset cross bellred strip helparrow; do
+    png "$svg/controls/$n.svg" "$out/controls/$n.png"
+done
+for i in 01 02 03 04 05 06 07 08 09 10; do
+    png "$svg/themes/theme$i.svg" "$out/controls/theme$i.png"
+done
+
+# --- game 1, on the light blue play area ---------------------------------------
+for n in g1plane g1horse g1car; do gif_on "$svg/pics/$n.svg" '#91FBFB' "$out/pics/$n.gif"; done
+gif_on "$svg/pics/house.svg" '#91FBFB' "$out/pics/g1house.gif"
+
+# --- game 2, on black ----------------------------------------------------------
+for n in g2head yel black; do gif_on "$svg/pics/$n.svg" '#000000' "$out/pics/$n.gif"; done
+
+# --- game 3, on the olive plan; the arrows on their magenta buttons --------------
+for d in back front left right; do
+    for s in 1 '' 2; do gif_on "$svg/pics/g3man_$d$s.svg" '#808000' "$out/pics/g3man_$d$s.gif"; done
+done
+gif_on "$svg/pics/g3stop.svg" '#808000' "$out/pics/g3stop.gif"
+gif_on "$svg/pics/house.svg" '#808000' "$out/pics/g3house.gif" 61 55
+for d in up down left right; do gif_on "$svg/pics/g3$d.svg" '#FF00FF' "$out/pics/g3$d.gif"; done
+
+# --- game 4, on the pink play area; the arrows on their green buttons ------------
+for n in g4yellow g4blue g4red g4box; do gif_on "$svg/pics/$n.svg" '#DB15C7' "$out/pics/$n.gif"; done
+for d in down left right; do gif_on "$svg/pics/g4$d.svg" '#00FF00' "$out/pics/g4$d.gif"; done
+
+# --- the reward, uncovered on the black window --------------------------------
+gif_on "$svg/pics/smile.svg" '#000000' "$out/pics/smile.gif"
+
+# --- the 40 previews of the menu -------------------------------------------------
+/usr/bin/python3 "$here/previews.py" "$svg" "$work/previews"
+for f in "$work"/previews/gam*.svg; do
+    n=$(basename "$f" .svg)
+    rsvg-convert "$f" -o "$work/p.png"
+    $IM "$work/p.png" -alpha off +dither -colors 128 "$out/screen/$n.gif"
+done
