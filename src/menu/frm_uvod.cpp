@@ -1,8 +1,28 @@
 #include "menu/frm_uvod.h"
 
+#include "menu/theme_names.h"
 #include "rating/form12.h"
+#include "theme1/form1.h"
+#include "themes/theme_form.h"
 
 namespace menu {
+
+namespace {
+
+constexpr ui::Color kMagenta = 0xFF00FF, kYellow = 0xFFFF00, kGreen = 0x008000;
+
+// Theme buttons inside Frame1: themes 1-5 on the left, 6-10 on the right.
+struct ThemeRow {
+  int left, top;
+};
+constexpr ThemeRow kThemeButtons[11] = {
+    {0, 0},        {1560, 480},  {1560, 1200}, {1560, 1920}, {1560, 2640}, {1560, 3360},
+    {7080, 480},   {7080, 1200}, {7080, 1920}, {7080, 2640}, {7080, 3360},
+};
+
+const char* const kCredits = "Tulimora 1.1 · hry pro prvňáčky";
+
+}  // namespace
 
 FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, "frmUvod"), m_(m) {
   backColor = 0x216009;
@@ -20,6 +40,29 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
   Label2->align = ui::Align::Center;
   Label2->font = {"Comic Sans MS", 24, true};
 
+  BuildThemeFrame();
+  BuildGameFrame();
+
+  helpes = &Add(ui::Kind::Button, "helpes", {12600, 7320, 1575, 615});
+  helpes->backColor = 0xFFFF00;
+  helpes->picture = "controls/question.png";
+
+  vstup = &Add(ui::Kind::Button, "vstup", {12600, 8040, 1575, 855});
+  vstup->backColor = 0x808000;
+  vstup->picture = "controls/door.png";
+  vstup->onClick = [this] { VstupClick(); };
+
+  Image1 = &Add(ui::Kind::Image, "Image1", {480, 9720, 2850, 450});
+  Image1->picture = "controls/strip.png";
+  Image1->stretch = true;
+
+  Label5 = &Add(ui::Kind::Label, "Label5", {840, 10080, 2535, 495});
+  Label5->caption = kCredits;
+  Label5->foreColor = 0xFFFF00;
+  Label5->transparent = true;
+  Label5->font = {"MS Sans Serif", 8.25, true};
+
+  // The previews lie above the theme frame and the subtitle.
   static const ui::Color kPreviewBack[] = {0, 0x5B1A38, 0x706A2E, 0x5B1A38, 0x5B1A38};
   for (int i = 1; i <= 4; ++i) {
     hra[i] = &Add(ui::Kind::PictureBox, "hra" + std::to_string(i), {});
@@ -29,8 +72,65 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
   pHelp = &Add(ui::Kind::PictureBox, "pHelp", {});
   pHelp->visible = false;
 
+  Timer1 = &AddTimer("Timer1", 100);
+  Timer1->onTick = [this] { PromptTick(*Timer1, m_.CurrentTheme, *Frame1); };
+  Timer2 = &AddTimer("Timer2", 100);
+  Timer2->onTick = [this] { PromptTick(*Timer2, m_.CurrentGame, *Frame2); };
+  tHelp = &AddTimer("tHelp", 300);
+
   onKeyDown = [this](int key) {
     if (key == ui::keys::kEscape) m_.QuitProgram();
+  };
+}
+
+void FrmUvod::BuildThemeFrame() {
+  Frame1 = &Add(ui::Kind::Frame, "Frame1", {1320, 3600, 10875, 4335});
+  Frame1->backColor = kGreen;
+  for (int i = 1; i <= 10; ++i) {
+    const ThemeRow& row = kThemeButtons[i];
+    const bool left = i <= 5;
+    ui::Control& number =
+        Frame1->Add(ui::Kind::Label, "themeNumber", {left ? 240 : 5760, row.top, 615, left ? 555 : 550}, i);
+    number.caption = std::to_string(i);
+    number.foreColor = 0x000080;
+    number.backColor = 0xFF8000;
+    number.align = ui::Align::Center;
+    number.font = {"Times New Roman", 21.75, true};
+
+    ui::Control& picture = Frame1->Add(ui::Kind::Image, "themePicture", {left ? 960 : 6480, row.top, 495, 555}, i);
+    picture.picture = ThemePicture(i);
+    picture.stretch = true;
+
+    ui::Control& button = Frame1->Add(ui::Kind::Button, "tema", {row.left, row.top, 3400, 600}, i);
+    button.caption = kThemeCaptions[i];
+    button.backColor = kMagenta;
+    button.font = {"Microsoft Sans Serif", 9.75, true};
+    button.onClick = [this, i] { TemaClick(i); };
+    tema[i] = &button;
+  }
+}
+
+void FrmUvod::BuildGameFrame() {
+  Frame2 = &Add(ui::Kind::Frame, "Frame2", {12600, 3600, 1515, 3615});
+  Frame2->backColor = kGreen;
+  Label4 = &Frame2->Add(ui::Kind::Label, "Label4", {120, 120, 1575, 855});
+  Label4->caption = "volba hry      s náhledem, hodnocení";
+  Label4->foreColor = 0xFFFFFF;
+  Label4->transparent = true;
+  Label4->font = {"Microsoft Sans Serif", 11.25, true};
+  for (int n = 1; n <= 4; ++n) {
+    ui::Control& b = Frame2->Add(ui::Kind::Button, "info" + std::to_string(n), {240, 960 + 480 * (n - 1), 855, 450});
+    b.caption = std::to_string(n);
+    b.backColor = 0xF0C814;
+    b.font = {"Microsoft Sans Serif", 18, true};
+    b.onClick = [this, n] { InfoClick(n); };
+    info[n] = &b;
+  }
+  Command6 = &Frame2->Add(ui::Kind::Button, "Command6", {240, 2880, 855, 615});
+  Command6->backColor = 0x0000FF;
+  Command6->picture = "controls/rating.png";
+  Command6->onClick = [this] {
+    if (form12) desktop().Show(*form12);
   };
 }
 
@@ -45,6 +145,114 @@ void FrmUvod::Load() {
   pHelp->Move(600, 3600, 14055, 4815);
   m_.PlayClip("\\sound\\vstup.mp3");
   m_.display().EnsureDisplayMode();
+  // Enter presses the door until the child clicks elsewhere.
+  SetFocus(*vstup);
+}
+
+void FrmUvod::TemaClick(int i) {
+  m_.CurrentTheme = i;
+  for (int j = 1; j <= 10; ++j) tema[j]->backColor = j == i ? kYellow : kMagenta;
+  Frame1->backColor = kGreen;
+  // The choice the prompt asked for is made: the prompt ends here.
+  if (Timer1->enabled()) {
+    Timer1->SetEnabled(false);
+    cs = 0;
+  }
+  SetFocus(*vstup);
+}
+
+void FrmUvod::InfoClick(int n) {
+  if (m_.CurrentTheme == 0) {
+    Timer1->SetEnabled(true);
+    return;
+  }
+  m_.CurrentGame = n;
+  Frame2->backColor = kGreen;
+  if (Timer2->enabled()) {
+    Timer2->SetEnabled(false);
+    cs = 0;
+  }
+  if (++pressCount[n] == 3) pressCount[n] = 1;
+  if (pressCount[n] == 1) {
+    for (int j = 1; j <= 4; ++j)
+      if (j != n) info[j]->enabled = false;
+    hra[n]->visible = true;
+    info[n]->caption = "x";
+  } else if (pressCount[n] == 2) {
+    for (int j = 1; j <= 4; ++j)
+      if (j != n) info[j]->enabled = true;
+    hra[n]->visible = false;
+    info[n]->caption = std::to_string(n);
+  }
+  LoadGamePreview();
+  SetFocus(*vstup);
+}
+
+std::string FrmUvod::PreviewPath(int theme, int game) {
+  return std::string("\\screen\\gam") + (theme < 10 ? "0" : "") + std::to_string(theme) +
+         std::to_string(game) + ".gif";
+}
+
+void FrmUvod::LoadGamePreview() {
+  const int t = m_.CurrentTheme, g = m_.CurrentGame;
+  if (t < 1 || t > 10 || g < 1 || g > 4) return;
+  hra[g]->picture = PreviewPath(t, g);
+}
+
+void FrmUvod::VstupClick() {
+  cs = 0;
+  if (m_.CurrentTheme == 0) {
+    Timer1->SetEnabled(true);
+    return;
+  }
+  if (m_.CurrentGame == 0) {
+    Timer2->SetEnabled(true);
+    return;
+  }
+  Frame1->backColor = kGreen;
+  Frame2->backColor = kGreen;
+  for (int n = 1; n <= 4; ++n) {
+    hra[n]->visible = false;
+    pressCount[n] = 0;
+    info[n]->caption = std::to_string(n);
+    info[n]->enabled = true;
+  }
+  if (m_.CurrentTheme == 1) {
+    vstup->visible = false;
+    Frame2->visible = false;
+    Frame1->visible = false;
+    helpes->visible = false;
+    for (int j = 1; j <= 10; ++j) tema[j]->visible = false;
+    desktop().Show(desktop().Create<theme1::Form1>(m_));
+  } else {
+    const std::string name = "form" + std::to_string(m_.CurrentTheme);
+    ui::Window* screen = desktop().Find(name);
+    if (!screen) screen = &desktop().Create<themes::ThemeForm>(m_, *this, m_.CurrentTheme);
+    desktop().Show(*screen);
+  }
+}
+
+void FrmUvod::ReturnToMenu(ui::Window& leaving) {
+  if (form12) m_.SaveTextBoxes(*form12);
+  m_.StopAllClips();
+  vstup->visible = true;
+  Frame2->visible = true;
+  Frame1->visible = true;
+  helpes->visible = true;
+  for (int j = 1; j <= 10; ++j) tema[j]->visible = true;
+  desktop().Discard(leaving);
+  desktop().Show(*this);
+}
+
+void FrmUvod::PromptTick(ui::Timer& timer, int choice, ui::Control& frame) {
+  ++cs;
+  if (choice != 0) return;
+  if (cs == 1 || cs == 3 || cs == 5 || cs == 7) frame.backColor = kYellow;
+  if (cs == 2 || cs == 4 || cs == 6 || cs == 8) frame.backColor = kGreen;
+  if (cs == 9) {
+    timer.SetEnabled(false);
+    cs = 0;
+  }
 }
 
 }  // namespace menu

@@ -8,7 +8,8 @@ namespace rating { class Form12; }
 
 namespace menu {
 
-// The start-up window and main menu.
+// The start-up window and main menu: the child chooses a theme and a game, may look at a
+// preview of the game, and opens the theme's screen with Enter (the door).
 class FrmUvod : public ui::Window {
  public:
   FrmUvod(ui::Desktop& desktop, shell::Module1& m);
@@ -16,15 +17,43 @@ class FrmUvod : public ui::Window {
   // Start-up, before the window is first shown.
   void Load();
 
+  void TemaClick(int i);
+  void InfoClick(int n);
+  void VstupClick();
+  void LoadGamePreview();
+  // The preview picture of game g of theme t, in the program's path form.
+  static std::string PreviewPath(int theme, int game);
+  // Shows again what Enter hid, and the menu itself; used when a theme's screen is left.
+  void ReturnToMenu(ui::Window& leaving);
+
   rating::Form12* form12 = nullptr;
   int cs = 0;    // ticks of the two choice prompts
   int casy = 0;  // steps of the help tour
-  std::array<ui::Control*, 5> hra{};  // preview boxes hra1 .. hra4
-  ui::Control* pHelp = nullptr;
+  std::array<int, 5> pressCount{};  // of info1 .. info4: 1 = its preview is open, 2 = closed again
+
   ui::Control* Label1 = nullptr;
   ui::Control* Label2 = nullptr;
+  ui::Control* Frame1 = nullptr;
+  std::array<ui::Control*, 11> tema{};
+  ui::Control* Frame2 = nullptr;
+  ui::Control* Label4 = nullptr;
+  std::array<ui::Control*, 5> info{};
+  ui::Control* Command6 = nullptr;
+  ui::Control* helpes = nullptr;
+  ui::Control* vstup = nullptr;
+  ui::Control* Image1 = nullptr;
+  ui::Control* Label5 = nullptr;
+  std::array<ui::Control*, 5> hra{};  // preview boxes hra1 .. hra4
+  ui::Control* pHelp = nullptr;
+  ui::Timer* Timer1 = nullptr;  // theme prompt
+  ui::Timer* Timer2 = nullptr;  // game prompt
+  ui::Timer* tHelp = nullptr;
 
  private:
+  void PromptTick(ui::Timer& timer, int choice, ui::Control& frame);
+  void BuildThemeFrame();
+  void BuildGameFrame();
+
   shell::Module1& m_;
 };
 

@@ -233,6 +233,15 @@ void SdlScreen::DrawCircle(const ui::DrawOp& op) {
     v.push_back(Vertex(cx + rx * std::cos(a1), cy + ry * std::sin(a1), op.color));
   }
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  if (op.outline) {
+    std::vector<SDL_FPoint> ring;
+    for (int i = 0; i <= kSteps; ++i) {
+      float a = 2 * float(M_PI) * i / kSteps;
+      ring.push_back({cx + (rx - 0.5f) * std::cos(a), cy + (ry - 0.5f) * std::sin(a)});
+    }
+    SetColor(renderer_, op.line);
+    SDL_RenderDrawLinesF(renderer_, ring.data(), static_cast<int>(ring.size()));
+  }
 }
 
 void SdlScreen::DrawLine(const ui::DrawOp& op) {

@@ -1,9 +1,47 @@
 #include "rating/form12.h"
 
+#include "menu/theme_names.h"
+
 namespace rating {
+
+namespace {
+
+constexpr ui::Color kGreen = 0x00FF00, kRed = 0xFF0000, kOrange = 0xFF8000;
+
+// One row of the table: its number label, its picture and how the picture is drawn.
+struct Row {
+  const char* numberLabel;
+  const char* image;
+  int size;       // twips, square
+  bool stretch;
+  const char* orangeSquare;  // a label beneath the picture, or nullptr
+};
+
+const Row kRows[11] = {
+    {},
+    {"Label3", "Image2", 495, true, nullptr},
+    {"Label1", "Image3", 495, true, nullptr},
+    {"Label8", "Image4", 495, true, "Label11"},
+    {"Label10", "Image5", 495, true, nullptr},
+    {"Label4", "Image6", 495, true, nullptr},
+    {"Label7", "Image7", 495, true, nullptr},
+    {"Label14", "Image8", 480, false, "Label21"},
+    {"Label16", "Image9", 480, false, nullptr},
+    {"Label18", "Image10", 480, true, nullptr},
+    {"Label20", "Image11", 480, true, nullptr},
+};
+
+constexpr int kCircleLeft[5] = {0, 1920, 2400, 2880, 3360};
+
+}  // namespace
 
 Form12::Form12(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, "form12"), m_(m) {
   backColor = 0x000080;
+  picSet = &Add(ui::Kind::PictureBox, "picSet", {3840, 2040, 7455, 7455});
+  picSet->backColor = 0x0000C0;
+  BuildTable();
+  BuildButtons();
+  BuildConfirmation();
   for (int t = 1; t <= 10; ++t)
     for (int g = 1; g <= 4; ++g) {
       ui::Control& cell =
@@ -11,12 +49,110 @@ Form12::Form12(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, "f
       cell.caption = "0";
       // The cells hold the ratings; the circles show them.
       cell.visible = false;
+      cells_[t][g] = &cell;
     }
+  onActivate = [this] { Activate(); };
   onKeyDown = [this](int key) {
     if (key == ui::keys::kEscape) m_.QuitProgram();
   };
 }
 
-ui::Control& Form12::Cell(int theme, int game) { return *Find(CellName(theme, game)); }
+void Form12::BuildTable() {
+  Frame1 = &picSet->Add(ui::Kind::Frame, "Frame1", {240, 240, 4455, 6375});
+  Frame1->backColor = 0x8080FF;
+  for (int n = 1; n <= 10; ++n) {
+    const Row& row = kRows[n];
+    const int top = 240 + 600 * (n - 1);
+    ui::Control& number = Frame1->Add(ui::Kind::Label, row.numberLabel, {600, top, 615, 495});
+    number.caption = std::to_string(n);
+    number.backColor = kOrange;
+    number.foreColor = 0x000080;
+    number.align = ui::Align::Center;
+    number.font = {"Times New Roman", 21.75, true};
+    if (row.orangeSquare) {
+      ui::Control& square = Frame1->Add(ui::Kind::Label, row.orangeSquare, {1320, top, 495, 495});
+      square.backColor = kOrange;
+    }
+    ui::Control& image = Frame1->Add(ui::Kind::Image, row.image, {1320, top, row.size, row.size});
+    image.picture = menu::ThemePicture(n);
+    image.stretch = row.stretch;
+    for (int g = 1; g <= 4; ++g) {
+      ui::Control& c = Frame1->Add(ui::Kind::Shape, "sh" + std::to_string(n), {kCircleLeft[g], top, 495, 495}, g);
+      c.shape = ui::ShapeForm::Circle;
+      c.fillColor = kRed;
+      c.border = true;  // a thin dark ring keeps neighbouring circles apart
+      circles_[n][g] = &c;
+    }
+  }
+}
+
+void Form12::BuildButtons() {
+  Frame3 = &picSet->Add(ui::Kind::Frame, "Frame3", {4920, 3390, 2295, 3255});
+  Frame3->backColor = 0x0000FF;
+  auto button = [this](const char* name, int top, const char* picture) {
+    ui::Control& b = Frame3->Add(ui::Kind::Button, name, {240, top, 1815, 855});
+    b.backColor = 0x8080FF;
+    b.picture = picture;
+    return &b;
+  };
+  cnulovat = button("cnulovat", 240, "controls/reset.png");
+  cnulovat->onClick = [this] { picka->visible = true; };
+  Command2 = button("Command2", 1200, "controls/cross.png");
+  Command2->onClick = [this] { desktop().Hide(*this); };
+  Command4 = button("Command4", 2160, "controls/bellred.png");
+  Command4->onClick = [this] { m_.QuitProgram(); };
+}
+
+void Form12::BuildConfirmation() {
+  picka = &picSet->Add(ui::Kind::Frame, "picka", {4480, 240, 2895, 3255});
+  picka->backColor = 0x0000FF;
+  picka->visible = false;
+  ui::Control& l5 = picka->Add(ui::Kind::Label, "Label5", {480, 240, 1815, 855});
+  l5.caption = "! ! !";
+  l5.foreColor = kOrange;
+  l5.transparent = true;
+  l5.align = ui::Align::Center;
+  l5.font = {"Times New Roman", 36, true};
+  ui::Control& l2 = picka->Add(ui::Kind::Label, "Label2", {100, 1080, 2775, 855});
+  l2.caption = "Opravdu vynulovat hodnocení?";
+  l2.foreColor = 0xFFFF00;
+  l2.transparent = true;
+  l2.align = ui::Align::Center;
+  l2.font = {"Microsoft Sans Serif", 14.25, true};
+  cNe = &picka->Add(ui::Kind::Button, "cNe", {840, 1920, 1095, 585});
+  cNe->caption = "NE";
+  cNe->backColor = kRed;
+  cNe->font = {"Times New Roman", 18, true};
+  cNe->onClick = [this] { picka->visible = false; };
+  cAno = &picka->Add(ui::Kind::Button, "cAno", {840, 2640, 1095, 480});
+  cAno->caption = "ANO";
+  cAno->backColor = kGreen;
+  cAno->font = {"Times New Roman", 18, true};
+  cAno->onClick = [this] {
+    picka->visible = false;
+    ResetRatings();
+  };
+}
+
+void Form12::Activate() {
+  m_.LoadTextBoxes(*this);
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g)
+      if (cells_[t][g]->caption == "1") circles_[t][g]->fillColor = kGreen;
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g)
+      if (cells_[t][g]->caption == "0") circles_[t][g]->fillColor = kRed;
+  picSet->Move(3840, 2040, 7455, 7455);
+  picka->Move(4480, 240);
+}
+
+void Form12::ResetRatings() {
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g) cells_[t][g]->caption = "0";
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g)
+      if (cells_[t][g]->caption == "0") circles_[t][g]->fillColor = kRed;
+  m_.SaveTextBoxes(*this);
+}
 
 }  // namespace rating

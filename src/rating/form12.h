@@ -1,22 +1,47 @@
 #pragma once
+#include <array>
+#include <string>
+
 #include "shell/module1.h"
 #include "ui/window.h"
 
 namespace rating {
 
-// The rating board. Its 40 text boxes t11 .. t104 are the rating cells of the program.
+// The rating board: a circle for every game of every theme, green when the game was completed
+// and red when not. Its 40 text boxes t11 .. t104 are the rating cells of the program.
 class Form12 : public ui::Window {
  public:
   Form12(ui::Desktop& desktop, shell::Module1& m);
 
   // The cell of game g (1..4) of theme t (1..10).
-  ui::Control& Cell(int theme, int game);
+  ui::Control& Cell(int theme, int game) { return *cells_[theme][game]; }
   static std::string CellName(int theme, int game) {
     return "t" + std::to_string(theme) + std::to_string(game);
   }
+  // The circle sh<theme>(<game>).
+  ui::Control& Circle(int theme, int game) { return *circles_[theme][game]; }
+
+  void Activate();
+  void ResetRatings();
+
+  ui::Control* picSet = nullptr;
+  ui::Control* Frame1 = nullptr;
+  ui::Control* Frame3 = nullptr;
+  ui::Control* picka = nullptr;
+  ui::Control* cnulovat = nullptr;
+  ui::Control* Command2 = nullptr;  // back
+  ui::Control* Command4 = nullptr;  // end of the program
+  ui::Control* cNe = nullptr;
+  ui::Control* cAno = nullptr;
 
  private:
+  void BuildTable();
+  void BuildButtons();
+  void BuildConfirmation();
+
   shell::Module1& m_;
+  std::array<std::array<ui::Control*, 5>, 11> cells_{};
+  std::array<std::array<ui::Control*, 5>, 11> circles_{};
 };
 
 }  // namespace rating

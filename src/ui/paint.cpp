@@ -1,11 +1,19 @@
 #include "ui/paint.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 
 constexpr Color kDisabledText = 0x808080;
 constexpr Color kShadow = 0x404040;
+
+// A caption wraps where its container cuts the label off, so no word is lost at the edge.
+Rect TextArea(Rect r, const Rect& clip) {
+  r.width = std::max(1, std::min(r.width, clip.left + clip.width - r.left));
+  return r;
+}
 
 struct Painter {
   std::vector<DrawOp> ops;
@@ -25,7 +33,7 @@ struct Painter {
       case Kind::Label:
         if (!c.transparent) Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.backColor}, parentClip);
         if (!c.caption.empty())
-          Add({.type = DrawOp::Type::Text, .rect = r, .color = c.foreColor, .text = c.caption,
+          Add({.type = DrawOp::Type::Text, .rect = TextArea(r, parentClip), .color = c.foreColor, .text = c.caption,
                .font = c.font, .align = c.align},
               parentClip);
         if (c.border) Add({.type = DrawOp::Type::Border, .rect = r, .color = colors::kBlack}, parentClip);
@@ -44,7 +52,9 @@ struct Painter {
         break;
       case Kind::Shape:
         if (c.shape == ShapeForm::Circle)
-          Add({.type = DrawOp::Type::Circle, .rect = r, .color = c.fillColor}, parentClip);
+          Add({.type = DrawOp::Type::Circle, .rect = r, .color = c.fillColor, .outline = c.border,
+               .line = c.foreColor},
+              parentClip);
         else
           Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.fillColor}, parentClip);
         break;

@@ -15,6 +15,8 @@ struct DrawOp {
   Rect rect;
   Rect clip;
   Color color = 0;
+  bool outline = false;  // circles: a one-pixel ring in `line`
+  Color line = 0;
   // Text
   std::string text;
   Font font;

@@ -17,7 +17,10 @@ Timer& Window::AddTimer(const std::string& name, int intervalMs, bool enabled) {
 }
 
 void Window::SetFocus(Control& c) {
-  if (c.window() != this || !c.CanTakeFocus() || !c.ReallyVisible() || !c.ReallyEnabled()) return;
+  if (c.window() != this || !c.CanTakeFocus()) return;
+  // The window itself may still be hidden: focus is what it has when it is shown.
+  for (const Control* p = &c; p != this; p = p->parent())
+    if (!p->visible || !p->enabled) return;
   focus_ = &c;
 }
 

@@ -78,7 +78,8 @@ TEST_F(Program, EscOnTheMenuStopsClipsThenSavesThenSetsTheModeBackThenCloses) {
   EXPECT_EQ(w.display.current, (shell::ScreenMode{800, 600, 16}));
   EXPECT_TRUE(w.module.finished());
   EXPECT_EQ(w.desktop.Active(), nullptr);
-  ASSERT_EQ(log.lines.size(), 3u);
+  ASSERT_GE(log.lines.size(), 4u);
+  EXPECT_EQ(log.lines[3], "hide frmUvod");
   EXPECT_EQ(log.lines[0], "stop all");
   EXPECT_EQ(log.lines[1].substr(0, 20), "save t11= t12= t13= ");
   EXPECT_NE(log.lines[1].find(" t104="), std::string::npos);

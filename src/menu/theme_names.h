@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+namespace menu {
+
+// The captions of the theme buttons, as the menu shows them: the blanks in those of themes 1
+// and 4 put the part in parentheses on a second line.
+inline const char* const kThemeCaptions[11] = {
+    "",
+    "          Orientace v rovině             (nahoře - dole - vlevo ...)",
+    "Barvy a tvary",
+    "Pořadí (první, poslední ...)",
+    "       Orientace v prostoru              (nad, před, vedle, u, za ...)",
+    "Vyhledávání stejného",
+    "Postřeh, paměť",
+    "Větší, menší, méně, více",
+    "Logické řady, části do celku",
+    "Poznávání hlásek",
+    "Slabiky, písmena",
+};
+
+// The small picture of each theme, beside its button and on the rating board.
+inline std::string ThemePicture(int theme) {
+  return std::string("controls/theme") + (theme < 10 ? "0" : "") + std::to_string(theme) + ".png";
+}
+
+}  // namespace menu

@@ -1,0 +1,82 @@
+#include "themes/theme_form.h"
+
+#include <string>
+
+#include "menu/frm_uvod.h"
+#include "menu/theme_names.h"
+
+namespace themes {
+
+namespace {
+
+struct ThemeWindow {
+  ui::Color back;
+  int width, height;  // design size, twips
+};
+
+const ThemeWindow kWindows[11] = {
+    {},
+    {},
+    {0x67066F, 16005, 11520},
+    {0x000080, 16005, 13005},
+    {0x000080, 16005, 11520},
+    {0x000080, 16005, 15000},
+    {0x216009, 16005, 11520},
+    {0x000080, 16005, 15000},
+    {0x000080, 16005, 13995},
+    {0x000080, 16005, 11520},
+    {0x5B1A38, 16005, 15000},
+};
+
+// The caption without the blanks that only shape the menu's button.
+std::string PlainName(const std::string& caption) {
+  std::string out;
+  for (char ch : caption) {
+    if (ch == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += ch;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+ThemeForm::ThemeForm(ui::Desktop& desktop, shell::Module1& m, menu::FrmUvod& menu, int theme)
+    : ui::Window(desktop, "form" + std::to_string(theme)), m_(m), theme_(theme) {
+  const ThemeWindow& w = kWindows[theme];
+  backColor = w.back;
+  rect = {0, 0, w.width, w.height};
+  foreColor = 0xFFFF00;
+  fillColor = 0xFFFFFF;
+
+  ui::Control& picture = Add(ui::Kind::Image, "themePicture", {6960, 1800, 1440, 1440});
+  picture.picture = menu::ThemePicture(theme);
+  picture.stretch = true;
+
+  ui::Control& title = Add(ui::Kind::Label, "lTitle", {1200, 3600, 12960, 1500});
+  title.caption = std::to_string(theme) + ". " + PlainName(menu::kThemeCaptions[theme]);
+  title.foreColor = foreColor;
+  title.transparent = true;
+  title.align = ui::Align::Center;
+  title.font = {"Comic Sans MS", 36, true};
+
+  ui::Control& note = Add(ui::Kind::Label, "lNote", {1200, 5400, 12960, 1200});
+  note.caption = "Hry tohoto tématu se připravují. Klikni na modrou šipku a vyber si jinou hru.";
+  note.foreColor = foreColor;
+  note.transparent = true;
+  note.align = ui::Align::Center;
+  note.font = {"Comic Sans MS", 18, true};
+
+  // The same button as the game screen's way back to the menu, where the game screen has it.
+  Command5 = &Add(ui::Kind::Button, "Command5", {12480, 10680, 615, 615});
+  Command5->backColor = 0xFF00FF;
+  Command5->picture = "controls/back.png";
+  Command5->onClick = [this, &menu] { menu.ReturnToMenu(*this); };
+  SetFocus(*Command5);
+
+  onKeyDown = [this](int key) {
+    if (key == ui::keys::kEscape) m_.QuitProgram();
+  };
+}
+
+}  // namespace themes

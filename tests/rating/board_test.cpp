@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "menu/frm_uvod.h"
+#include "rating/form12.h"
+
+namespace {
+
+constexpr ui::Color kRed = 0xFF0000, kGreen = 0x00FF00;
+
+struct Board : ::testing::Test {
+  fakes::World w;
+  menu::FrmUvod* menu = nullptr;
+  rating::Form12* board = nullptr;
+  void Start() {
+    menu = &w.desktop.Create<menu::FrmUvod>(w.module);
+    menu->Load();
+    w.desktop.Show(*menu);
+    board = menu->form12;
+  }
+  void Show() { fakes::ClickOn(w.desktop, *menu->Command6); }
+  void Back() { fakes::ClickOn(w.desktop, *board->Command2); }
+  void Store(const std::string& key, const std::string& v) { w.store.data["Tulimora/1.1"][key] = v; }
+  std::string Circles(int theme) {
+    std::string s;
+    for (int g = 1; g <= 4; ++g) s += board->Circle(theme, g).fillColor == kGreen ? 'G' : 'R';
+    return s;
+  }
+};
+
+TEST_F(Board, FirstRunAllRed) {
+  Start();
+  Show();
+  for (int t = 1; t <= 10; ++t) EXPECT_EQ(Circles(t), "RRRR") << t;
+  EXPECT_EQ(board->picSet->rect, (ui::Rect{3840, 2040, 7455, 7455}));
+}
+
+TEST_F(Board, EveryShowingRepaintsFromTheStore) {
+  Start();
+  Store("t12", "1");
+  Store("t104", "1");
+  Show();
+  EXPECT_EQ(Circles(1), "RGRR");
+  EXPECT_EQ(Circles(10), "RRRG");
+  Back();
+  Store("t12", "0");
+  Store("t104", "");  // nothing stored: the circle keeps its colour
+  Store("t11", "x");
+  Show();
+  EXPECT_EQ(Circles(1), "RRRR");
+  EXPECT_EQ(Circles(10), "RRRG");
+  EXPECT_EQ(board->Cell(10, 4).caption, "");
+}
+
+TEST_F(Board, ResetAfterConfirmationClearsAllFortyCellsCirclesAndTheStore) {
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g) Store(rating::Form12::CellName(t, g), "1");
+  Start();
+  Show();
+  EXPECT_EQ(Circles(7), "GGGG");
+  fakes::ClickOn(w.desktop, *board->cnulovat);
+  EXPECT_TRUE(board->picka->visible);
+  fakes::ClickOn(w.desktop, *board->cAno);
+  EXPECT_FALSE(board->picka->visible);
+  EXPECT_EQ(w.desktop.Active(), board);
+  for (int t = 1; t <= 10; ++t) {
+    EXPECT_EQ(Circles(t), "RRRR") << t;
+    for (int g = 1; g <= 4; ++g) EXPECT_EQ(w.store.Get(rating::Form12::CellName(t, g)), "0");
+  }
+  // Quitting now stores the zeros for the next start.
+  w.desktop.KeyDown(ui::keys::kEscape);
+  EXPECT_EQ(w.store.Get("t11"), "0");
+  EXPECT_EQ(w.store.Get("t104"), "0");
+}
+
+TEST_F(Board, NoChangesNothing) {
+  Store("t13", "1");
+  Start();
+  Show();
+  const int writes = w.store.writes;
+  fakes::ClickOn(w.desktop, *board->cnulovat);
+  fakes::ClickOn(w.desktop, *board->cnulovat);
+  EXPECT_TRUE(board->picka->visible);
+  fakes::ClickOn(w.desktop, *board->cNe);
+  EXPECT_FALSE(board->picka->visible);
+  EXPECT_EQ(Circles(1), "RRGR");
+  EXPECT_EQ(board->Cell(1, 3).caption, "1");
+  EXPECT_EQ(w.store.writes, writes);
+}
+
+TEST_F(Board, TheConfirmationStaysOpenAcrossBackAndANewShowing) {
+  Start();
+  Show();
+  fakes::ClickOn(w.desktop, *board->cnulovat);
+  Back();
+  EXPECT_EQ(w.desktop.Active(), menu);
+  Show();
+  EXPECT_TRUE(board->picka->visible);
+  EXPECT_EQ(board->picka->rect.left, 4480);
+}
+
+TEST_F(Board, EscWhileTheConfirmationIsOpenEndsTheProgramSavingTheCellsAsTheyAre) {
+  Store("t21", "1");
+  Start();
+  Show();
+  fakes::ClickOn(w.desktop, *board->cnulovat);
+  w.journal.lines.clear();
+  w.desktop.KeyDown(ui::keys::kEscape);
+  EXPECT_TRUE(w.module.finished());
+  EXPECT_EQ(w.journal.lines.front(), "stop");
+  EXPECT_EQ(w.store.Get("t21"), "1");
+}
+
+TEST_F(Board, EndButtonEndsTheProgram) {
+  Start();
+  Show();
+  fakes::ClickOn(w.desktop, *board->Command4);
+  EXPECT_TRUE(w.module.finished());
+}
+
+}  // namespace
