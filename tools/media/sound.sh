@@ -7,6 +7,10 @@ out=${1:-$here/../../media}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# sox dithers with random noise unless told to repeat itself (-R); the
+# clips must come out the same at every build.
+sox() { command sox -R "$@"; }
+
 RATE=22050
 VOICE=voice_czech_dita
 
@@ -31,9 +35,10 @@ cheer() { # out.wav
         pluck C5 pluck E5 pluck G5 pluck C6 \
         delay 0 0.11 0.22 0.33 remix - fade 0 1.4 0.9 norm -4
     RANDOM=7    # fixed seed: the applause is the same at every build
-    local claps=() i t
+    local claps=() i r t
     for i in $(seq 1 36); do
-        t=$(printf '0.%03d' $((RANDOM % 900)))
+        r=$((RANDOM % 900))     # drawn here, not in a subshell, which reseeds
+        t=$(printf '0.%03d' "$r")
         sox -n -r $RATE -c 1 "$work/clap$i.wav" synth 0.035 whitenoise \
             sinc 700-4000 fade 0 0.035 0.03 gain -$((RANDOM % 9 + 3)) pad "$t"
         claps+=("$work/clap$i.wav")
