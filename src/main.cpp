@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
                       std::chrono::system_clock::now().time_since_epoch()).count();
         std::fprintf(stderr, "first-frame %lld\n", static_cast<long long>(ns));
       }
-    });
+    }, [&sound](const void* e) { sound.HandleEvent(e); });
   }
   SDL_Quit();
   return status;

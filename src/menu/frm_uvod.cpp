@@ -2,6 +2,7 @@
 
 #include "menu/theme_names.h"
 #include "rating/form12.h"
+#include "shell/clips.h"
 #include "theme1/form1.h"
 #include "themes/theme_form.h"
 
@@ -143,7 +144,7 @@ void FrmUvod::Load() {
   casy = 0;
   for (int i = 1; i <= 4; ++i) hra[i]->Move(2040, 2640, 9015, i == 1 ? 6800 : 6855);
   pHelp->Move(600, 3600, 14055, 4815);
-  m_.PlayClip("\\sound\\vstup.mp3");
+  m_.PlayClip(clips::kOpening);
   m_.display().EnsureDisplayMode();
   // Enter presses the door until the child clicks elsewhere.
   SetFocus(*vstup);

@@ -57,7 +57,8 @@ bool Dispatch(ui::Desktop& desktop, shell::Module1& module, const void* ev) {
 }
 
 void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
-             const std::function<void()>& afterFirstFrame) {
+             const std::function<void()>& afterFirstFrame,
+             const std::function<void(const void* sdlEvent)>& otherEvent) {
   const Uint64 start = SDL_GetTicks64() - static_cast<Uint64>(desktop.clock().now());
   std::vector<ui::DrawOp> shown;
   bool first = true, exposed = false;
@@ -82,9 +83,13 @@ void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
     bool got = wait ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(*wait, 1000)))
                     : SDL_WaitEvent(&e);
     while (got) {
-      if (!Dispatch(desktop, module, &e) && e.type == SDL_WINDOWEVENT &&
-          (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-        exposed = true;
+      if (!Dispatch(desktop, module, &e)) {
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+          exposed = true;
+        else if (otherEvent)
+          otherEvent(&e);
+      }
       if (module.finished()) return;
       got = SDL_PollEvent(&e);
     }

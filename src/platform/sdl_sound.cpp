@@ -7,10 +7,22 @@
 
 namespace platform {
 
+namespace {
+Uint32 gQuietEvent = 0;
+
+// Runs on the audio thread: only tells the main loop to look.
+void SDLCALL OnChannelFinished(int) {
+  SDL_Event e{};
+  e.type = gQuietEvent;
+  SDL_PushEvent(&e);
+}
+}  // namespace
+
 void SdlSound::Open() {
   std::lock_guard lock(mutex_);
   if (state_ != State::Closed) return;
   state_ = State::Opening;
+  if (!gQuietEvent) gQuietEvent = SDL_RegisterEvents(1);
   opener_ = std::thread([this] { OpenDevice(); });
 }
 
@@ -26,6 +38,10 @@ void SdlSound::OpenDevice() {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
       Mix_AllocateChannels(16);
+      // The mixer's own device: the one that is not stopped.
+      for (SDL_AudioDeviceID id = 1; id < 32 && !device_; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
+      if (gQuietEvent != static_cast<Uint32>(-1)) Mix_ChannelFinished(OnChannelFinished);
     }
   }
   std::lock_guard lock(mutex_);
@@ -57,6 +73,10 @@ void SdlSound::Play(const std::string& file) {
 }
 
 void SdlSound::Start(const std::string& file) {
+  if (paused_) {
+    SDL_PauseAudioDevice(device_, 0);
+    paused_ = false;
+  }
   Mix_Chunk*& chunk = chunks_[file];
   if (!chunk) {
     chunk = Mix_LoadWAV(file.c_str());
@@ -77,6 +97,19 @@ void SdlSound::StopAll() {
   std::lock_guard lock(mutex_);
   pending_.clear();
   if (state_ == State::Open) Mix_HaltChannel(-1);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void SdlSound::HandleEvent(const void* ev) {
+  if (static_cast<const SDL_Event*>(ev)->type != gQuietEvent || !gQuietEvent) return;
+  std::lock_guard lock(mutex_);
+  if (state_ == State::Open && device_ && !paused_ && Mix_Playing(-1) == 0) {
+    SDL_PauseAudioDevice(device_, 1);
+    paused_ = true;
+  }
 }
 
 }  // namespace platform

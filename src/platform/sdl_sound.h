@@ -21,6 +21,9 @@ class SdlSound : public shell::SoundService {
   ~SdlSound() override;
   void Play(const std::string& file) override;
   void StopAll() override;
+  // The loop hands every event here; when the last clip has ended the device pauses, so a
+  // silent program costs no CPU for mixing silence.
+  void HandleEvent(const void* sdlEvent);
 
  private:
   enum class State { Closed, Opening, Open, Failed };
@@ -31,6 +34,8 @@ class SdlSound : public shell::SoundService {
   State state_ = State::Closed;
   std::vector<std::string> pending_;
   std::thread opener_;
+  unsigned device_ = 0;
+  bool paused_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> reported_;
 };

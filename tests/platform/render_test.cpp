@@ -10,6 +10,7 @@ namespace {
 
 // The menu through the real SDL layer on the dummy video driver and the software renderer.
 TEST(Render, MenuShowsItsGreenAndTheYellowTitle) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   {

@@ -1,0 +1,83 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "fakes.h"
+#include "menu/frm_uvod.h"
+#include "rating/form12.h"
+#include "shell/clips.h"
+#include "themes/theme_form.h"
+
+namespace {
+
+const std::string kMedia = TULIMORA_SOURCE_DIR "/media";
+
+void CollectPictures(const ui::Control& c, std::set<std::string>& out) {
+  if (!c.picture.empty()) out.insert(c.picture);
+  for (const auto& child : c.children()) CollectPictures(*child, out);
+}
+
+// Every picture that the screens built so far name, and every preview.
+TEST(Media, EveryPictureTheProgramNamesLoads) {
+  fakes::World w;
+  fakes::LogCapture quiet(false);
+  auto& menu = w.desktop.Create<menu::FrmUvod>(w.module);
+  menu.Load();
+  std::set<std::string> pictures;
+  CollectPictures(menu, pictures);
+  CollectPictures(*menu.form12, pictures);
+  for (int t = 2; t <= 10; ++t) CollectPictures(w.desktop.Create<themes::ThemeForm>(w.module, menu, t), pictures);
+  pictures.insert("\\pics\\yel.gif");
+  pictures.insert("\\pics\\black.gif");
+  EXPECT_GE(pictures.size(), 20u);
+  for (const std::string& p : pictures) {
+    SDL_Surface* s = IMG_Load(shell::LocalPath(kMedia, p).c_str());
+    EXPECT_NE(s, nullptr) << p << ": " << IMG_GetError();
+    SDL_FreeSurface(s);
+  }
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g) {
+      const std::string p = menu::FrmUvod::PreviewPath(t, g);
+      SDL_Surface* s = IMG_Load(shell::LocalPath(kMedia, p).c_str());
+      ASSERT_NE(s, nullptr) << p << ": " << IMG_GetError();
+      // Drawn at its own size in a box of 601 pixels: it fills the box's width.
+      EXPECT_EQ(s->w, 601) << p;
+      EXPECT_GE(s->h, 440) << p;
+      SDL_FreeSurface(s);
+    }
+}
+
+TEST(Media, EveryClipLoadsAndLastsAPlausibleTime) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  const double bytesPerSecond = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+
+  std::vector<std::string> all{clips::kOpening, clips::kGameWon, clips::kWrongAnswer, clips::kTryAgain};
+  for (auto c : clips::kHelpTour) all.push_back(c);
+  for (int g = 1; g <= 4; ++g) all.push_back(clips::kIntroduction[g]);
+  for (auto c : clips::kGame1Task) all.push_back(c);
+  for (auto c : clips::kGame2Task) all.push_back(c);
+  for (auto c : clips::kGame3Task) all.push_back(c);
+  EXPECT_EQ(all.size(), 35u);
+  for (const std::string& clip : all) {
+    Mix_Chunk* chunk = Mix_LoadWAV(shell::LocalPath(kMedia, clip).c_str());
+    ASSERT_NE(chunk, nullptr) << clip << ": " << Mix_GetError();
+    const double seconds = chunk->alen / bytesPerSecond;
+    const double shortest = clip == clips::kWrongAnswer ? 0.2 : 0.5;
+    EXPECT_GE(seconds, shortest) << clip;
+    EXPECT_LE(seconds, 10.0) << clip;
+    Mix_FreeChunk(chunk);
+  }
+  Mix_CloseAudio();
+  SDL_Quit();
+}
+
+}  // namespace
