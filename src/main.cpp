@@ -1,6 +1,7 @@
 // Tulimora: educational mouse games for pupils of the first year of primary school.
 #include <SDL.h>
 
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +67,10 @@ int main(int argc, char** argv) {
     }
   }
 
+#ifdef SIGPIPE
+  // A log reader that went away must not end the program before it has saved the ratings.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Software drawing into the window's own framebuffer: no OpenGL to load, which on old PCs
   // and plain X servers costs more start-up time and memory than it saves. The environment

@@ -30,22 +30,33 @@ ui::MouseButton Button(Uint8 b) {
   return ui::MouseButton::Left;
 }
 
-int ClampX(int x) { return std::clamp(x, 0, ui::kCanvasWidth - 1); }
-int ClampY(int y) { return std::clamp(y, 0, ui::kCanvasHeight - 1); }
 
 }  // namespace
 
-bool Dispatch(ui::Desktop& desktop, shell::Module1& module, const void* ev) {
+bool Dispatch(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen, const void* ev) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(ev);
   switch (e.type) {
     case SDL_QUIT:  // the window closed, SIGTERM or SIGINT
       module.QuitProgram();
       return true;
     case SDL_MOUSEBUTTONDOWN:
-      desktop.MouseDown(ClampX(e.button.x), ClampY(e.button.y), Button(e.button.button));
+    case SDL_MOUSEBUTTONUP: {
+      int x = 0, y = 0;
+      screen.ToCanvas(e.button.x, e.button.y, x, y);  // a click in the bars counts at the edge
+      x = std::clamp(x, 0, ui::kCanvasWidth - 1);
+      y = std::clamp(y, 0, ui::kCanvasHeight - 1);
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        desktop.MouseDown(x, y, Button(e.button.button));
+      else
+        desktop.MouseUp(x, y, Button(e.button.button));
       return true;
-    case SDL_MOUSEBUTTONUP:
-      desktop.MouseUp(ClampX(e.button.x), ClampY(e.button.y), Button(e.button.button));
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.state) {
+        int x = 0, y = 0;
+        screen.ToCanvas(e.motion.x, e.motion.y, x, y);
+        desktop.MouseMove(std::clamp(x, 0, ui::kCanvasWidth - 1), std::clamp(y, 0, ui::kCanvasHeight - 1));
+      }
       return true;
     case SDL_KEYDOWN:
       if (e.key.repeat) return true;  // a held key presses once
@@ -83,7 +94,7 @@ void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
     bool got = wait ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(*wait, 1000)))
                     : SDL_WaitEvent(&e);
     while (got) {
-      if (!Dispatch(desktop, module, &e)) {
+      if (!Dispatch(desktop, module, screen, &e)) {
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
           exposed = true;

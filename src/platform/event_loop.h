@@ -14,6 +14,6 @@ void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
              const std::function<void(const void* sdlEvent)>& otherEvent = {});
 
 // Turns an SDL event into input for the desktop; false for events it does not handle.
-bool Dispatch(ui::Desktop& desktop, shell::Module1& module, const void* sdlEvent);
+bool Dispatch(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen, const void* sdlEvent);
 
 }  // namespace platform

@@ -47,6 +47,7 @@ SdlScreen::~SdlScreen() {
     if (t) SDL_DestroyTexture(t);
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
+  if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   // Destroying the full-screen window gives the display its desktop mode back.
   if (window_) SDL_DestroyWindow(window_);
@@ -73,9 +74,14 @@ bool SdlScreen::Open() {
     shell::Log::Warn(std::string("error: cannot draw in the window: ") + SDL_GetError());
     return false;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_RenderSetLogicalSize(renderer_, ui::kCanvasWidth, ui::kCanvasHeight);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              ui::kCanvasWidth, ui::kCanvasHeight);
+  if (!canvas_) {
+    shell::Log::Warn(std::string("error: cannot draw off screen: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
   SDL_ShowCursor(SDL_ENABLE);
   return true;
 }
@@ -261,6 +267,7 @@ void SdlScreen::DrawLine(const ui::DrawOp& op) {
 }
 
 void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
+  SDL_SetRenderTarget(renderer_, canvas_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -279,6 +286,14 @@ void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
         break;
       case ui::DrawOp::Type::Bevel: {
         int x0 = r.x, y0 = r.y, x1 = r.x + r.w - 1, y1 = r.y + r.h - 1;
+        if (op.sunken) {
+          SetColor(renderer_, 0x000000);
+          SDL_RenderDrawRect(renderer_, &r);
+          SetColor(renderer_, op.color);
+          SDL_RenderDrawLine(renderer_, x0 + 1, y0 + 1, x1 - 1, y0 + 1);
+          SDL_RenderDrawLine(renderer_, x0 + 1, y0 + 1, x0 + 1, y1 - 1);
+          break;
+        }
         SetColor(renderer_, 0xFFFFFF);
         SDL_RenderDrawLine(renderer_, x0, y0, x1 - 1, y0);
         SDL_RenderDrawLine(renderer_, x0, y0, x0, y1 - 1);
@@ -307,16 +322,45 @@ void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlScreen::Present() { SDL_RenderPresent(renderer_); }
+void SdlScreen::CanvasArea(int& x, int& y, int& w, int& h) {
+  int ow = ui::kCanvasWidth, oh = ui::kCanvasHeight;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  // The largest 4:3 area that fits, centred: bars left and right or above and below.
+  if (ow * ui::kCanvasHeight > oh * ui::kCanvasWidth) {
+    h = oh;
+    w = oh * ui::kCanvasWidth / ui::kCanvasHeight;
+  } else {
+    w = ow;
+    h = ow * ui::kCanvasHeight / ui::kCanvasWidth;
+  }
+  x = (ow - w) / 2;
+  y = (oh - h) / 2;
+}
+
+bool SdlScreen::ToCanvas(int windowX, int windowY, int& x, int& y) {
+  int ax, ay, aw, ah;
+  CanvasArea(ax, ay, aw, ah);
+  if (aw <= 0 || ah <= 0) return false;
+  x = (windowX - ax) * ui::kCanvasWidth / aw;
+  y = (windowY - ay) * ui::kCanvasHeight / ah;
+  return x >= 0 && y >= 0 && x < ui::kCanvasWidth && y < ui::kCanvasHeight;
+}
+
+void SdlScreen::Present() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect dst;
+  CanvasArea(dst.x, dst.y, dst.w, dst.h);
+  SDL_RenderCopy(renderer_, canvas_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
 
 std::vector<std::uint32_t> SdlScreen::ReadCanvas() {
-  // With a logical size set only the letterboxed area is read; read the whole output instead.
-  SDL_RenderSetLogicalSize(renderer_, 0, 0);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  std::vector<std::uint32_t> px(static_cast<size_t>(w) * h);
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, px.data(), w * 4);
-  SDL_RenderSetLogicalSize(renderer_, ui::kCanvasWidth, ui::kCanvasHeight);
+  SDL_SetRenderTarget(renderer_, canvas_);
+  std::vector<std::uint32_t> px(static_cast<size_t>(ui::kCanvasWidth) * ui::kCanvasHeight);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, px.data(), ui::kCanvasWidth * 4);
+  SDL_SetRenderTarget(renderer_, nullptr);
   for (auto& p : px) p &= 0xFFFFFF;
   return px;
 }

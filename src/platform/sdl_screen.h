@@ -26,12 +26,17 @@ class SdlScreen : public shell::DisplayModes {
   ~SdlScreen() override;
   bool Open();  // false with a warning when no window can be made
 
+  // Draws the canvas; Present then shows it scaled to the window with its aspect kept.
   void Draw(const std::vector<ui::DrawOp>& ops);
   void Present();
+  // A point of the window in canvas pixels; false in the bars beside the canvas.
+  bool ToCanvas(int windowX, int windowY, int& x, int& y);
   SDL_Renderer* renderer() { return renderer_; }
   SDL_Window* window() { return window_; }
   // Reads the canvas back (pixels as 0xRRGGBB, row by row).
   std::vector<std::uint32_t> ReadCanvas();
+  // Where the canvas lies in the window.
+  void CanvasArea(int& x, int& y, int& w, int& h);
 
   bool ReadCurrent(shell::ScreenMode& mode) override;
   bool Enumerate(int i, shell::ScreenMode& mode) override;
@@ -56,6 +61,7 @@ class SdlScreen : public shell::DisplayModes {
   int display_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;  // 1024 x 768; scaled smoothly to the screen
   std::map<std::string, SDL_Texture*> pictures_;
   std::set<std::string> reported_;
   std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;

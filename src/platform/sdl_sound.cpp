@@ -79,10 +79,11 @@ void SdlSound::Start(const std::string& file) {
   }
   Mix_Chunk*& chunk = chunks_[file];
   if (!chunk) {
-    chunk = Mix_LoadWAV(file.c_str());
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
     if (!chunk) {
       if (reported_.insert(file).second)
-        shell::Log::Warn("warning: cannot play " + file + ": " + Mix_GetError());
+        shell::Log::Warn("warning: cannot play " + file + ": " + (in ? Mix_GetError() : "no such file"));
       return;
     }
   }

@@ -86,6 +86,7 @@ void Desktop::MouseDown(int x, int y, MouseButton) {
   if (halted()) return;
   ++generation_;
   pressed_ = HitTest(x, y);
+  heldInside_ = true;
   if (pressed_ && pressed_->CanTakeFocus())
     if (Window* w = pressed_->window()) w->SetFocus(*pressed_);
 }
@@ -96,6 +97,7 @@ void Desktop::MouseUp(int x, int y, MouseButton b) {
   Control* target = HitTest(x, y);
   Control* pressed = pressed_;
   pressed_ = nullptr;
+  heldInside_ = false;
   // A release goes to the control under the point, or to the nearest container that listens.
   for (Control* c = target; c; c = c->parent()) {
     if (c->onMouseUp) {
@@ -109,6 +111,15 @@ void Desktop::MouseUp(int x, int y, MouseButton b) {
       target->ReallyEnabled() && !target->window()->discarded())
     target->onClick();
   Collect();
+}
+
+void Desktop::MouseMove(int x, int y) {
+  if (!pressed_ || halted()) return;
+  const bool inside = HitTest(x, y) == pressed_;
+  if (inside != heldInside_) {
+    heldInside_ = inside;
+    ++generation_;
+  }
 }
 
 void Desktop::Press(Control& c) {

@@ -48,6 +48,10 @@ class Desktop {
 
   // The topmost visible, enabled control of the active window under a canvas point.
   Control* HitTest(int x, int y) const;
+  // The control under a mouse button that is held down, if the pointer is still on it.
+  const Control* held() const { return heldInside_ ? pressed_ : nullptr; }
+  void MouseMove(int x, int y);
+
   // Presses a button as a click would.
   void Press(Control& c);
 
@@ -64,6 +68,7 @@ class Desktop {
   Clock clock_;
   std::vector<std::unique_ptr<Window>> windows_;  // bottom to top
   Control* pressed_ = nullptr;
+  bool heldInside_ = false;
   Window* lastActive_ = nullptr;
   std::uint64_t generation_ = 0;
 };

@@ -17,6 +17,7 @@ Rect TextArea(Rect r, const Rect& clip) {
 
 struct Painter {
   std::vector<DrawOp> ops;
+  const ui::Control* held = nullptr;
 
   void Add(DrawOp op, const Rect& clip) {
     op.clip = clip;
@@ -65,9 +66,11 @@ struct Painter {
         break;
       case Kind::Button: {
         const bool on = c.ReallyEnabled();
+        const bool down = &c == held;
         Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.backColor}, parentClip);
-        Add({.type = DrawOp::Type::Bevel, .rect = r, .color = kShadow}, parentClip);
-        Rect inner{r.left + 2, r.top + 2, r.width - 4, r.height - 4};
+        Add({.type = DrawOp::Type::Bevel, .rect = r, .color = kShadow, .sunken = down}, parentClip);
+        // A button held down shows its face pressed in: bevel inverted, content a pixel lower.
+        Rect inner{r.left + 2 + down, r.top + 2 + down, r.width - 4, r.height - 4};
         Rect clip = parentClip.Intersect(inner);
         if (!c.picture.empty())
           Add({.type = DrawOp::Type::Picture, .rect = inner, .picture = c.picture, .centred = true, .dim = !on}, clip);
@@ -96,8 +99,9 @@ struct Painter {
 
 }  // namespace
 
-std::vector<DrawOp> PaintWindow(const Window& w) {
+std::vector<DrawOp> PaintWindow(const Window& w, const Control* held) {
   Painter p;
+  p.held = held;
   Rect screen{0, 0, kCanvasWidth, kCanvasHeight};
   p.Add({.type = DrawOp::Type::Fill, .rect = screen, .color = w.backColor}, screen);
   p.Control(w, 0, 0, screen);
@@ -105,7 +109,7 @@ std::vector<DrawOp> PaintWindow(const Window& w) {
 }
 
 std::vector<DrawOp> Paint(const Desktop& desktop) {
-  if (const Window* w = desktop.Active()) return PaintWindow(*w);
+  if (const Window* w = desktop.Active()) return PaintWindow(*w, desktop.held());
   return {DrawOp{.type = DrawOp::Type::Fill, .rect = {0, 0, kCanvasWidth, kCanvasHeight},
                  .clip = {0, 0, kCanvasWidth, kCanvasHeight}, .color = colors::kBlack}};
 }

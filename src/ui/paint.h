@@ -22,6 +22,7 @@ struct DrawOp {
   Font font;
   Align align = Align::Left;
   bool middle = false;  // vertically centred (button captions)
+  bool sunken = false;  // bevels: a button held down
   // Pictures
   std::string picture;
   bool stretch = false;
@@ -33,6 +34,6 @@ struct DrawOp {
 };
 
 std::vector<DrawOp> Paint(const Desktop& desktop);
-std::vector<DrawOp> PaintWindow(const Window& window);
+std::vector<DrawOp> PaintWindow(const Window& window, const Control* held = nullptr);
 
 }  // namespace ui

@@ -63,6 +63,25 @@ TEST_F(Routing, ClickNeedsPressAndReleaseOnTheSameControl) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Routing, AButtonHeldDownLooksPressedInWhileThePointerStaysOnIt) {
+  Clickable(w, Kind::Button, "b", Px(0, 0, 50, 50));
+  auto sunken = [&] {
+    for (const auto& op : ui::Paint(desktop))
+      if (op.type == ui::DrawOp::Type::Bevel) return op.sunken;
+    return false;
+  };
+  EXPECT_FALSE(sunken());
+  desktop.MouseDown(10, 10, ui::MouseButton::Left);
+  EXPECT_TRUE(sunken());
+  desktop.MouseMove(200, 200);
+  EXPECT_FALSE(sunken());
+  desktop.MouseMove(20, 20);
+  EXPECT_TRUE(sunken());
+  desktop.MouseUp(20, 20, ui::MouseButton::Left);
+  EXPECT_FALSE(sunken());
+  EXPECT_EQ(log, (std::vector<std::string>{"b"}));
+}
+
 TEST_F(Routing, MouseReleaseCarriesButtonAndPointAndReachesTheListeningContainer) {
   ui::Control& box = w.Add(Kind::PictureBox, "box", Px(100, 100, 400, 300));
   box.Add(Kind::Image, "head", Px(10, 10, 40, 40));
