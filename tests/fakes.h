@@ -65,6 +65,7 @@ class Store : public shell::SettingsStore {
   explicit Store(Journal* j = nullptr) : journal(j) {}
   std::optional<std::map<std::string, std::string>> ReadSection(const std::string& app,
                                                                  const std::string& section) override {
+    if (journal) journal->lines.push_back("load");
     if (unreadable) return std::nullopt;
     return data[app + "/" + section];
   }

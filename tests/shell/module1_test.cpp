@@ -41,7 +41,7 @@ TEST_F(Program, StartUpLoadsTheCellsPlaysTheOpeningClipThenSwitchesTheDisplay) {
   w.store.data["Tulimora/1.1"] = {{"t11", "1"}, {"t12", "0"}};
   w.store.data["Tulimora/1.2"] = {{"t13", "1"}};  // another version's ratings
   Start();
-  EXPECT_EQ(w.journal.lines, (std::vector<std::string>{"play /opt/tulimora/sound/vstup.mp3", "mode"}));
+  EXPECT_EQ(w.journal.lines, (std::vector<std::string>{"load", "play /opt/tulimora/sound/vstup.mp3", "mode"}));
   auto& board = *static_cast<rating::Form12*>(w.module.form12);
   EXPECT_FALSE(board.visible);
   EXPECT_EQ(board.Cell(1, 1).caption, "1");
