@@ -70,7 +70,10 @@ bool Dispatch(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen, c
 void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
              const std::function<void()>& afterFirstFrame,
              const std::function<void(const void* sdlEvent)>& otherEvent) {
-  const Uint64 start = SDL_GetTicks64() - static_cast<Uint64>(desktop.clock().now());
+  // The program's clock runs with the system's, except across a stall (a suspended PC, a slow
+  // mode switch): then it skips ahead instead of firing a burst of missed ticks.
+  constexpr std::int64_t kLongestCatchUpMs = 500;
+  Uint64 start = SDL_GetTicks64() - static_cast<Uint64>(desktop.clock().now());
   std::vector<ui::DrawOp> shown;
   bool first = true, exposed = false;
   std::uint64_t seen = ~0ull;
@@ -104,8 +107,9 @@ void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
       if (module.finished()) return;
       got = SDL_PollEvent(&e);
     }
-    const std::int64_t now = static_cast<std::int64_t>(SDL_GetTicks64() - start);
-    if (now > desktop.clock().now()) desktop.Advance(now - desktop.clock().now());
+    const std::int64_t behind = static_cast<std::int64_t>(SDL_GetTicks64() - start) - desktop.clock().now();
+    if (behind > kLongestCatchUpMs) start += static_cast<Uint64>(behind - kLongestCatchUpMs);
+    if (behind > 0) desktop.Advance(std::min(behind, kLongestCatchUpMs));
   }
 }
 
