@@ -41,4 +41,49 @@ TEST(Render, MenuShowsItsGreenAndTheYellowTitle) {
   SDL_Quit();
 }
 
+// Circles, thick lines and pictures cut off at their box, through the real drawing code.
+TEST(Render, ShapesLinesAndClippedPictures) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    fakes::LogCapture quiet(false);
+    ui::Desktop desktop;
+    ui::Window& w = desktop.Create<ui::Window>("w");
+    w.backColor = 0x101010;
+    auto px = [](int p) { return p * ui::kTwipsPerPixel; };
+    ui::Control& circle = w.Add(ui::Kind::Shape, "c", {px(100), px(100), px(40), px(40)});
+    circle.shape = ui::ShapeForm::Circle;
+    circle.fillColor = 0xFF0000;
+    ui::Control& line = w.Add(ui::Kind::Line, "l", {px(300), px(100), 0, 0});
+    line.x2 = px(400);
+    line.y2 = px(100);
+    line.lineWidth = 6;
+    line.foreColor = 0x0000FF;
+    ui::Control& box = w.Add(ui::Kind::PictureBox, "box", {px(500), px(100), px(20), px(20)});
+    box.backColor = 0x00FF00;
+    box.picture = "controls/theme01.png";  // 32 x 32: its right part is cut off
+    ui::Control& missing = w.Add(ui::Kind::PictureBox, "gone", {px(600), px(100), px(20), px(20)});
+    missing.backColor = 0x00FFFF;
+    missing.picture = "controls/no-such-picture.png";
+    desktop.Show(w);
+
+    platform::SdlScreen screen(TULIMORA_SOURCE_DIR "/media", true);
+    ASSERT_TRUE(screen.Open());
+    screen.Draw(ui::Paint(desktop));
+    auto canvas = screen.ReadCanvas();
+    auto at = [&](int x, int y) { return canvas[y * 1024 + x]; };
+    EXPECT_EQ(at(120, 120), 0xFF0000u);  // middle of the circle
+    EXPECT_EQ(at(101, 101), 0x101010u);  // its bounding box's corner stays background
+    EXPECT_EQ(at(350, 101), 0x0000FFu);  // within the line's width
+    EXPECT_EQ(at(350, 106), 0x101010u);  // beyond it
+    EXPECT_EQ(at(525, 110), 0x101010u);  // where the picture would run past its box
+    EXPECT_EQ(at(610, 110), 0x00FFFFu);  // a missing picture leaves the box's colour
+    EXPECT_EQ(quiet.lines.size(), 1u);   // and is reported once
+    screen.Draw(ui::Paint(desktop));
+    EXPECT_EQ(quiet.lines.size(), 1u);
+  }
+  SDL_Quit();
+}
+
 }  // namespace
