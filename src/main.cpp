@@ -95,9 +95,8 @@ int main(int argc, char** argv) {
     shell::NullDisplayModes fixedDisplay;
     platform::IniStore store(platform::IniStore::DefaultRoot());
     shell::ClockRandom random;
-    shell::NullBeeper beeper;
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
-                             &store, &random, &beeper, media};
+                             &store, &random, &sound, media};
 
     ui::Desktop desktop;
     shell::Module1 module(desktop, services);

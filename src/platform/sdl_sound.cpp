@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "shell/log.h"
 
 namespace platform {
@@ -55,12 +58,19 @@ void SdlSound::OpenDevice() {
   pending_.clear();
 }
 
+bool SdlSound::WaitOpen() {
+  if (opener_.joinable()) opener_.join();
+  std::lock_guard lock(mutex_);
+  return state_ == State::Open;
+}
+
 SdlSound::~SdlSound() {
   if (opener_.joinable()) opener_.join();
   if (state_ != State::Open) return;
   Mix_HaltChannel(-1);
   for (auto& [path, chunk] : chunks_)
     if (chunk) Mix_FreeChunk(chunk);
+  if (beep_) Mix_FreeChunk(beep_);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -73,10 +83,7 @@ void SdlSound::Play(const std::string& file) {
 }
 
 void SdlSound::Start(const std::string& file) {
-  if (paused_) {
-    SDL_PauseAudioDevice(device_, 0);
-    paused_ = false;
-  }
+  Wake();
   Mix_Chunk*& chunk = chunks_[file];
   if (!chunk) {
     SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
@@ -103,6 +110,36 @@ void SdlSound::StopAll() {
 }  // namespace platform
 
 namespace platform {
+
+void SdlSound::Wake() {
+  if (paused_) {
+    SDL_PauseAudioDevice(device_, 0);
+    paused_ = false;
+  }
+}
+
+void SdlSound::Beep() {
+  std::lock_guard lock(mutex_);
+  if (state_ != State::Open) return;
+  if (!beep_) {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels) || format != AUDIO_S16SYS) return;
+    const int frames = freq * 15 / 100;  // 150 ms
+    beepSamples_.resize(static_cast<size_t>(frames) * channels * sizeof(std::int16_t));
+    auto* out = reinterpret_cast<std::int16_t*>(beepSamples_.data());
+    for (int i = 0; i < frames; ++i) {
+      const double t = double(i) / freq;
+      const double envelope = std::min(1.0, std::min(i, frames - i) / (freq * 0.01));  // no clicks
+      const auto v = static_cast<std::int16_t>(9000 * envelope * std::sin(2 * M_PI * 880 * t));
+      for (int c = 0; c < channels; ++c) *out++ = v;
+    }
+    beep_ = Mix_QuickLoad_RAW(beepSamples_.data(), static_cast<Uint32>(beepSamples_.size()));
+    if (!beep_) return;
+  }
+  Wake();
+  Mix_PlayChannel(-1, beep_, 0);
+}
 
 void SdlSound::HandleEvent(const void* ev) {
   if (static_cast<const SDL_Event*>(ev)->type != gQuietEvent || !gQuietEvent) return;
