@@ -122,13 +122,6 @@ void Desktop::MouseMove(int x, int y) {
   }
 }
 
-void Desktop::Press(Control& c) {
-  if (halted() || !c.ReallyVisible() || !c.ReallyEnabled()) return;
-  ++generation_;
-  if (c.onClick) c.onClick();
-  Collect();
-}
-
 void Desktop::KeyDown(int keyCode) {
   if (halted()) return;
   ++generation_;

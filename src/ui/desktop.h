@@ -34,7 +34,6 @@ class Desktop {
   void Discard(Window& w);
   Window* Find(const std::string& name) const;
   Window* Active() const;
-  bool IsShown(const Window& w) const { return w.visible && !w.discarded_; }
 
   // Input, with points in canvas pixels. Each is handled to its end.
   void MouseDown(int x, int y, MouseButton b);
@@ -52,8 +51,6 @@ class Desktop {
   const Control* held() const { return heldInside_ ? pressed_ : nullptr; }
   void MouseMove(int x, int y);
 
-  // Presses a button as a click would.
-  void Press(Control& c);
 
   // Told when a window is shown or hidden.
   std::function<void(const Window&, bool shown)> onVisibility;

@@ -26,9 +26,7 @@ struct Rect {
 // 0xRRGGBB
 using Color = std::uint32_t;
 namespace colors {
-constexpr Color kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00,
-                kYellow = 0xFFFF00, kMagenta = 0xFF00FF, kNavy = 0x000080, kOrange = 0xFF8000,
-                kDarkGreen = 0x008000, kButtonFace = 0xC0C0C0;
+constexpr Color kBlack = 0x000000, kWhite = 0xFFFFFF, kButtonFace = 0xC0C0C0;
 }
 
 struct Font {

@@ -32,18 +32,12 @@ struct Painter {
       case Kind::Window:
         break;
       case Kind::Label:
-        if (!c.transparent) Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.backColor}, parentClip);
-        if (!c.caption.empty())
-          Add({.type = DrawOp::Type::Text, .rect = TextArea(r, parentClip), .color = c.foreColor, .text = c.caption,
-               .font = c.font, .align = c.align},
-              parentClip);
-        if (c.border) Add({.type = DrawOp::Type::Border, .rect = r, .color = colors::kBlack}, parentClip);
-        break;
       case Kind::TextBox:
-        Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.backColor}, parentClip);
+        if (!c.transparent || c.kind == Kind::TextBox)
+          Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.backColor}, parentClip);
         if (!c.caption.empty())
-          Add({.type = DrawOp::Type::Text, .rect = r, .color = c.foreColor, .text = c.caption,
-               .font = c.font, .align = c.align},
+          Add({.type = DrawOp::Type::Text, .rect = TextArea(r, parentClip), .color = c.foreColor,
+               .text = c.caption, .font = c.font, .align = c.align},
               parentClip);
         if (c.border) Add({.type = DrawOp::Type::Border, .rect = r, .color = colors::kBlack}, parentClip);
         break;

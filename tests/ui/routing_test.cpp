@@ -32,14 +32,18 @@ struct Routing : ::testing::Test {
 TEST_F(Routing, WindowedControlsLieAboveGraphicalOnesWhateverTheCreationOrder) {
   Clickable(w, Kind::Button, "button", Px(0, 0, 100, 100));
   Clickable(w, Kind::Label, "label", Px(50, 50, 100, 100));  // created later, still beneath
+  ui::Control& label = *w.children()[1];
   Clickable(w, Kind::Image, "image", Px(60, 60, 100, 100));
   Click(55, 55);
   Click(120, 120);  // two graphical controls: the later one is on top
-  EXPECT_EQ(log, (std::vector<std::string>{"button", "image"}));
+  label.BringToFront();
+  Click(120, 120);  // unless the earlier one is moved to the front
+  EXPECT_EQ(log, (std::vector<std::string>{"button", "image", "label"}));
   // Painting follows the same order: the label's fill comes before the button's face.
   auto ops = ui::PaintWindow(w);
   ASSERT_GE(ops.size(), 3u);
   EXPECT_EQ(ops[1].rect, (ui::Rect{50, 50, 100, 100}));
+  EXPECT_EQ(ops.back().type, ui::DrawOp::Type::Bevel);
 }
 
 TEST_F(Routing, ClickGoesToTheTopmostVisibleEnabledControlInsideContainers) {
