@@ -28,18 +28,11 @@ const char* const kCredits = "Tulimora 1.1 · hry pro prvňáčky";
 FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, "frmUvod"), m_(m) {
   backColor = 0x216009;
   Label1 = &Add(ui::Kind::Label, "Label1", {2280, 1560, 10695, 1335});
-  Label1->caption = "TULIMORA";
-  Label1->foreColor = 0xFFFF00;
-  Label1->transparent = true;
-  Label1->align = ui::Align::Center;
-  Label1->font = {"Microsoft Sans Serif", 48, true};
+  Label1->Text("TULIMORA", 0xFFFF00, {"Microsoft Sans Serif", 48, true}, ui::Align::Center, true);
 
   Label2 = &Add(ui::Kind::Label, "Label2", {3000, 2640, 9135, 615});
-  Label2->caption = "soubor her pro žáky 1. ročníku ZŠ";
-  Label2->foreColor = 0xFF80FF;
-  Label2->transparent = true;
-  Label2->align = ui::Align::Center;
-  Label2->font = {"Comic Sans MS", 24, true};
+  Label2->Text("soubor her pro žáky 1. ročníku ZŠ",
+      0xFF80FF, {"Comic Sans MS", 24, true}, ui::Align::Center, true);
 
   BuildThemeFrame();
   BuildGameFrame();
@@ -58,10 +51,7 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
   Image1->stretch = true;
 
   Label5 = &Add(ui::Kind::Label, "Label5", {840, 10080, 2535, 495});
-  Label5->caption = kCredits;
-  Label5->foreColor = 0xFFFF00;
-  Label5->transparent = true;
-  Label5->font = {"MS Sans Serif", 8.25, true};
+  Label5->Text(kCredits, 0xFFFF00, {"MS Sans Serif", 8.25, true}, ui::Align::Left, true);
 
   // The previews lie above the theme frame and the subtitle.
   static const ui::Color kPreviewBack[] = {0, 0x5B1A38, 0x706A2E, 0x5B1A38, 0x5B1A38};
@@ -92,11 +82,8 @@ void FrmUvod::BuildThemeFrame() {
     const bool left = i <= 5;
     ui::Control& number =
         Frame1->Add(ui::Kind::Label, "themeNumber", {left ? 240 : 5760, row.top, 615, left ? 555 : 550}, i);
-    number.caption = std::to_string(i);
-    number.foreColor = 0x000080;
+    number.Text(std::to_string(i), 0x000080, {"Times New Roman", 21.75, true}, ui::Align::Center);
     number.backColor = 0xFF8000;
-    number.align = ui::Align::Center;
-    number.font = {"Times New Roman", 21.75, true};
 
     ui::Control& picture = Frame1->Add(ui::Kind::Image, "themePicture", {left ? 960 : 6480, row.top, 495, 555}, i);
     picture.picture = ThemePicture(i);
@@ -115,10 +102,8 @@ void FrmUvod::BuildGameFrame() {
   Frame2 = &Add(ui::Kind::Frame, "Frame2", {12600, 3600, 1515, 3615});
   Frame2->backColor = kGreen;
   Label4 = &Frame2->Add(ui::Kind::Label, "Label4", {120, 120, 1575, 855});
-  Label4->caption = "volba hry      s náhledem, hodnocení";
-  Label4->foreColor = 0xFFFFFF;
-  Label4->transparent = true;
-  Label4->font = {"Microsoft Sans Serif", 11.25, true};
+  Label4->Text("volba hry      s náhledem, hodnocení",
+      0xFFFFFF, {"Microsoft Sans Serif", 11.25, true}, ui::Align::Left, true);
   for (int n = 1; n <= 4; ++n) {
     ui::Control& b = Frame2->Add(ui::Kind::Button, "info" + std::to_string(n), {240, 960 + 480 * (n - 1), 855, 450});
     b.caption = std::to_string(n);

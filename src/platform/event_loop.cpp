@@ -31,6 +31,13 @@ ui::MouseButton Button(Uint8 b) {
 }
 
 
+// A point of the window on the canvas; one in the bars beside it counts at the nearest edge.
+void CanvasPoint(SdlScreen& screen, int wx, int wy, int& x, int& y) {
+  screen.ToCanvas(wx, wy, x, y);
+  x = std::clamp(x, 0, ui::kCanvasWidth - 1);
+  y = std::clamp(y, 0, ui::kCanvasHeight - 1);
+}
+
 }  // namespace
 
 bool Dispatch(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen, const void* ev) {
@@ -42,9 +49,7 @@ bool Dispatch(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen, c
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int x = 0, y = 0;
-      screen.ToCanvas(e.button.x, e.button.y, x, y);  // a click in the bars counts at the edge
-      x = std::clamp(x, 0, ui::kCanvasWidth - 1);
-      y = std::clamp(y, 0, ui::kCanvasHeight - 1);
+      CanvasPoint(screen, e.button.x, e.button.y, x, y);
       if (e.type == SDL_MOUSEBUTTONDOWN)
         desktop.MouseDown(x, y, Button(e.button.button));
       else
@@ -54,8 +59,8 @@ bool Dispatch(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen, c
     case SDL_MOUSEMOTION:
       if (e.motion.state) {
         int x = 0, y = 0;
-        screen.ToCanvas(e.motion.x, e.motion.y, x, y);
-        desktop.MouseMove(std::clamp(x, 0, ui::kCanvasWidth - 1), std::clamp(y, 0, ui::kCanvasHeight - 1));
+        CanvasPoint(screen, e.motion.x, e.motion.y, x, y);
+        desktop.MouseMove(x, y);
       }
       return true;
     case SDL_KEYDOWN:

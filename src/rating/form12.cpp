@@ -64,11 +64,8 @@ void Form12::BuildTable() {
     const Row& row = kRows[n];
     const int top = 240 + 600 * (n - 1);
     ui::Control& number = Frame1->Add(ui::Kind::Label, row.numberLabel, {600, top, 615, 495});
-    number.caption = std::to_string(n);
+    number.Text(std::to_string(n), 0x000080, {"Times New Roman", 21.75, true}, ui::Align::Center);
     number.backColor = kOrange;
-    number.foreColor = 0x000080;
-    number.align = ui::Align::Center;
-    number.font = {"Times New Roman", 21.75, true};
     if (row.orangeSquare) {
       ui::Control& square = Frame1->Add(ui::Kind::Label, row.orangeSquare, {1320, top, 495, 495});
       square.backColor = kOrange;
@@ -108,17 +105,10 @@ void Form12::BuildConfirmation() {
   picka->backColor = 0x0000FF;
   picka->visible = false;
   ui::Control& l5 = picka->Add(ui::Kind::Label, "Label5", {480, 240, 1815, 855});
-  l5.caption = "! ! !";
-  l5.foreColor = kOrange;
-  l5.transparent = true;
-  l5.align = ui::Align::Center;
-  l5.font = {"Times New Roman", 36, true};
+  l5.Text("! ! !", kOrange, {"Times New Roman", 36, true}, ui::Align::Center, true);
   ui::Control& l2 = picka->Add(ui::Kind::Label, "Label2", {100, 1080, 2775, 855});
-  l2.caption = "Opravdu vynulovat hodnocení?";
-  l2.foreColor = 0xFFFF00;
-  l2.transparent = true;
-  l2.align = ui::Align::Center;
-  l2.font = {"Microsoft Sans Serif", 14.25, true};
+  l2.Text("Opravdu vynulovat hodnocení?",
+      0xFFFF00, {"Microsoft Sans Serif", 14.25, true}, ui::Align::Center, true);
   cNe = &picka->Add(ui::Kind::Button, "cNe", {840, 1920, 1095, 585});
   cNe->caption = "NE";
   cNe->backColor = kRed;

@@ -54,18 +54,12 @@ ThemeForm::ThemeForm(ui::Desktop& desktop, shell::Module1& m, menu::FrmUvod& men
   picture.stretch = true;
 
   ui::Control& title = Add(ui::Kind::Label, "lTitle", {1200, 3600, 12960, 1500});
-  title.caption = std::to_string(theme) + ". " + PlainName(menu::kThemeCaptions[theme]);
-  title.foreColor = foreColor;
-  title.transparent = true;
-  title.align = ui::Align::Center;
-  title.font = {"Comic Sans MS", 36, true};
+  title.Text(std::to_string(theme) + ". " + PlainName(menu::kThemeCaptions[theme]),
+      foreColor, {"Comic Sans MS", 36, true}, ui::Align::Center, true);
 
   ui::Control& note = Add(ui::Kind::Label, "lNote", {1200, 5400, 12960, 1200});
-  note.caption = "Hry tohoto tématu se připravují. Klikni na modrou šipku a vyber si jinou hru.";
-  note.foreColor = foreColor;
-  note.transparent = true;
-  note.align = ui::Align::Center;
-  note.font = {"Comic Sans MS", 18, true};
+  note.Text("Hry tohoto tématu se připravují. Klikni na modrou šipku a vyber si jinou hru.",
+      foreColor, {"Comic Sans MS", 18, true}, ui::Align::Center, true);
 
   // The same button as the game screen's way back to the menu, where the game screen has it.
   Command5 = &Add(ui::Kind::Button, "Command5", {12480, 10680, 615, 615});

@@ -33,6 +33,15 @@ Control& Control::Add(Kind k, const std::string& n, Rect r, int i) {
   return *children_.back();
 }
 
+Control& Control::Text(std::string text, Color fore, Font textFont, Align alignment, bool transparentBack) {
+  caption = std::move(text);
+  foreColor = fore;
+  font = std::move(textFont);
+  align = alignment;
+  transparent = transparentBack;
+  return *this;
+}
+
 void Control::BringToFront() {
   if (!parent_) return;
   auto& sib = parent_->children_;

@@ -65,6 +65,9 @@ class Control {
   std::vector<Control*> PaintOrder() const;
 
   Control& Add(Kind kind, const std::string& name, Rect rect, int index = -1);
+  // The text of a label or button as its layout gives it.
+  Control& Text(std::string text, Color fore, Font textFont, Align alignment = Align::Left,
+                bool transparentBack = false);
   void Move(int left, int top) { rect.left = left; rect.top = top; }
   void Move(int left, int top, int width, int height) { rect = {left, top, width, height}; }
   void BringToFront();

@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The real executable on SDL's dummy drivers, with its own settings folder.
+// The real executable on SDL's dummy drivers, with its own settings folder; what it prints
+// to standard output and error is read together.
 class RunningProgram {
  public:
   RunningProgram(const fs::path& config, std::vector<std::string> args) {
@@ -23,6 +24,7 @@ class RunningProgram {
     if (pipe(fds) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
+      dup2(fds[1], 1);
       dup2(fds[1], 2);
       close(fds[0]);
       setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -116,8 +118,8 @@ TEST_F(ProgramTest, CommandLine) {
     int status;
     std::string says;
   };
-  for (const Case& c : std::vector<Case>{{{"--version"}, 0, ""},
-                                         {{"--help"}, 0, ""},
+  for (const Case& c : std::vector<Case>{{{"--version"}, 0, "tulimora 1.1\n"},
+                                         {{"--help"}, 0, "--windowed"},
                                          {{"--fullscreen-please"}, 2, "unknown option '--fullscreen-please'"}}) {
     RunningProgram p(config, c.args);
     EXPECT_EQ(p.Signal(0), c.status) << c.args[0];
