@@ -59,7 +59,9 @@ struct Painter {
             parentClip);
         break;
       case Kind::Button: {
-        const bool on = c.ReallyEnabled();
+        // Only the button's own flag greys it: a frame that takes no clicks (the help strip's
+        // picture of the control bar) shows its buttons as they are.
+        const bool on = c.enabled;
         const bool down = &c == held;
         Add({.type = DrawOp::Type::Fill, .rect = r, .color = c.backColor}, parentClip);
         Add({.type = DrawOp::Type::Bevel, .rect = r, .color = kShadow, .sunken = down}, parentClip);

@@ -86,6 +86,22 @@ TEST_F(Routing, AButtonHeldDownLooksPressedInWhileThePointerStaysOnIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"b"}));
 }
 
+TEST_F(Routing, ADisabledFrameTakesNoClicksButLeavesItsButtonsFacesAsTheyAre) {
+  ui::Control& frame = w.Add(Kind::Frame, "frame", Px(0, 0, 200, 100));
+  ui::Control& live = Clickable(frame, Kind::Button, "live", Px(0, 0, 50, 50));
+  live.picture = "controls/door.png";
+  ui::Control& off = Clickable(frame, Kind::Button, "off", Px(100, 0, 50, 50));
+  off.picture = "controls/mouth.png";
+  off.enabled = false;
+  frame.enabled = false;
+  Click(10, 10);
+  EXPECT_TRUE(log.empty());
+  std::vector<std::string> dimmed;
+  for (const auto& op : ui::Paint(desktop))
+    if (op.type == ui::DrawOp::Type::Picture) dimmed.push_back(op.picture + (op.dim ? " dim" : ""));
+  EXPECT_EQ(dimmed, (std::vector<std::string>{"controls/door.png", "controls/mouth.png dim"}));
+}
+
 TEST_F(Routing, MouseReleaseCarriesButtonAndPointAndReachesTheListeningContainer) {
   ui::Control& box = w.Add(Kind::PictureBox, "box", Px(100, 100, 400, 300));
   box.Add(Kind::Image, "head", Px(10, 10, 40, 40));
