@@ -1,6 +1,6 @@
 #include "menu/frm_uvod.h"
 
-#include "menu/theme_names.h"
+#include "shell/theme_names.h"
 #include "rating/form12.h"
 #include "shell/clips.h"
 #include "theme1/form1.h"
@@ -10,7 +10,7 @@ namespace menu {
 
 namespace {
 
-constexpr ui::Color kMagenta = 0xFF00FF, kYellow = 0xFFFF00, kGreen = 0x008000;
+using ui::colors::kDarkGreen, ui::colors::kMagenta, ui::colors::kOrange, ui::colors::kYellow;
 
 // Theme buttons inside Frame1: themes 1-5 on the left, 6-10 on the right.
 struct ThemeRow {
@@ -28,7 +28,7 @@ const char* const kCredits = "Tulimora 1.1 · hry pro prvňáčky";
 FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, "frmUvod"), m_(m) {
   backColor = 0x216009;
   Label1 = &Add(ui::Kind::Label, "Label1", {2280, 1560, 10695, 1335});
-  Label1->Text("TULIMORA", 0xFFFF00, {"Microsoft Sans Serif", 48, true}, ui::Align::Center, true);
+  Label1->Text("TULIMORA", kYellow, {"Microsoft Sans Serif", 48, true}, ui::Align::Center, true);
 
   Label2 = &Add(ui::Kind::Label, "Label2", {3000, 2640, 9135, 615});
   Label2->Text("soubor her pro žáky 1. ročníku ZŠ",
@@ -38,7 +38,7 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
   BuildGameFrame();
 
   helpes = &Add(ui::Kind::Button, "helpes", {12600, 7320, 1575, 615});
-  helpes->backColor = 0xFFFF00;
+  helpes->backColor = kYellow;
   helpes->picture = "controls/question.png";
 
   vstup = &Add(ui::Kind::Button, "vstup", {12600, 8040, 1575, 855});
@@ -51,7 +51,7 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
   Image1->stretch = true;
 
   Label5 = &Add(ui::Kind::Label, "Label5", {840, 10080, 2535, 495});
-  Label5->Text(kCredits, 0xFFFF00, {"MS Sans Serif", 8.25, true}, ui::Align::Left, true);
+  Label5->Text(kCredits, kYellow, {"MS Sans Serif", 8.25, true}, ui::Align::Left, true);
 
   // The previews lie above the theme frame and the subtitle.
   static const ui::Color kPreviewBack[] = {0, 0x5B1A38, 0x706A2E, 0x5B1A38, 0x5B1A38};
@@ -69,28 +69,27 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
   Timer2->onTick = [this] { PromptTick(*Timer2, m_.CurrentGame, *Frame2); };
   tHelp = &AddTimer("tHelp", 300);
 
-  onKeyDown = [this](int key) {
-    if (key == ui::keys::kEscape) m_.QuitProgram();
-  };
+  onEscape = [this] { m_.QuitProgram(); };
+  m_.SetReturnToMenu([this](ui::Window& leaving) { ReturnToMenu(leaving); });
 }
 
 void FrmUvod::BuildThemeFrame() {
   Frame1 = &Add(ui::Kind::Frame, "Frame1", {1320, 3600, 10875, 4335});
-  Frame1->backColor = kGreen;
+  Frame1->backColor = kDarkGreen;
   for (int i = 1; i <= 10; ++i) {
     const ThemeRow& row = kThemeButtons[i];
     const bool left = i <= 5;
     ui::Control& number =
         Frame1->Add(ui::Kind::Label, "themeNumber", {left ? 240 : 5760, row.top, 615, left ? 555 : 550}, i);
     number.Text(std::to_string(i), 0x000080, {"Times New Roman", 21.75, true}, ui::Align::Center);
-    number.backColor = 0xFF8000;
+    number.backColor = kOrange;
 
     ui::Control& picture = Frame1->Add(ui::Kind::Image, "themePicture", {left ? 960 : 6480, row.top, 495, 555}, i);
-    picture.picture = ThemePicture(i);
+    picture.picture = shell::ThemePicture(i);
     picture.stretch = true;
 
     ui::Control& button = Frame1->Add(ui::Kind::Button, "tema", {row.left, row.top, 3400, 600}, i);
-    button.caption = kThemeCaptions[i];
+    button.caption = shell::kThemeCaptions[i];
     button.backColor = kMagenta;
     button.font = {"Microsoft Sans Serif", 9.75, true};
     button.onClick = [this, i] { TemaClick(i); };
@@ -100,7 +99,7 @@ void FrmUvod::BuildThemeFrame() {
 
 void FrmUvod::BuildGameFrame() {
   Frame2 = &Add(ui::Kind::Frame, "Frame2", {12600, 3600, 1515, 3615});
-  Frame2->backColor = kGreen;
+  Frame2->backColor = kDarkGreen;
   Label4 = &Frame2->Add(ui::Kind::Label, "Label4", {120, 120, 1575, 855});
   Label4->Text("volba hry      s náhledem, hodnocení",
       0xFFFFFF, {"Microsoft Sans Serif", 11.25, true}, ui::Align::Left, true);
@@ -138,7 +137,7 @@ void FrmUvod::Load() {
 void FrmUvod::TemaClick(int i) {
   m_.CurrentTheme = i;
   for (int j = 1; j <= 10; ++j) tema[j]->backColor = j == i ? kYellow : kMagenta;
-  Frame1->backColor = kGreen;
+  Frame1->backColor = kDarkGreen;
   // The choice the prompt asked for is made: the prompt ends here.
   if (Timer1->enabled()) {
     Timer1->SetEnabled(false);
@@ -153,7 +152,7 @@ void FrmUvod::InfoClick(int n) {
     return;
   }
   m_.CurrentGame = n;
-  Frame2->backColor = kGreen;
+  Frame2->backColor = kDarkGreen;
   if (Timer2->enabled()) {
     Timer2->SetEnabled(false);
     cs = 0;
@@ -195,8 +194,8 @@ void FrmUvod::VstupClick() {
     Timer2->SetEnabled(true);
     return;
   }
-  Frame1->backColor = kGreen;
-  Frame2->backColor = kGreen;
+  Frame1->backColor = kDarkGreen;
+  Frame2->backColor = kDarkGreen;
   for (int n = 1; n <= 4; ++n) {
     hra[n]->visible = false;
     pressCount[n] = 0;
@@ -209,11 +208,11 @@ void FrmUvod::VstupClick() {
     Frame1->visible = false;
     helpes->visible = false;
     for (int j = 1; j <= 10; ++j) tema[j]->visible = false;
-    desktop().Show(desktop().Create<theme1::Form1>(m_));
+    theme1::OpenGameScreen(m_);
   } else {
     const std::string name = "form" + std::to_string(m_.CurrentTheme);
     ui::Window* screen = desktop().Find(name);
-    if (!screen) screen = &desktop().Create<themes::ThemeForm>(m_, *this, m_.CurrentTheme);
+    if (!screen) screen = &desktop().Create<themes::ThemeForm>(m_, m_.CurrentTheme);
     desktop().Show(*screen);
   }
 }
@@ -234,7 +233,7 @@ void FrmUvod::PromptTick(ui::Timer& timer, int choice, ui::Control& frame) {
   ++cs;
   if (choice != 0) return;
   if (cs == 1 || cs == 3 || cs == 5 || cs == 7) frame.backColor = kYellow;
-  if (cs == 2 || cs == 4 || cs == 6 || cs == 8) frame.backColor = kGreen;
+  if (cs == 2 || cs == 4 || cs == 6 || cs == 8) frame.backColor = kDarkGreen;
   if (cs == 9) {
     timer.SetEnabled(false);
     cs = 0;

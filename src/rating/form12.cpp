@@ -1,12 +1,12 @@
 #include "rating/form12.h"
 
-#include "menu/theme_names.h"
+#include "shell/theme_names.h"
 
 namespace rating {
 
 namespace {
 
-constexpr ui::Color kGreen = 0x00FF00, kRed = 0xFF0000, kOrange = 0xFF8000;
+using ui::colors::kGreen, ui::colors::kOrange, ui::colors::kRed;
 
 // One row of the table: its number label, its picture and how the picture is drawn.
 struct Row {
@@ -52,9 +52,7 @@ Form12::Form12(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, "f
       cells_[t][g] = &cell;
     }
   onActivate = [this] { Activate(); };
-  onKeyDown = [this](int key) {
-    if (key == ui::keys::kEscape) m_.QuitProgram();
-  };
+  onEscape = [this] { m_.QuitProgram(); };
 }
 
 void Form12::BuildTable() {
@@ -71,7 +69,7 @@ void Form12::BuildTable() {
       square.backColor = kOrange;
     }
     ui::Control& image = Frame1->Add(ui::Kind::Image, row.image, {1320, top, row.size, row.size});
-    image.picture = menu::ThemePicture(n);
+    image.picture = shell::ThemePicture(n);
     image.stretch = row.stretch;
     for (int g = 1; g <= 4; ++g) {
       ui::Control& c = Frame1->Add(ui::Kind::Shape, "sh" + std::to_string(n), {kCircleLeft[g], top, 495, 495}, g);
@@ -108,7 +106,7 @@ void Form12::BuildConfirmation() {
   l5.Text("! ! !", kOrange, {"Times New Roman", 36, true}, ui::Align::Center, true);
   ui::Control& l2 = picka->Add(ui::Kind::Label, "Label2", {100, 1080, 2775, 855});
   l2.Text("Opravdu vynulovat hodnocení?",
-      0xFFFF00, {"Microsoft Sans Serif", 14.25, true}, ui::Align::Center, true);
+      ui::colors::kYellow, {"Microsoft Sans Serif", 14.25, true}, ui::Align::Center, true);
   cNe = &picka->Add(ui::Kind::Button, "cNe", {840, 1920, 1095, 585});
   cNe->caption = "NE";
   cNe->backColor = kRed;

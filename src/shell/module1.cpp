@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "rating/form12.h"
 #include "shell/log.h"
 
 namespace shell {
@@ -73,6 +74,10 @@ void Module1::SaveTextBoxes(ui::Window& window) {
   });
   Log::Event(line);
   services_.store->WriteSection(kAppTitle, SettingsSection(), values);
+}
+
+void Module1::ReturnToMenu(ui::Window& leaving) {
+  if (returnToMenu_) returnToMenu_(leaving);
 }
 
 void Module1::QuitProgram() {

@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "shell/display_mode.h"
 #include "shell/services.h"
 #include "ui/desktop.h"
+
+namespace rating { class Form12; }
 
 namespace shell {
 
@@ -30,7 +33,7 @@ class Module1 {
   bool HeadMoveLocked = false;
 
   // The rating board, whose text boxes are the rating cells; created at start-up.
-  ui::Window* form12 = nullptr;
+  rating::Form12* form12 = nullptr;
 
   void PlayClip(const std::string& clip);
   void StopAllClips();
@@ -39,6 +42,9 @@ class Module1 {
   // Stops the clips, saves the ratings, sets the display back and closes every window.
   void QuitProgram();
   bool finished() const { return finished_; }
+  // The one way from a screen back to the menu; the menu says how when it starts.
+  void ReturnToMenu(ui::Window& leaving);
+  void SetReturnToMenu(std::function<void(ui::Window& leaving)> how) { returnToMenu_ = std::move(how); }
 
   ui::Desktop& desktop() { return desktop_; }
   const Services& services() const { return services_; }
@@ -51,6 +57,7 @@ class Module1 {
   Services services_;
   DisplayModeSwitch display_;
   bool finished_ = false;
+  std::function<void(ui::Window&)> returnToMenu_;
 };
 
 }  // namespace shell

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "menu/frm_uvod.h"
-#include "menu/theme_names.h"
+#include "shell/theme_names.h"
 
 namespace themes {
 
@@ -41,7 +40,7 @@ std::string PlainName(const std::string& caption) {
 
 }  // namespace
 
-ThemeForm::ThemeForm(ui::Desktop& desktop, shell::Module1& m, menu::FrmUvod& menu, int theme)
+ThemeForm::ThemeForm(ui::Desktop& desktop, shell::Module1& m, int theme)
     : ui::Window(desktop, "form" + std::to_string(theme)), m_(m), theme_(theme) {
   const ThemeWindow& w = kWindows[theme];
   backColor = w.back;
@@ -50,11 +49,11 @@ ThemeForm::ThemeForm(ui::Desktop& desktop, shell::Module1& m, menu::FrmUvod& men
   fillColor = 0xFFFFFF;
 
   ui::Control& picture = Add(ui::Kind::Image, "themePicture", {6960, 1800, 1440, 1440});
-  picture.picture = menu::ThemePicture(theme);
+  picture.picture = shell::ThemePicture(theme);
   picture.stretch = true;
 
   ui::Control& title = Add(ui::Kind::Label, "lTitle", {1200, 3600, 12960, 1500});
-  title.Text(std::to_string(theme) + ". " + PlainName(menu::kThemeCaptions[theme]),
+  title.Text(std::to_string(theme) + ". " + PlainName(shell::kThemeCaptions[theme]),
       foreColor, {"Comic Sans MS", 36, true}, ui::Align::Center, true);
 
   ui::Control& note = Add(ui::Kind::Label, "lNote", {1200, 5400, 12960, 1200});
@@ -65,12 +64,11 @@ ThemeForm::ThemeForm(ui::Desktop& desktop, shell::Module1& m, menu::FrmUvod& men
   Command5 = &Add(ui::Kind::Button, "Command5", {12480, 10680, 615, 615});
   Command5->backColor = 0xFF00FF;
   Command5->picture = "controls/back.png";
-  Command5->onClick = [this, &menu] { menu.ReturnToMenu(*this); };
+  Command5->onClick = [this] { m_.ReturnToMenu(*this); };
   SetFocus(*Command5);
 
-  onKeyDown = [this](int key) {
-    if (key == ui::keys::kEscape) m_.QuitProgram();
-  };
+  // A child who presses Esc here is taken back to the menu, not out of the program.
+  onEscape = [this] { m_.ReturnToMenu(*this); };
 }
 
 }  // namespace themes

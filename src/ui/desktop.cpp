@@ -127,6 +127,11 @@ void Desktop::KeyDown(int keyCode) {
   ++generation_;
   Window* w = Active();
   if (!w) return;
+  if (keyCode == keys::kEscape && w->onEscape) {
+    w->onEscape();
+    Collect();
+    return;
+  }
   if (w->onKeyDown) w->onKeyDown(keyCode);
   if (!halted() && !w->discarded_ && Active() == w && (keyCode == keys::kEnter || keyCode == keys::kSpace)) {
     Control* f = w->focus_;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/colors.h"
+
 namespace ui {
 
 // Layout units: 15 twips to a pixel of the 1024 x 768 design canvas.
@@ -23,11 +25,6 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// 0xRRGGBB
-using Color = std::uint32_t;
-namespace colors {
-constexpr Color kBlack = 0x000000, kWhite = 0xFFFFFF, kButtonFace = 0xC0C0C0;
-}
 
 struct Font {
   std::string family = "Microsoft Sans Serif";

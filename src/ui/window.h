@@ -33,6 +33,8 @@ class Window : public Control {
   Control* focus() const { return focus_; }
 
   std::function<void(int keyCode)> onKeyDown;
+  // What Esc does anywhere on the window (before onKeyDown sees any key).
+  std::function<void()> onEscape;
   std::function<void()> onActivate;  // each time the window becomes the active one
 
  private:

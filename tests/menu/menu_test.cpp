@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ui::Color kYellow = 0xFFFF00, kGreen = 0x008000, kMagenta = 0xFF00FF;
+using ui::colors::kDarkGreen, ui::colors::kMagenta, ui::colors::kYellow;
 
 struct Menu : ::testing::Test {
   fakes::World w;
@@ -22,7 +22,7 @@ struct Menu : ::testing::Test {
     std::string s;
     for (int i = 0; i < n; ++i) {
       w.desktop.Advance(100);
-      s += frame.backColor == kYellow ? 'Y' : frame.backColor == kGreen ? 'g' : '?';
+      s += frame.backColor == kYellow ? 'Y' : frame.backColor == kDarkGreen ? 'g' : '?';
     }
     return s;
   }
@@ -33,7 +33,7 @@ TEST_F(Menu, EnterWithNothingChosenBlinksOnlyTheThemeFrameFourTimesEndingGreen) 
   EXPECT_EQ(Blinks(*menu.Frame1, 12), "YgYgYgYggggg");
   EXPECT_FALSE(menu.Timer1->enabled());
   EXPECT_EQ(menu.cs, 0);
-  EXPECT_EQ(menu.Frame2->backColor, kGreen);
+  EXPECT_EQ(menu.Frame2->backColor, kDarkGreen);
   EXPECT_FALSE(menu.Timer2->enabled());
 }
 
@@ -41,7 +41,7 @@ TEST_F(Menu, EnterWithAThemeButNoGameBlinksTheGameFrame) {
   Click(*menu.tema[4]);
   Click(*menu.vstup);
   EXPECT_EQ(Blinks(*menu.Frame2, 10), "YgYgYgYggg");
-  EXPECT_EQ(menu.Frame1->backColor, kGreen);
+  EXPECT_EQ(menu.Frame1->backColor, kDarkGreen);
   EXPECT_EQ(w.desktop.Active(), &menu);
 }
 
@@ -59,7 +59,7 @@ TEST_F(Menu, AChoiceMadeDuringItsPromptEndsThePromptAtOnce) {
   Click(*menu.tema[2]);
   EXPECT_FALSE(menu.Timer1->enabled());
   EXPECT_EQ(menu.cs, 0);
-  EXPECT_EQ(menu.Frame1->backColor, kGreen);
+  EXPECT_EQ(menu.Frame1->backColor, kDarkGreen);
   // The game prompt that follows counts from the start.
   Click(*menu.vstup);
   EXPECT_EQ(Blinks(*menu.Frame2, 9), "YgYgYgYgg");
@@ -67,7 +67,7 @@ TEST_F(Menu, AChoiceMadeDuringItsPromptEndsThePromptAtOnce) {
   w.desktop.Advance(100);
   Click(*menu.info[1]);
   EXPECT_FALSE(menu.Timer2->enabled());
-  EXPECT_EQ(menu.Frame2->backColor, kGreen);
+  EXPECT_EQ(menu.Frame2->backColor, kDarkGreen);
 }
 
 TEST_F(Menu, ThemeButtonsPaintTheChosenOneYellowAndMoveTheFocusToTheDoor) {
@@ -163,10 +163,15 @@ TEST_F(Menu, ThemeScreensOpenAndLeadBackWithTheChoicesKept) {
     EXPECT_EQ(menu.tema[theme]->backColor, kYellow);
     EXPECT_TRUE(menu.vstup->visible && menu.Frame1->visible && menu.helpes->visible);
   }
-  EXPECT_EQ(static_cast<ui::Color>(0x5B1A38), [&] {
-    Click(*menu.vstup);
-    return w.desktop.Active()->backColor;
-  }());
+  Click(*menu.vstup);
+  EXPECT_EQ(w.desktop.Active()->backColor, static_cast<ui::Color>(0x5B1A38));
+  // Esc on a theme screen leads back to the menu as the blue arrow does; only the menu's ends.
+  const int writes = w.store.writes;
+  w.desktop.KeyDown(ui::keys::kEscape);
+  EXPECT_FALSE(w.module.finished());
+  EXPECT_EQ(w.desktop.Active(), &menu);
+  EXPECT_EQ(w.desktop.Find("form10"), nullptr);
+  EXPECT_EQ(w.store.writes, writes + 1);
   w.desktop.KeyDown(ui::keys::kEscape);
   EXPECT_TRUE(w.module.finished());
 }

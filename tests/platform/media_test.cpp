@@ -30,7 +30,7 @@ TEST(Media, EveryPictureTheProgramNamesLoads) {
   std::set<std::string> pictures;
   CollectPictures(menu, pictures);
   CollectPictures(*menu.form12, pictures);
-  for (int t = 2; t <= 10; ++t) CollectPictures(w.desktop.Create<themes::ThemeForm>(w.module, menu, t), pictures);
+  for (int t = 2; t <= 10; ++t) CollectPictures(w.desktop.Create<themes::ThemeForm>(w.module, t), pictures);
   pictures.insert("\\pics\\yel.gif");
   pictures.insert("\\pics\\black.gif");
   EXPECT_GE(pictures.size(), 20u);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr ui::Color kRed = 0xFF0000, kGreen = 0x00FF00;
+using ui::colors::kGreen, ui::colors::kRed;
 
 struct Board : ::testing::Test {
   fakes::World w;

@@ -42,7 +42,7 @@ TEST_F(Program, StartUpLoadsTheCellsPlaysTheOpeningClipThenSwitchesTheDisplay) {
   w.store.data["Tulimora/1.2"] = {{"t13", "1"}};  // another version's ratings
   Start();
   EXPECT_EQ(w.journal.lines, (std::vector<std::string>{"load", "play /opt/tulimora/sound/vstup.mp3", "mode"}));
-  auto& board = *static_cast<rating::Form12*>(w.module.form12);
+  auto& board = *w.module.form12;
   EXPECT_FALSE(board.visible);
   EXPECT_EQ(board.Cell(1, 1).caption, "1");
   EXPECT_EQ(board.Cell(1, 2).caption, "0");
@@ -56,7 +56,7 @@ TEST_F(Program, StartUpLoadsTheCellsPlaysTheOpeningClipThenSwitchesTheDisplay) {
 
 TEST_F(Program, FirstRunGivesEmptyCellsNotZeros) {
   Start();
-  auto& board = *static_cast<rating::Form12*>(w.module.form12);
+  auto& board = *w.module.form12;
   for (int t = 1; t <= 10; ++t)
     for (int g = 1; g <= 4; ++g) EXPECT_EQ(board.Cell(t, g).caption, "") << t << g;
 }
@@ -64,7 +64,7 @@ TEST_F(Program, FirstRunGivesEmptyCellsNotZeros) {
 TEST_F(Program, UnreadableStoreKeepsTheCellsAsCreated) {
   w.store.unreadable = true;
   Start();
-  EXPECT_EQ(static_cast<rating::Form12*>(w.module.form12)->Cell(10, 4).caption, "0");
+  EXPECT_EQ(w.module.form12->Cell(10, 4).caption, "0");
 }
 
 TEST_F(Program, EscOnTheMenuStopsClipsThenSavesThenSetsTheModeBackThenCloses) {
@@ -99,7 +99,7 @@ TEST_F(Program, OtherKeysOnTheMenuAreIgnored) {
 
 TEST_F(Program, SavedCellsRoundTripIncludingEmptyOnes) {
   Start();
-  auto& board = *static_cast<rating::Form12*>(w.module.form12);
+  auto& board = *w.module.form12;
   board.Cell(1, 1).caption = "1";
   board.Cell(1, 2).caption = "";
   w.module.SaveTextBoxes(board);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace menu {
+namespace shell {
 
 // The captions of the theme buttons, as the menu shows them: the blanks in those of themes 1
 // and 4 put the part in parentheses on a second line.
@@ -24,4 +24,4 @@ inline std::string ThemePicture(int theme) {
   return std::string("controls/theme") + (theme < 10 ? "0" : "") + std::to_string(theme) + ".png";
 }
 
-}  // namespace menu
+}  // namespace shell
