@@ -1,9 +1,15 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "menu/frm_uvod.h"
+#include "rating/form12.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "shell/services.h"
@@ -84,16 +90,28 @@ class Store : public shell::SettingsStore {
   int writes = 0;
 };
 
+// Gives the test's numbers in order. Running out fails the test at once rather than repeating a
+// number, which would hang a draw that waits for a free one.
 class Random : public shell::Random {
  public:
   double Next() override {
-    if (values.empty()) return 0.0;
-    double v = values[next % values.size()];
-    ++next;
-    return v;
+    if (next >= values.size()) {
+      ADD_FAILURE() << "the program drew more random numbers than the test gave (" << values.size() << ")";
+      throw std::runtime_error("random numbers ran out");
+    }
+    return values[next++];
   }
   std::vector<double> values;
   size_t next = 0;
+};
+
+// Records when each beep sounds, on the program's clock.
+class Beeper : public shell::Beeper {
+ public:
+  explicit Beeper(const ui::Clock& c) : clock(c) {}
+  void Beep() override { times.push_back(clock.now()); }
+  const ui::Clock& clock;
+  std::vector<std::int64_t> times;
 };
 
 // Captures the log for the length of a test.
@@ -112,13 +130,13 @@ class LogCapture {
 
 // A whole program on fake services and the virtual clock.
 struct World {
+  ui::Desktop desktop;
   Journal journal;
   Sound sound{&journal};
   Display display{&journal};
   Store store{&journal};
   Random random;
-  shell::NullBeeper beeper;
-  ui::Desktop desktop;
+  Beeper beeper{desktop.clock()};
   shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora"}};
 };
 
@@ -135,5 +153,24 @@ inline void ClickOn(ui::Desktop& desktop, const ui::Control& c) {
   desktop.MouseDown(px, py, ui::MouseButton::Left);
   desktop.MouseUp(px, py, ui::MouseButton::Left);
 }
+
+}  // namespace fakes
+
+namespace fakes {
+
+// The program started as main() starts it, on fake services: the menu loaded and shown.
+struct App : ::testing::Test {
+  World w;
+  menu::FrmUvod* menu = nullptr;
+  rating::Form12* board = nullptr;
+  // Tests that fill the store or the display first start the program themselves.
+  void Start() {
+    menu = &w.desktop.Create<menu::FrmUvod>(w.module);
+    menu->Load();
+    w.desktop.Show(*menu);
+    board = menu->form12;
+  }
+  void Click(const ui::Control& c) { ClickOn(w.desktop, c); }
+};
 
 }  // namespace fakes

@@ -9,14 +9,8 @@ namespace {
 
 using ui::colors::kDarkGreen, ui::colors::kMagenta, ui::colors::kYellow;
 
-struct Menu : ::testing::Test {
-  fakes::World w;
-  menu::FrmUvod& menu = w.desktop.Create<menu::FrmUvod>(w.module);
-  void SetUp() override {
-    menu.Load();
-    w.desktop.Show(menu);
-  }
-  void Click(const ui::Control& c) { fakes::ClickOn(w.desktop, c); }
+struct Menu : fakes::App {
+  void SetUp() override { Start(); }
   // The colour of a frame after each of the next n ticks of 100 ms.
   std::string Blinks(const ui::Control& frame, int n) {
     std::string s;
@@ -29,124 +23,124 @@ struct Menu : ::testing::Test {
 };
 
 TEST_F(Menu, EnterWithNothingChosenBlinksOnlyTheThemeFrameFourTimesEndingGreen) {
-  Click(*menu.vstup);
-  EXPECT_EQ(Blinks(*menu.Frame1, 12), "YgYgYgYggggg");
-  EXPECT_FALSE(menu.Timer1->enabled());
-  EXPECT_EQ(menu.cs, 0);
-  EXPECT_EQ(menu.Frame2->backColor, kDarkGreen);
-  EXPECT_FALSE(menu.Timer2->enabled());
+  Click(*menu->vstup);
+  EXPECT_EQ(Blinks(*menu->Frame1, 12), "YgYgYgYggggg");
+  EXPECT_FALSE(menu->Timer1->enabled());
+  EXPECT_EQ(menu->cs, 0);
+  EXPECT_EQ(menu->Frame2->backColor, kDarkGreen);
+  EXPECT_FALSE(menu->Timer2->enabled());
 }
 
 TEST_F(Menu, EnterWithAThemeButNoGameBlinksTheGameFrame) {
-  Click(*menu.tema[4]);
-  Click(*menu.vstup);
-  EXPECT_EQ(Blinks(*menu.Frame2, 10), "YgYgYgYggg");
-  EXPECT_EQ(menu.Frame1->backColor, kDarkGreen);
-  EXPECT_EQ(w.desktop.Active(), &menu);
+  Click(*menu->tema[4]);
+  Click(*menu->vstup);
+  EXPECT_EQ(Blinks(*menu->Frame2, 10), "YgYgYgYggg");
+  EXPECT_EQ(menu->Frame1->backColor, kDarkGreen);
+  EXPECT_EQ(w.desktop.Active(), menu);
 }
 
 TEST_F(Menu, GameButtonBeforeAnyThemeBlinksTheThemeFrameAndChoosesNothing) {
-  Click(*menu.info[2]);
+  Click(*menu->info[2]);
   EXPECT_EQ(w.module.CurrentGame, 0);
-  EXPECT_EQ(menu.pressCount[2], 0);
-  EXPECT_FALSE(menu.hra[2]->visible);
-  EXPECT_EQ(Blinks(*menu.Frame1, 9), "YgYgYgYgg");
+  EXPECT_EQ(menu->pressCount[2], 0);
+  EXPECT_FALSE(menu->hra[2]->visible);
+  EXPECT_EQ(Blinks(*menu->Frame1, 9), "YgYgYgYgg");
 }
 
 TEST_F(Menu, AChoiceMadeDuringItsPromptEndsThePromptAtOnce) {
-  Click(*menu.vstup);
+  Click(*menu->vstup);
   w.desktop.Advance(300);  // Frame1 yellow now
-  Click(*menu.tema[2]);
-  EXPECT_FALSE(menu.Timer1->enabled());
-  EXPECT_EQ(menu.cs, 0);
-  EXPECT_EQ(menu.Frame1->backColor, kDarkGreen);
+  Click(*menu->tema[2]);
+  EXPECT_FALSE(menu->Timer1->enabled());
+  EXPECT_EQ(menu->cs, 0);
+  EXPECT_EQ(menu->Frame1->backColor, kDarkGreen);
   // The game prompt that follows counts from the start.
-  Click(*menu.vstup);
-  EXPECT_EQ(Blinks(*menu.Frame2, 9), "YgYgYgYgg");
-  Click(*menu.vstup);
+  Click(*menu->vstup);
+  EXPECT_EQ(Blinks(*menu->Frame2, 9), "YgYgYgYgg");
+  Click(*menu->vstup);
   w.desktop.Advance(100);
-  Click(*menu.info[1]);
-  EXPECT_FALSE(menu.Timer2->enabled());
-  EXPECT_EQ(menu.Frame2->backColor, kDarkGreen);
+  Click(*menu->info[1]);
+  EXPECT_FALSE(menu->Timer2->enabled());
+  EXPECT_EQ(menu->Frame2->backColor, kDarkGreen);
 }
 
 TEST_F(Menu, ThemeButtonsPaintTheChosenOneYellowAndMoveTheFocusToTheDoor) {
-  Click(*menu.tema[3]);
-  Click(*menu.tema[7]);
-  Click(*menu.tema[7]);
-  for (int j = 1; j <= 10; ++j) EXPECT_EQ(menu.tema[j]->backColor, j == 7 ? kYellow : kMagenta) << j;
+  Click(*menu->tema[3]);
+  Click(*menu->tema[7]);
+  Click(*menu->tema[7]);
+  for (int j = 1; j <= 10; ++j) EXPECT_EQ(menu->tema[j]->backColor, j == 7 ? kYellow : kMagenta) << j;
   EXPECT_EQ(w.module.CurrentTheme, 7);
-  EXPECT_EQ(menu.focus(), menu.vstup);
+  EXPECT_EQ(menu->focus(), menu->vstup);
 }
 
 TEST_F(Menu, PreviewOpensClosesAndOpensWithTheOtherGameButtonsDisabledMeanwhile) {
-  Click(*menu.tema[1]);
-  Click(*menu.info[3]);
-  EXPECT_TRUE(menu.hra[3]->visible);
-  EXPECT_EQ(menu.hra[3]->picture, "\\screen\\gam013.gif");
-  EXPECT_EQ(menu.info[3]->caption, "x");
-  EXPECT_FALSE(menu.info[1]->enabled || menu.info[2]->enabled || menu.info[4]->enabled);
-  Click(*menu.info[1]);  // disabled: nothing happens
+  Click(*menu->tema[1]);
+  Click(*menu->info[3]);
+  EXPECT_TRUE(menu->hra[3]->visible);
+  EXPECT_EQ(menu->hra[3]->picture, "\\screen\\gam013.gif");
+  EXPECT_EQ(menu->info[3]->caption, "x");
+  EXPECT_FALSE(menu->info[1]->enabled || menu->info[2]->enabled || menu->info[4]->enabled);
+  Click(*menu->info[1]);  // disabled: nothing happens
   EXPECT_EQ(w.module.CurrentGame, 3);
-  Click(*menu.info[3]);
-  EXPECT_FALSE(menu.hra[3]->visible);
-  EXPECT_EQ(menu.info[3]->caption, "3");
-  EXPECT_TRUE(menu.info[1]->enabled && menu.info[2]->enabled && menu.info[4]->enabled);
-  Click(*menu.info[3]);
-  EXPECT_TRUE(menu.hra[3]->visible);
-  EXPECT_EQ(menu.pressCount[3], 1);
+  Click(*menu->info[3]);
+  EXPECT_FALSE(menu->hra[3]->visible);
+  EXPECT_EQ(menu->info[3]->caption, "3");
+  EXPECT_TRUE(menu->info[1]->enabled && menu->info[2]->enabled && menu->info[4]->enabled);
+  Click(*menu->info[3]);
+  EXPECT_TRUE(menu->hra[3]->visible);
+  EXPECT_EQ(menu->pressCount[3], 1);
 }
 
 TEST_F(Menu, PreviewFileNames) {
   EXPECT_EQ(menu::FrmUvod::PreviewPath(1, 3), "\\screen\\gam013.gif");
   EXPECT_EQ(menu::FrmUvod::PreviewPath(10, 2), "\\screen\\gam102.gif");
-  Click(*menu.tema[10]);
-  Click(*menu.info[2]);
-  EXPECT_EQ(menu.hra[2]->picture, "\\screen\\gam102.gif");
+  Click(*menu->tema[10]);
+  Click(*menu->info[2]);
+  EXPECT_EQ(menu->hra[2]->picture, "\\screen\\gam102.gif");
 }
 
 TEST_F(Menu, AThemeChangedWhileAPreviewIsOpenShowsOnlyAtTheNextOpening) {
-  Click(*menu.tema[2]);
-  Click(*menu.info[1]);
-  EXPECT_EQ(menu.hra[1]->picture, "\\screen\\gam021.gif");
-  menu.TemaClick(5);  // the theme buttons lie beneath the open preview
-  EXPECT_EQ(menu.hra[1]->picture, "\\screen\\gam021.gif");
-  Click(*menu.info[1]);
-  EXPECT_FALSE(menu.hra[1]->visible);
-  Click(*menu.info[1]);
-  EXPECT_TRUE(menu.hra[1]->visible);
-  EXPECT_EQ(menu.hra[1]->picture, "\\screen\\gam051.gif");
+  Click(*menu->tema[2]);
+  Click(*menu->info[1]);
+  EXPECT_EQ(menu->hra[1]->picture, "\\screen\\gam021.gif");
+  menu->TemaClick(5);  // the theme buttons lie beneath the open preview
+  EXPECT_EQ(menu->hra[1]->picture, "\\screen\\gam021.gif");
+  Click(*menu->info[1]);
+  EXPECT_FALSE(menu->hra[1]->visible);
+  Click(*menu->info[1]);
+  EXPECT_TRUE(menu->hra[1]->visible);
+  EXPECT_EQ(menu->hra[1]->picture, "\\screen\\gam051.gif");
 }
 
 TEST_F(Menu, EnterWhileAPreviewIsOpenClosesItAndOpensTheGameScreen) {
-  Click(*menu.tema[1]);
-  Click(*menu.info[2]);
-  Click(*menu.vstup);
-  EXPECT_FALSE(menu.hra[2]->visible);
-  EXPECT_EQ(menu.info[2]->caption, "2");
-  EXPECT_EQ(menu.pressCount[2], 0);
-  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(menu.info[n]->enabled);
+  Click(*menu->tema[1]);
+  Click(*menu->info[2]);
+  Click(*menu->vstup);
+  EXPECT_FALSE(menu->hra[2]->visible);
+  EXPECT_EQ(menu->info[2]->caption, "2");
+  EXPECT_EQ(menu->pressCount[2], 0);
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(menu->info[n]->enabled);
   ASSERT_NE(w.desktop.Active(), nullptr);
   EXPECT_EQ(w.desktop.Active()->name, "form1");
-  EXPECT_FALSE(menu.vstup->visible || menu.Frame1->visible || menu.Frame2->visible || menu.helpes->visible);
-  EXPECT_TRUE(menu.Label1->visible && menu.Label2->visible && menu.Image1->visible && menu.Label5->visible);
+  EXPECT_FALSE(menu->vstup->visible || menu->Frame1->visible || menu->Frame2->visible || menu->helpes->visible);
+  EXPECT_TRUE(menu->Label1->visible && menu->Label2->visible && menu->Image1->visible && menu->Label5->visible);
   w.desktop.KeyDown(ui::keys::kEscape);
   EXPECT_TRUE(w.module.finished());
 }
 
 TEST_F(Menu, EnterKeyPressesTheDoor) {
-  Click(*menu.tema[1]);
-  Click(*menu.info[4]);
-  Click(*menu.info[4]);
+  Click(*menu->tema[1]);
+  Click(*menu->info[4]);
+  Click(*menu->info[4]);
   w.desktop.KeyDown(ui::keys::kEnter);
   EXPECT_EQ(w.desktop.Active()->name, "form1");
 }
 
 TEST_F(Menu, ThemeScreensOpenAndLeadBackWithTheChoicesKept) {
   for (int theme = 2; theme <= 10; ++theme) {
-    Click(*menu.tema[theme]);
-    Click(*menu.info[2]);
-    Click(*menu.vstup);
+    Click(*menu->tema[theme]);
+    Click(*menu->info[2]);
+    Click(*menu->vstup);
     auto* screen = dynamic_cast<themes::ThemeForm*>(w.desktop.Active());
     ASSERT_NE(screen, nullptr) << theme;
     EXPECT_EQ(screen->name, "form" + std::to_string(theme));
@@ -156,20 +150,20 @@ TEST_F(Menu, ThemeScreensOpenAndLeadBackWithTheChoicesKept) {
     Click(*screen->Command5);
     EXPECT_EQ(w.journal.lines, (std::vector<std::string>{"save", "stop"})) << theme;
     EXPECT_EQ(w.store.writes, writes + 1);
-    EXPECT_EQ(w.desktop.Active(), &menu);
+    EXPECT_EQ(w.desktop.Active(), menu);
     EXPECT_EQ(w.desktop.Find("form" + std::to_string(theme)), nullptr);
     EXPECT_EQ(w.module.CurrentTheme, theme);
     EXPECT_EQ(w.module.CurrentGame, 2);
-    EXPECT_EQ(menu.tema[theme]->backColor, kYellow);
-    EXPECT_TRUE(menu.vstup->visible && menu.Frame1->visible && menu.helpes->visible);
+    EXPECT_EQ(menu->tema[theme]->backColor, kYellow);
+    EXPECT_TRUE(menu->vstup->visible && menu->Frame1->visible && menu->helpes->visible);
   }
-  Click(*menu.vstup);
+  Click(*menu->vstup);
   EXPECT_EQ(w.desktop.Active()->backColor, static_cast<ui::Color>(0x5B1A38));
   // Esc on a theme screen leads back to the menu as the blue arrow does; only the menu's ends.
   const int writes = w.store.writes;
   w.desktop.KeyDown(ui::keys::kEscape);
   EXPECT_FALSE(w.module.finished());
-  EXPECT_EQ(w.desktop.Active(), &menu);
+  EXPECT_EQ(w.desktop.Active(), menu);
   EXPECT_EQ(w.desktop.Find("form10"), nullptr);
   EXPECT_EQ(w.store.writes, writes + 1);
   w.desktop.KeyDown(ui::keys::kEscape);
@@ -177,11 +171,11 @@ TEST_F(Menu, ThemeScreensOpenAndLeadBackWithTheChoicesKept) {
 }
 
 TEST_F(Menu, RatingButtonShowsTheBoardOverTheMenuAndBackReturns) {
-  Click(*menu.tema[3]);
-  Click(*menu.Command6);
-  EXPECT_EQ(w.desktop.Active(), menu.form12);
-  fakes::ClickOn(w.desktop, *menu.form12->Command2);
-  EXPECT_EQ(w.desktop.Active(), &menu);
+  Click(*menu->tema[3]);
+  Click(*menu->Command6);
+  EXPECT_EQ(w.desktop.Active(), menu->form12);
+  fakes::ClickOn(w.desktop, *menu->form12->Command2);
+  EXPECT_EQ(w.desktop.Active(), menu);
   EXPECT_EQ(w.module.CurrentTheme, 3);
 }
 

@@ -8,16 +8,7 @@ namespace {
 
 using ui::colors::kGreen, ui::colors::kRed;
 
-struct Board : ::testing::Test {
-  fakes::World w;
-  menu::FrmUvod* menu = nullptr;
-  rating::Form12* board = nullptr;
-  void Start() {
-    menu = &w.desktop.Create<menu::FrmUvod>(w.module);
-    menu->Load();
-    w.desktop.Show(*menu);
-    board = menu->form12;
-  }
+struct Board : fakes::App {
   void Show() { fakes::ClickOn(w.desktop, *menu->Command6); }
   void Back() { fakes::ClickOn(w.desktop, *board->Command2); }
   void Store(const std::string& key, const std::string& v) { w.store.data["Tulimora/1.1"][key] = v; }

@@ -25,15 +25,7 @@ TEST(PlayClip, JoinsTheClipToTheShortProgramFolderAndLetsClipsOverlap) {
   EXPECT_EQ(w.sound.playing, (std::vector<std::string>{"/opt/tulimora/sound/goodapl.mp3"}));
 }
 
-struct Program : ::testing::Test {
-  fakes::World w;
-  menu::FrmUvod* menu = nullptr;
-  void Start() {
-    menu = &w.desktop.Create<menu::FrmUvod>(w.module);
-    menu->Load();
-    w.desktop.Show(*menu);
-  }
-};
+using Program = fakes::App;
 
 TEST_F(Program, StartUpLoadsTheCellsPlaysTheOpeningClipThenSwitchesTheDisplay) {
   w.display.current = {800, 600, 16};
