@@ -72,13 +72,22 @@ bool Dispatch(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen, c
   }
 }
 
+std::uint64_t SystemMs() { return SDL_GetTicks64(); }
+
+RealTime::RealTime(ui::Desktop& desktop, WallClock wall)
+    : desktop_(desktop), wall_(std::move(wall)),
+      start_(wall_() - static_cast<std::uint64_t>(desktop.clock().now())) {}
+
+void RealTime::CatchUp() {
+  const std::int64_t behind = static_cast<std::int64_t>(wall_() - start_) - desktop_.clock().now();
+  if (behind > kLongestCatchUpMs) start_ += static_cast<std::uint64_t>(behind - kLongestCatchUpMs);
+  if (behind > 0) desktop_.Advance(std::min(behind, kLongestCatchUpMs));
+}
+
 void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
              const std::function<void()>& afterFirstFrame,
-             const std::function<void(const void* sdlEvent)>& otherEvent) {
-  // The program's clock runs with the system's, except across a stall (a suspended PC, a slow
-  // mode switch): then it skips ahead instead of firing a burst of missed ticks.
-  constexpr std::int64_t kLongestCatchUpMs = 500;
-  Uint64 start = SDL_GetTicks64() - static_cast<Uint64>(desktop.clock().now());
+             const std::function<void(const void* sdlEvent)>& otherEvent, const WallClock& wall) {
+  RealTime time(desktop, wall);
   std::vector<ui::DrawOp> shown;
   bool first = true, exposed = false;
   std::uint64_t seen = ~0ull;
@@ -101,7 +110,12 @@ void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
     SDL_Event e;
     bool got = wait ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(*wait, 1000)))
                     : SDL_WaitEvent(&e);
-    while (got) {
+    for (;; got = SDL_PollEvent(&e)) {
+      // While no timer runs the clock stands still; an input after such a pause must find it
+      // at the present, or a timer the input starts would be overdue at once and fire its
+      // ticks in a burst, unseen.
+      time.CatchUp();
+      if (!got) break;
       if (!Dispatch(desktop, module, screen, &e)) {
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
@@ -110,11 +124,7 @@ void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
           otherEvent(&e);
       }
       if (module.finished()) return;
-      got = SDL_PollEvent(&e);
     }
-    const std::int64_t behind = static_cast<std::int64_t>(SDL_GetTicks64() - start) - desktop.clock().now();
-    if (behind > kLongestCatchUpMs) start += static_cast<Uint64>(behind - kLongestCatchUpMs);
-    if (behind > 0) desktop.Advance(std::min(behind, kLongestCatchUpMs));
   }
 }
 

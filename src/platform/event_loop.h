@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "platform/sdl_screen.h"
@@ -7,11 +8,33 @@
 
 namespace platform {
 
+// Milliseconds on a clock that only moves forward; tests put in a clock of their own.
+using WallClock = std::function<std::uint64_t()>;
+std::uint64_t SystemMs();  // SDL's clock since start-up
+
+// Keeps the program's clock in step with the wall clock. It runs with it, except across a
+// stall (a suspended PC, a slow mode switch): then it skips ahead instead of firing a burst of
+// missed ticks.
+class RealTime {
+ public:
+  static constexpr std::int64_t kLongestCatchUpMs = 500;
+
+  RealTime(ui::Desktop& desktop, WallClock wall);
+  // Fires the ticks that have come due since the last call.
+  void CatchUp();
+
+ private:
+  ui::Desktop& desktop_;
+  WallClock wall_;
+  std::uint64_t start_;  // the wall clock's reading when the program's clock read zero
+};
+
 // Runs the program in real time until QuitProgram: sleeps until the next tick or input,
 // handles it, and draws only when the picture has changed.
 void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
              const std::function<void()>& afterFirstFrame = {},
-             const std::function<void(const void* sdlEvent)>& otherEvent = {});
+             const std::function<void(const void* sdlEvent)>& otherEvent = {},
+             const WallClock& wall = SystemMs);
 
 // Turns an SDL event into input for the desktop; false for events it does not handle.
 bool Dispatch(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen, const void* sdlEvent);
