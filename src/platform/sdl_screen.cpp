@@ -58,7 +58,9 @@ SdlScreen::~SdlScreen() {
 bool SdlScreen::Open() {
   if (TTF_Init() != 0) shell::Log::Warn(std::string("warning: no text: ") + TTF_GetError());
   IMG_Init(IMG_INIT_PNG);
-  Uint32 flags = windowed_ ? SDL_WINDOW_RESIZABLE : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+  // The program is the whole screen while it runs; it has no business in the task bar.
+  Uint32 flags = SDL_WINDOW_SKIP_TASKBAR |
+                 (windowed_ ? SDL_WINDOW_RESIZABLE : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS));
   // A full-screen window starts smaller than any screen: SDL waits for the window manager to
   // resize it, which it would wait for in vain on a 1024 x 768 screen.
   const int w = windowed_ ? ui::kCanvasWidth : 640, h = windowed_ ? ui::kCanvasHeight : 480;
