@@ -1,6 +1,7 @@
 #!/bin/bash
 # Checks that media/ holds every file the program reads, each at its size,
-# and that every clip is a mono MP3 of a plausible length without clipping.
+# and that every clip is a mono MP3 of a plausible length without clipping,
+# all of them about equally loud.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 media=${1:-$here/../../media}
@@ -45,11 +46,13 @@ for t in 01 02 03 04 05 06 07 08 09 10; do
 done
 
 count=0
+clips=()
 while IFS=$'\t' read -r file kind text _; do
     case "$file" in ''|'#'*) continue ;; esac
     count=$((count + 1))
     f=$media/$file
     [ -f "$f" ] || { bad "missing $file"; continue; }
+    clips+=("$f")
     [ "$(soxi -c "$f")" = 1 ] || bad "$file is not mono"
     d=$(soxi -D "$f")
     case "$kind" in
@@ -62,5 +65,20 @@ while IFS=$'\t' read -r file kind text _; do
 done < "$here/clips.tsv"
 [ "$count" = 35 ] || bad "clips.tsv lists $count clips, not 35"
 
-[ $fail = 0 ] && echo "media check: all files present, sizes and clips fine"
+# sound.sh levels every clip to about -18 LUFS; none may stray more than
+# 0.5 LU from that, nor the loudest from the quietest by more than 0.6 LU.
+if [ ${#clips[@]} -gt 0 ]; then
+    /usr/bin/python3 "$here/loudness.py" "${clips[@]}" > "${TMPDIR:-/tmp}/media-loudness.$$" \
+        || bad "cannot measure the clips' loudness"
+    while read -r lufs _ f; do
+        awk -v l="$lufs" 'BEGIN{exit !(l >= -18.5 && l <= -17.5)}' \
+            || bad "${f#"$media"/} is at $lufs LUFS, not -18 +- 0.5"
+    done < "${TMPDIR:-/tmp}/media-loudness.$$"
+    awk '{ if (NR == 1 || $1 < lo) lo = $1; if (NR == 1 || $1 > hi) hi = $1 }
+         END { exit !(hi - lo <= 0.6) }' "${TMPDIR:-/tmp}/media-loudness.$$" \
+        || bad "the clips' loudness spreads over more than 0.6 LU"
+    rm -f "${TMPDIR:-/tmp}/media-loudness.$$"
+fi
+
+[ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine"
 exit $fail

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Makes every clip listed in clips.tsv under media/ (MP3, mono, 22.05 kHz).
-# Needs: festival festvox-czech-dita sox lame (Debian packages).
+# Needs: festival festvox-czech-dita sox lame python3 (Debian packages).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here/../../media}
@@ -13,20 +13,32 @@ sox() { command sox -R "$@"; }
 
 RATE=22050
 VOICE=voice_czech_dita
+# Every clip is brought to the same loudness (EBU R128 integrated loudness,
+# LUFS), so the voice does not jump from clip to clip. The MP3 encoding at
+# 48 kbit/s takes 0.4 to 0.7 LU off, so the clips come out at about -18 LUFS.
+# No sample may come above the ceiling (dBFS): where the gain would lift a
+# stray peak past it, a short look-ahead limiter takes that peak down
+# (loudness.py).
+LOUDNESS=-17.5
+CEILING=-3
 
-# Speak one Czech text (UTF-8) into a trimmed, evened mono WAV.
+level() { # in.wav out.wav
+    /usr/bin/python3 "$here/loudness.py" --level $LOUDNESS $CEILING "$1" "$2"
+}
+
+# Speak one Czech text (UTF-8) into a trimmed, evened, levelled mono WAV.
 speak() { # text out.wav [speed]
     printf '%s\n' "$1" | iconv -f utf-8 -t iso-8859-2 \
         | text2wave -eval "($VOICE)" -o "$work/raw.wav"
-    # Cut the silence at both ends, even out the loudness a little, then
-    # bring every clip to the same peak (-3 dB, no clipping).
+    # Cut the silence at both ends and even out the loudness a little.
     local tempo=()
     [ "${3:-1}" = 1 ] || tempo=(tempo -s "$3")
-    sox "$work/raw.wav" -c 1 -r $RATE "$2" \
+    sox "$work/raw.wav" -c 1 -r $RATE "$work/even.wav" \
         silence 1 0.02 0.3% reverse silence 1 0.02 0.3% reverse \
         "${tempo[@]}" gain -10 \
         compand 0.01,0.20 -60,-60,-30,-18,-10,-9,0,-6 0 -90 0.01 \
-        pad 0.05 0.10 norm -3
+        pad 0.05 0.10
+    level "$work/even.wav" "$2"
 }
 
 # A bright rising "ta-da" with light applause behind it.
@@ -65,8 +77,9 @@ while IFS=$'\t' read -r file kind text speed; do
     case "$kind" in
         speech) speak "$text" "$wav" "${speed:-1}" ;;
         praise) speak "$text" "$work/words.wav"; cheer "$work/cheer.wav"
-                sox "$work/words.wav" "$work/cheer.wav" "$wav" ;;
-        effect) soft_no "$wav" ;;
+                sox "$work/words.wav" "$work/cheer.wav" "$work/both.wav"
+                level "$work/both.wav" "$wav" ;;
+        effect) soft_no "$work/tone.wav"; level "$work/tone.wav" "$wav" ;;
         *) echo "unknown kind $kind for $file" >&2; exit 1 ;;
     esac
     to_mp3 "$wav" "$out/$file"
