@@ -9,7 +9,7 @@ svg=$here/svg
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 IM=/usr/bin/convert
-mkdir -p "$out/controls" "$out/pics" "$out/screen"
+mkdir -p "$out/controls" "$out/pics" "$out/screen" "$out/themes"
 
 # PNG with alpha, at the size written in the SVG (or W H given).
 png() { # source.svg out.png [W H]
@@ -40,6 +40,11 @@ for n in door question mouth scissors back rating bell reset cross bellred strip
 done
 for i in 01 02 03 04 05 06 07 08 09 10; do
     png "$svg/themes/theme$i.svg" "$out/controls/theme$i.png"
+done
+
+# --- the theme pictures once more, three times as large, for the theme screens --
+for i in 01 02 03 04 05 06 07 08 09 10; do
+    png "$svg/themes/theme$i.svg" "$out/themes/theme$i.png" 96 96
 done
 
 # --- game 1, on the light blue play area ---------------------------------------
