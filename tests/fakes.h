@@ -159,7 +159,7 @@ inline void ClickOn(ui::Desktop& desktop, const ui::Control& c) {
 namespace fakes {
 
 // The program started as main() starts it, on fake services: the menu loaded and shown.
-struct App : ::testing::Test {
+struct Session {
   World w;
   menu::FrmUvod* menu = nullptr;
   rating::Form12* board = nullptr;
@@ -172,5 +172,7 @@ struct App : ::testing::Test {
   }
   void Click(const ui::Control& c) { ClickOn(w.desktop, c); }
 };
+
+struct App : ::testing::Test, Session {};
 
 }  // namespace fakes

@@ -10,6 +10,8 @@
 #include "menu/frm_uvod.h"
 #include "rating/form12.h"
 #include "shell/clips.h"
+#include "theme1/form1.h"
+#include "theme1/game1.h"
 #include "themes/theme_form.h"
 
 namespace {
@@ -30,6 +32,10 @@ TEST(Media, EveryPictureTheProgramNamesLoads) {
   std::set<std::string> pictures;
   CollectPictures(menu, pictures);
   CollectPictures(*menu.form12, pictures);
+  for (int g = 1; g <= 4; ++g) {
+    w.module.CurrentGame = g;
+    CollectPictures(w.desktop.Create<theme1::Form1>(w.module), pictures);
+  }
   for (int t = 2; t <= 10; ++t) CollectPictures(w.desktop.Create<themes::ThemeForm>(w.module, t), pictures);
   pictures.insert("\\pics\\yel.gif");
   pictures.insert("\\pics\\black.gif");
@@ -62,8 +68,8 @@ TEST(Media, EveryClipLoadsAndLastsAPlausibleTime) {
 
   std::vector<std::string> all{clips::kOpening, clips::kGameWon, clips::kWrongAnswer, clips::kTryAgain};
   for (auto c : clips::kHelpTour) all.push_back(c);
-  for (int g = 1; g <= 4; ++g) all.push_back(clips::kIntroduction[g]);
-  for (auto c : clips::kGame1Task) all.push_back(c);
+  for (int g = 1; g <= 4; ++g) all.push_back(theme1::SheetOf(g).introductionClip);
+  for (const auto& task : theme1::Game1::kTable) all.push_back(task.clip);
   for (auto c : clips::kGame2Task) all.push_back(c);
   for (auto c : clips::kGame3Task) all.push_back(c);
   EXPECT_EQ(all.size(), 35u);

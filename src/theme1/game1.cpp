@@ -1,0 +1,117 @@
+#include "theme1/game1.h"
+
+#include "shell/clips.h"
+
+namespace theme1 {
+
+namespace {
+
+// The sixteen pictures inside pic1 (twips), by kind: array name, picture, members 1 to 4
+// (top left, bottom left, top right, bottom right), size, stretched.
+struct PictureRow {
+  const char* name;
+  const char* picture;
+  std::array<std::pair<int, int>, 4> places;
+  int width, height;
+  bool stretch;
+};
+const PictureRow kPictures[4] = {
+    {"air", "pics/g1plane.gif", {{{0, 0}, {120, 6000}, {10320, 0}, {10200, 5880}}}, 3750, 1575, false},
+    {"dum", "pics/g1house.gif", {{{0, 1680}, {0, 7680}, {12360, 1680}, {12240, 7680}}}, 1860, 1575, true},
+    {"kun", "pics/g1horse.gif", {{{3600, 1440}, {3720, 7920}, {11160, 1800}, {10920, 7920}}}, 750, 1125, false},
+    {"car", "pics/g1car.gif", {{{2160, 1560}, {2160, 8400}, {9600, 2280}, {9360, 8400}}}, 1200, 630, false},
+};
+
+// The 9th and 10th tasks ask again what is still unsolved: the first unsolved task in this
+// order.
+constexpr int kAskAgainOrder[Game1::kTasks] = {7, 0, 3, 1, 4, 6, 5, 2};
+
+constexpr int kLostAt = 11;  // an 11th task would be due
+constexpr int kFirstRun = 8;
+
+}  // namespace
+
+const std::array<Game1::Row, Game1::kTasks> Game1::kTable{{
+    {{"Klikni na letadlo vlevo nahoře.", "\\sound\\s1\\g011.mp3"}, kAir, 1},
+    {{"Klikni na domek  vlevo nahoře.", "\\sound\\s1\\g012.mp3"}, kDum, 1},
+    {{"Klikni na koně vlevo dole.", "\\sound\\s1\\g013.mp3"}, kKun, 2},
+    {{"Klikni na domek vlevo dole.", "\\sound\\s1\\g014.mp3"}, kDum, 2},
+    {{"Klikni na auto vpravo nahoře.", "\\sound\\s1\\g015.mp3"}, kCar, 3},
+    {{"Klikni na koně vpravo nahoře.", "\\sound\\s1\\g016.mp3"}, kKun, 3},
+    {{"Klikni na auto vpravo dole.", "\\sound\\s1\\g017.mp3"}, kCar, 4},
+    {{"Klikni na letadlo vpravo dole.", "\\sound\\s1\\g018.mp3"}, kAir, 4},
+}};
+
+Game1::Game1(Form1& screen)
+    : paus2(screen, "paus2", screen.csp2, [this] {
+        m_.InputLocked = false;
+        Game1Judge();
+      }),
+      f_(screen), m_(screen.module()) {
+  ui::Control& area = *f_.pic[1];
+  for (int k = 0; k < 4; ++k) {
+    const PictureRow& row = kPictures[k];
+    for (int i = 1; i <= 4; ++i) {
+      const auto [left, top] = row.places[i - 1];
+      ui::Control& c = area.Add(ui::Kind::Image, row.name, {left, top, row.width, row.height}, i);
+      c.picture = row.picture;
+      c.stretch = row.stretch;
+      c.onClick = [this, k, i] { PictureClick(static_cast<Kind>(k), i); };
+      pictures[k][i] = &c;
+    }
+  }
+}
+
+const Task* Game1::TaskOf(int n) const { return n >= 0 && n < kTasks ? &kTable[n] : nullptr; }
+
+void Game1::Game1NewTask() {
+  if (++Game1TaskCount >= kLostAt) {
+    Game1TaskCount = kLostAt;
+    f_.Lost();
+    m_.InputLocked = true;
+    return;
+  }
+  f_.CurrentTask = f_.DrawTask(kTasks);
+  if (Game1TaskCount > kFirstRun) {
+    for (int n : kAskAgainOrder)
+      if (Game1Solved[n] == 0) {
+        f_.CurrentTask = n;
+        break;
+      }
+  }
+  const Row& task = kTable[f_.CurrentTask];
+  f_.lSound->caption = task.text;
+  m_.PlayClip(task.clip);
+}
+
+void Game1::PictureClick(Kind kind, int member) {
+  if (m_.InputLocked) return;
+  const Row& task = kTable[f_.CurrentTask];
+  if (kind == task.kind && member == task.member) {
+    // A right answer has no sound of its own: the next instruction follows at once.
+    f_.LastAnswerRight = true;
+    Game1Solved[f_.CurrentTask] = 1;
+    Game1Judge();
+  } else {
+    f_.LastAnswerRight = false;
+    m_.InputLocked = true;
+    paus2.Begin();
+    m_.PlayClip(clips::kWrongAnswer);
+  }
+}
+
+void Game1::Game1Judge() {
+  f_.ColourMarker(Game1TaskCount, f_.LastAnswerRight);
+  int solved = 0;
+  for (int s : Game1Solved) solved += s;
+  if (solved == kTasks) {
+    m_.InputLocked = true;
+    f_.Won(*f_.pic[1]);
+    return;
+  }
+  // After the first eight tasks every number is free again for the two that ask again.
+  if (Game1TaskCount == kFirstRun) f_.TaskUsed.fill(0);
+  Game1NewTask();
+}
+
+}  // namespace theme1

@@ -1,0 +1,55 @@
+// The start prompt and the instruction repeat: two timed sequences of the game screen that
+// share its counters casd (phase) and csm (completed cycles of two ticks).
+#include "shell/log.h"
+#include "theme1/form1.h"
+
+namespace theme1 {
+
+// Until Start is pressed the door blinks yellow and green every 300 ms; once the game's delay
+// has passed, every turn to yellow also beeps.
+void Form1::DoorblickTick() {
+  if (++casd == 3) {
+    casd = 1;
+    ++csm;
+  }
+  if (casd == 1) {
+    Command2->backColor = ui::colors::kYellow;
+    if (csm >= sheet().beepFrom) {
+      shell::Log::Event("beep");
+      m_.services().beeper->Beep();
+    }
+  } else if (casd == 2) {
+    Command2->backColor = ui::colors::kGreen;
+  }
+}
+
+// The first tick empties the label (or gives the introduction again) and disables Repeat; once
+// the game's delay has passed, the current task is shown and spoken again and the game goes on.
+void Form1::TagainTick() {
+  if (casd == 1 && csm >= sheet().repeatFrom) {
+    Command3->enabled = true;
+    if (const Task* task = game_ ? game_->TaskOf(CurrentTask) : nullptr) {
+      lSound->caption = task->text;
+      m_.PlayClip(task->clip);
+    }
+    EndRepeat();
+    if (game_) game_->RepeatEnds();
+    return;
+  }
+  if (++casd == 1) {
+    const GameSheet& s = sheet();
+    if (s.repeatsIntroduction) {
+      lSound->caption = s.introduction;
+      m_.PlayClip(s.introductionClip);
+    } else {
+      lSound->caption.clear();
+    }
+    Command3->enabled = false;
+  }
+  if (casd == 3) {
+    casd = 1;
+    ++csm;
+  }
+}
+
+}  // namespace theme1

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "fakes.h"
+#include "theme1/form1.h"
+
+namespace fakes {
+
+// The game screen of theme 1 opened from the menu the way a child opens it.
+struct GameSession : Session {
+  theme1::Form1* screen = nullptr;
+
+  void Open(int game) {
+    Start();
+    Click(*menu->tema[1]);
+    Click(*menu->info[game]);
+    Click(*menu->vstup);
+    screen = dynamic_cast<theme1::Form1*>(w.desktop.Active());
+    ASSERT_NE(screen, nullptr);
+  }
+  // The markers as the child sees them: Y yellow, G green, R red; hidden ones are left out.
+  std::string Markers() const {
+    std::string s;
+    for (int i = 1; i <= theme1::Form1::kMarkers; ++i) {
+      const ui::Control& m = *screen->indicat[i];
+      if (!m.visible) continue;
+      s += m.backColor == ui::colors::kGreen ? 'G' : m.backColor == ui::colors::kRed ? 'R' : 'Y';
+    }
+    return s;
+  }
+  std::string LastPlayed() const { return w.sound.played.empty() ? "" : w.sound.played.back(); }
+  // The clip in the local form the sound service gets.
+  static std::string Local(const std::string& clip) { return shell::LocalPath("/opt/tulimora", clip); }
+};
+
+struct GameScreen : ::testing::Test, GameSession {};
+
+}  // namespace fakes
