@@ -19,9 +19,13 @@ inline const char* const kThemeCaptions[11] = {
     "Slabiky, písmena",
 };
 
-// The small picture of each theme, beside its button and on the rating board.
+// The small picture of each theme (32 x 32), beside its button and on the rating board; the
+// large one (96 x 96) on the theme's own screen, drawn at that size so it stays sharp.
 inline std::string ThemePicture(int theme) {
   return std::string("controls/theme") + (theme < 10 ? "0" : "") + std::to_string(theme) + ".png";
+}
+inline std::string LargeThemePicture(int theme) {
+  return std::string("themes/theme") + (theme < 10 ? "0" : "") + std::to_string(theme) + ".png";
 }
 
 }  // namespace shell

@@ -49,8 +49,7 @@ ThemeForm::ThemeForm(ui::Desktop& desktop, shell::Module1& m, int theme)
   fillColor = 0xFFFFFF;
 
   ui::Control& picture = Add(ui::Kind::Image, "themePicture", {6960, 1800, 1440, 1440});
-  picture.picture = shell::ThemePicture(theme);
-  picture.stretch = true;
+  picture.picture = shell::LargeThemePicture(theme);
 
   ui::Control& title = Add(ui::Kind::Label, "lTitle", {1200, 3600, 12960, 1500});
   title.Text(std::to_string(theme) + ". " + PlainName(shell::kThemeCaptions[theme]),
