@@ -2,6 +2,7 @@
 #include "theme1/games.h"
 
 #include "theme1/game1.h"
+#include "theme1/game2.h"
 
 namespace theme1 {
 
@@ -35,6 +36,7 @@ const GameSheet& SheetOf(int game) { return kSheets[game >= 1 && game <= 4 ? gam
 std::unique_ptr<Game> MakeGame(int game, Form1& screen) {
   switch (game) {
     case 1: return std::make_unique<Game1>(screen);
+    case 2: return std::make_unique<Game2>(screen);
     default: return nullptr;  // games still to come: the frame runs without them
   }
 }

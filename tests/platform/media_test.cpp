@@ -12,6 +12,7 @@
 #include "shell/clips.h"
 #include "theme1/form1.h"
 #include "theme1/game1.h"
+#include "theme1/game2.h"
 #include "themes/theme_form.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST(Media, EveryPictureTheProgramNamesLoads) {
     CollectPictures(w.desktop.Create<theme1::Form1>(w.module), pictures);
   }
   for (int t = 2; t <= 10; ++t) CollectPictures(w.desktop.Create<themes::ThemeForm>(w.module, t), pictures);
-  pictures.insert("\\pics\\yel.gif");
-  pictures.insert("\\pics\\black.gif");
+  // The blinking head's faces are set by a timer, not at the opening.
+  for (const char* p : theme1::Game2::kBlink) pictures.insert(p);
   EXPECT_GE(pictures.size(), 20u);
   for (const std::string& p : pictures) {
     SDL_Surface* s = IMG_Load(shell::LocalPath(kMedia, p).c_str());
@@ -70,7 +71,7 @@ TEST(Media, EveryClipLoadsAndLastsAPlausibleTime) {
   for (auto c : clips::kHelpTour) all.push_back(c);
   for (int g = 1; g <= 4; ++g) all.push_back(theme1::SheetOf(g).introductionClip);
   for (const auto& task : theme1::Game1::kTable) all.push_back(task.clip);
-  for (auto c : clips::kGame2Task) all.push_back(c);
+  for (const auto& task : theme1::Game2::kTable) all.push_back(task.clip);
   for (auto c : clips::kGame3Task) all.push_back(c);
   EXPECT_EQ(all.size(), 35u);
   for (const std::string& clip : all) {

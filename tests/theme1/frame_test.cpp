@@ -135,6 +135,7 @@ TEST_F(Frame, RepeatOfTheOtherGamesSpeaksTheIntroductionAndEndsAtTheirDelay) {
     SCOPED_TRACE(game);
     fakes::GameSession g;
     g.Open(game);
+    g.w.random.values = {0.1};  // the first task's draw
     g.Click(*g.screen->Command2);
     g.Click(*g.screen->Command3);
     g.w.desktop.Advance(300);
