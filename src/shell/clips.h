@@ -10,11 +10,6 @@ inline constexpr const char* kHelpTour[7] = {
     "\\sound\\read\\hraznovu.mp3", "\\sound\\read\\vybrat.mp3", "\\sound\\read\\hodno.mp3",
     "\\sound\\read\\konec.mp3",
 };
-// Spoken tasks of game 3 (eight, one per house); the other games' are in their task tables.
-inline constexpr const char* kGame3Task[8] = {
-    "\\sound\\s1\\g031.mp3", "\\sound\\s1\\g032.mp3", "\\sound\\s1\\g033.mp3", "\\sound\\s1\\g034.mp3",
-    "\\sound\\s1\\g035.mp3", "\\sound\\s1\\g036.mp3", "\\sound\\s1\\g037.mp3", "\\sound\\s1\\g038.mp3",
-};
 inline constexpr const char* kGameWon = "\\sound\\goodapl.mp3";
 inline constexpr const char* kWrongAnswer = "\\sound\\false.mp3";
 inline constexpr const char* kTryAgain = "\\sound\\gznovu.mp3";

@@ -3,6 +3,7 @@
 
 #include "theme1/game1.h"
 #include "theme1/game2.h"
+#include "theme1/game3/game3.h"
 
 namespace theme1 {
 
@@ -37,6 +38,7 @@ std::unique_ptr<Game> MakeGame(int game, Form1& screen) {
   switch (game) {
     case 1: return std::make_unique<Game1>(screen);
     case 2: return std::make_unique<Game2>(screen);
+    case 3: return std::make_unique<Game3>(screen);
     default: return nullptr;  // games still to come: the frame runs without them
   }
 }

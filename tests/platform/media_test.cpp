@@ -13,6 +13,7 @@
 #include "theme1/form1.h"
 #include "theme1/game1.h"
 #include "theme1/game2.h"
+#include "theme1/game3/plan.h"
 #include "themes/theme_form.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST(Media, EveryClipLoadsAndLastsAPlausibleTime) {
   for (int g = 1; g <= 4; ++g) all.push_back(theme1::SheetOf(g).introductionClip);
   for (const auto& task : theme1::Game1::kTable) all.push_back(task.clip);
   for (const auto& task : theme1::Game2::kTable) all.push_back(task.clip);
-  for (auto c : clips::kGame3Task) all.push_back(c);
+  for (const auto& house : theme1::plan3::kHouseTable) all.push_back(house.clip);
   EXPECT_EQ(all.size(), 35u);
   for (const std::string& clip : all) {
     Mix_Chunk* chunk = Mix_LoadWAV(shell::LocalPath(kMedia, clip).c_str());

@@ -51,7 +51,7 @@ TEST_F(Frame, OpeningLaysTheScreenOutForEachGame) {
     EXPECT_TRUE(s.Command2->enabled);
     EXPECT_FALSE(s.Command3->enabled);
     EXPECT_EQ(s.focus(), s.Command2);
-    EXPECT_EQ(s.backColor, kBlack);
+    EXPECT_EQ(s.backColor, c.game == 3 ? 0x5B1A38u : kBlack);  // game 3's plan lies on plum
   }
   // The texts as the screen shows them, blanks included.
   EXPECT_NE(std::string(theme1::SheetOf(2).introduction).find("hlava  přesune"), std::string::npos);
@@ -99,13 +99,14 @@ TEST_F(Frame, StartOncePerScreenThenRepeatInsteadAndTheKeyboardOnBack) {
   EXPECT_EQ(w.random.next, 1u);
 }
 
-TEST_F(Frame, GamesStillToComeStartWithTheFramesOwnSteps) {
+TEST_F(Frame, StartStopsTheIntroductionBeforeTheGameGivesItsTask) {
   Open(3);
+  w.random.values = {0.1};  // the house at the top left
   Click(*screen->Command2);
   EXPECT_FALSE(screen->Command2->enabled);
   EXPECT_TRUE(screen->Command3->enabled);
   EXPECT_FALSE(w.module.InputLocked);
-  EXPECT_EQ(w.sound.playing, std::vector<std::string>{});
+  EXPECT_EQ(w.sound.playing, std::vector<std::string>{Local("\\sound\\s1\\g031.mp3")});
 }
 
 TEST_F(Frame, RepeatInGameOneEmptiesTheLabelThenGivesTheTaskAgain) {
