@@ -54,13 +54,14 @@ gif_on "$svg/pics/house.svg" '#91FBFB' "$out/pics/g1house.gif"
 # --- game 2, on black ----------------------------------------------------------
 for n in g2head yel black; do gif_on "$svg/pics/$n.svg" '#000000' "$out/pics/$n.gif"; done
 
-# --- game 3, on the olive plan; the arrows on their magenta buttons --------------
+# --- game 3, on the olive plan; the arrows keep real alpha, since their buttons ---
+# --- turn from magenta to green and an edge blended with one face would show -----
 for d in back front left right; do
     for s in 1 '' 2; do gif_on "$svg/pics/g3man_$d$s.svg" '#808000' "$out/pics/g3man_$d$s.gif"; done
 done
 gif_on "$svg/pics/g3stop.svg" '#808000' "$out/pics/g3stop.gif"
 gif_on "$svg/pics/house.svg" '#808000' "$out/pics/g3house.gif" 61 55
-for d in up down left right; do gif_on "$svg/pics/g3$d.svg" '#FF00FF' "$out/pics/g3$d.gif"; done
+for d in up down left right; do png "$svg/pics/g3$d.svg" "$out/pics/g3$d.png"; done
 
 # --- game 4, on the pink play area; the arrows on their green buttons ------------
 for n in g4yellow g4blue g4red g4box; do gif_on "$svg/pics/$n.svg" '#DB15C7' "$out/pics/$n.gif"; done

@@ -27,7 +27,7 @@ ground() { # the colour a picture is shown on
         controls/theme*) echo '#008000' ;;
         pics/g1*) echo '#91FBFB' ;;
         pics/g2*|pics/yel.gif|pics/black.gif|pics/smile.gif) echo '#000000' ;;
-        pics/g3up.gif|pics/g3down.gif|pics/g3left.gif|pics/g3right.gif) echo '#FF00FF' ;;
+        pics/g3up.png|pics/g3down.png|pics/g3left.png|pics/g3right.png) echo '#FF00FF' ;;
         pics/g3*) echo '#808000' ;;
         pics/g4down.gif|pics/g4left.gif|pics/g4right.gif) echo '#00FF00' ;;
         pics/g4*) echo '#DB15C7' ;;
@@ -61,7 +61,7 @@ sheet_row() { # out.png files...
     rm -f "$work"/t[0-9]*.png
 }
 sheet_row "$work/row1.png" controls/*.png
-sheet_row "$work/row2.png" pics/*.gif
+sheet_row "$work/row2.png" pics/*.gif pics/*.png
 sheet_row "$work/row3.png" screen/*.gif
 $IM "$work/row1.png" "$work/row2.png" "$work/row3.png" -background '#D8D8D8' \
     -gravity west -append "$contact"

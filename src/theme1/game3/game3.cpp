@@ -28,10 +28,10 @@ struct ArrowButton {
   const char* picture;
 };
 constexpr ArrowButton kArrows[4] = {
-    {"xup", {6030, 3720, 480, 700}, "pics/g3up.gif"},
-    {"xdown", {6030, 4990, 480, 700}, "pics/g3down.gif"},
-    {"xleft", {5280, 4470, 700, 480}, "pics/g3left.gif"},
-    {"xright", {6570, 4470, 700, 480}, "pics/g3right.gif"},
+    {"xup", {6030, 3720, 480, 700}, "pics/g3up.png"},
+    {"xdown", {6030, 4990, 480, 700}, "pics/g3down.png"},
+    {"xleft", {5280, 4470, 700, 480}, "pics/g3left.png"},
+    {"xright", {6570, 4470, 700, 480}, "pics/g3right.png"},
 };
 constexpr ui::Rect kStopSign{5400, 3840, 480, 480};
 
