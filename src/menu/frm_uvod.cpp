@@ -60,14 +60,16 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
     hra[i]->backColor = kPreviewBack[i];
     hra[i]->visible = false;
   }
-  pHelp = &Add(ui::Kind::PictureBox, "pHelp", {});
-  pHelp->visible = false;
+  helpStrip = std::make_unique<help::HelpStrip>(*this, m_, casy, help::kMenuBarNames);
+  pHelp = helpStrip->pHelp;
+  helpes->onClick = [this] { HelpesClick(); };
+  helpStrip->Command1->onClick = [this] { HelpCloseClick(); };
 
   Timer1 = &AddTimer("Timer1", 100);
   Timer1->onTick = [this] { PromptTick(*Timer1, m_.CurrentTheme, *Frame1); };
   Timer2 = &AddTimer("Timer2", 100);
   Timer2->onTick = [this] { PromptTick(*Timer2, m_.CurrentGame, *Frame2); };
-  tHelp = &AddTimer("tHelp", 300);
+  tHelp = helpStrip->tHelp;
 
   onEscape = [this] { m_.QuitProgram(); };
   m_.SetReturnToMenu([this](ui::Window& leaving) { ReturnToMenu(leaving); });
@@ -202,6 +204,8 @@ void FrmUvod::VstupClick() {
     info[n]->caption = std::to_string(n);
     info[n]->enabled = true;
   }
+  // The tour ends as the menu is left, or its clips would go on beneath the theme's screen.
+  if (helpStrip->running()) helpStrip->Close();
   if (m_.CurrentTheme == 1) {
     vstup->visible = false;
     Frame2->visible = false;
@@ -215,6 +219,16 @@ void FrmUvod::VstupClick() {
     if (!screen) screen = &desktop().Create<themes::ThemeForm>(m_, m_.CurrentTheme);
     desktop().Show(*screen);
   }
+}
+
+void FrmUvod::HelpesClick() {
+  helpStrip->Open();
+  SetFocus(*vstup);
+}
+
+void FrmUvod::HelpCloseClick() {
+  helpStrip->Close();
+  SetFocus(*vstup);
 }
 
 void FrmUvod::ReturnToMenu(ui::Window& leaving) {

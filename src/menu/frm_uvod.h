@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <memory>
 
+#include "help/help_strip.h"
 #include "shell/module1.h"
 #include "ui/window.h"
 
@@ -20,6 +22,8 @@ class FrmUvod : public ui::Window {
   void TemaClick(int i);
   void InfoClick(int n);
   void VstupClick();
+  void HelpesClick();     // the help tour opens
+  void HelpCloseClick();  // the strip's close button
   void LoadGamePreview();
   // The preview picture of game g of theme t, in the program's path form.
   static std::string PreviewPath(int theme, int game);
@@ -44,6 +48,7 @@ class FrmUvod : public ui::Window {
   ui::Control* Image1 = nullptr;
   ui::Control* Label5 = nullptr;
   std::array<ui::Control*, 5> hra{};  // preview boxes hra1 .. hra4
+  std::unique_ptr<help::HelpStrip> helpStrip;
   ui::Control* pHelp = nullptr;
   ui::Timer* Timer1 = nullptr;  // theme prompt
   ui::Timer* Timer2 = nullptr;  // game prompt

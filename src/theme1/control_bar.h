@@ -15,6 +15,8 @@ struct BarButton {
 };
 
 constexpr int kBarButtonTop = 240;
+// The written instruction between Repeat and New game.
+inline constexpr ui::Rect kInstructionPlace{2520, kBarButtonTop, 8535, 615};
 inline constexpr std::array<BarButton, 7> kControlBar{{
     {"Command2", 120, 855, 615, ui::colors::kGreen, "controls/door.png"},         // start
     {"helpy", 1080, 615, 615, ui::colors::kYellow, "controls/question.png"},      // help tour

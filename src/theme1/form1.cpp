@@ -20,7 +20,6 @@ constexpr ui::Rect kPlayArea{600, 600, 14055, 9255};
 constexpr ui::Rect kMarkerStrip{600, 9980, 14055, 495};
 constexpr ui::Rect kControlBarPlace{600, 10440, 14055, 975};
 constexpr ui::Rect kReward{4200, 1800, 5820, 5850};
-constexpr ui::Rect kInstruction{2520, 240, 8535, 615};
 constexpr int kMarkerTop = 160, kMarkerSize = 255;
 constexpr int MarkerLeft(int i) { return 300 * i + 240; }
 
@@ -50,7 +49,7 @@ Form1::Form1(ui::Desktop& desktop, shell::Module1& m)
 
   Frame1 = &Add(ui::Kind::Frame, "Frame1", kControlBarPlace);
   Frame1->backColor = kBlack;
-  lSound = &Frame1->Add(ui::Kind::Label, "lSound", kInstruction);
+  lSound = &Frame1->Add(ui::Kind::Label, "lSound", kInstructionPlace);
   lSound->Text("", kWhite, {"Times New Roman", 9.75, true}, ui::Align::Left, true);
   lSound->border = true;
   const auto bar = AddBarButtons(*Frame1);
@@ -79,6 +78,10 @@ Form1::Form1(ui::Desktop& desktop, shell::Module1& m)
   tagain->onTick = [this] { TagainTick(); };
 
   game_ = MakeGame(gameNumber_, *this);
+  // Made last, the strip lies above the play areas and every piece of the games.
+  help_ = std::make_unique<help::HelpStrip>(*this, m_, casy, help::kGameScreenBarNames);
+  helpy->onClick = [this] { HelpClick(); };
+  help_->Command1->onClick = [this] { HelpCloseClick(); };
 }
 
 Form1::~Form1() = default;
@@ -135,6 +138,33 @@ void Form1::NewGameClick() {
 }
 
 void Form1::BackClick() { m_.ReturnToMenu(*this); }
+
+// The game stands still beneath the strip and its frame is reset; nothing of it needs to last,
+// since closing the tour makes the screen anew.
+void Form1::HelpClick() {
+  help_->Open();
+  helpTourOpen_ = true;
+  Command3->enabled = false;
+  Command2->enabled = false;
+  doorblick->SetEnabled(false);
+  m_.InputLocked = false;
+  m_.HeadMoveLocked = false;
+  LastAnswerRight = false;
+  csm = 0;
+  casd = 0;
+  Command2->backColor = kGreen;
+  tagain->SetEnabled(false);
+  CurrentTask = 0;
+  TaskUsed.fill(0);
+  if (game_) game_->HelpTourBegins();
+  SetFocus(*Command5);
+}
+
+void Form1::HelpCloseClick() {
+  help_->Close();
+  desktop().Discard(*this);
+  OpenGameScreen(m_);
+}
 
 void Form1::ColourMarker(int i, bool right) {
   if (i < 1 || i > kMarkers) return;

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "help/help_strip.h"
 #include "shell/module1.h"
 #include "theme1/game.h"
 #include "ui/window.h"
@@ -41,6 +42,8 @@ class Form1 : public ui::Window {
   void RepeatClick();   // Command3
   void NewGameClick();  // ngame
   void BackClick();     // Command5
+  void HelpClick();     // helpy: the help tour opens over the game
+  void HelpCloseClick();  // the strip's close button: a fresh screen for the same game
 
   // What the games share.
   void ColourMarker(int i, bool right);
@@ -51,6 +54,11 @@ class Form1 : public ui::Window {
   // its own clicks out afterwards by its own flag.
   void Won(ui::Control& playArea);
   void Lost();
+
+  // While the help tour is open the game beneath takes no clicks, whatever InputLocked says:
+  // the tour frees InputLocked, and a game's pause or new task would free it as well.
+  bool HelpTourOpen() const { return helpTourOpen_; }
+  help::HelpStrip& helpStrip() { return *help_; }
 
   shell::Module1& module() { return m_; }
   Game* game() { return game_.get(); }
@@ -90,6 +98,8 @@ class Form1 : public ui::Window {
   shell::Module1& m_;
   int gameNumber_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<help::HelpStrip> help_;
+  bool helpTourOpen_ = false;
 };
 
 // Creates a fresh game screen for the chosen game, opens and shows it: Enter on the menu, New

@@ -21,6 +21,9 @@ class Game {
   // and go on here.
   virtual void RepeatBegins() {}
   virtual void RepeatEnds() {}
+  // The help tour opens over the game: the game stops every timer of its own, so nothing moves
+  // or is judged beneath the strip. The screen is made anew when the tour closes.
+  virtual void HelpTourBegins() {}
   // Task n of the game's table, for the repeat of the current one; nothing when the game has
   // no such task.
   virtual const Task* TaskOf(int /*n*/) const { return nullptr; }

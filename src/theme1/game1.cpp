@@ -85,7 +85,7 @@ void Game1::Game1NewTask() {
 }
 
 void Game1::PictureClick(Kind kind, int member) {
-  if (m_.InputLocked) return;
+  if (m_.InputLocked || f_.HelpTourOpen()) return;
   const Row& task = kTable[f_.CurrentTask];
   if (kind == task.kind && member == task.member) {
     // A right answer has no sound of its own: the next instruction follows at once.

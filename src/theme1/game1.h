@@ -24,6 +24,7 @@ class Game1 : public Game {
   explicit Game1(Form1& screen);
 
   void Start() override { Game1NewTask(); }
+  void HelpTourBegins() override { paus2.timer().SetEnabled(false); }
   const Task* TaskOf(int n) const override;
 
   void Game1NewTask();
