@@ -4,6 +4,7 @@
 #include "theme1/game1.h"
 #include "theme1/game2.h"
 #include "theme1/game3/game3.h"
+#include "theme1/game4.h"
 
 namespace theme1 {
 
@@ -39,6 +40,7 @@ std::unique_ptr<Game> MakeGame(int game, Form1& screen) {
     case 1: return std::make_unique<Game1>(screen);
     case 2: return std::make_unique<Game2>(screen);
     case 3: return std::make_unique<Game3>(screen);
+    case 4: return std::make_unique<Game4>(screen);
     default: return nullptr;  // games still to come: the frame runs without them
   }
 }

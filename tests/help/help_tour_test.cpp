@@ -6,6 +6,7 @@
 #include "shell/clips.h"
 #include "theme1/control_bar.h"
 #include "theme1/game1.h"
+#include "theme1/game4.h"
 #include "ui/paint.h"
 
 namespace {
@@ -274,6 +275,23 @@ TEST_F(HelpTour, GameOnesPauseStandsStillAndItsPicturesAnswerNothingBeneathTheSt
   EXPECT_EQ(Markers(), "YYYYYYYYYY");
   EXPECT_EQ(game->Game1Solved[0], 0);
   EXPECT_EQ(TourClipsPlayed().size(), w.sound.played.size());
+}
+
+TEST_F(HelpTour, GameFoursBallStandsStillAndItsArrowsAnswerNothingBeneathTheStrip) {
+  Open(4);
+  auto* game = dynamic_cast<theme1::Game4*>(screen->game());
+  w.random.values = {0.5};
+  Click(*screen->Command2);
+  w.desktop.Advance(1000);
+  const ui::Rect ball = game->ball1->rect;
+  Click(*screen->helpy);
+  EXPECT_FALSE(game->tball->enabled());
+  for (ui::Control* a : game->arrow) Click(*a);  // above the strip, in sight
+  w.desktop.Advance(20000);
+  EXPECT_EQ(game->ball1->rect, ball);
+  EXPECT_TRUE(game->RouteDown);
+  EXPECT_FALSE(game->linLeft->visible || game->linRight->visible);
+  EXPECT_EQ(game->tball->interval(), 200);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ expect_size pics/g3stop.gif 32x32
 expect_size pics/g3house.gif 61x55
 for n in g3up g3down; do expect_size "pics/$n.png" 32x47; done
 for n in g3left g3right; do expect_size "pics/$n.png" 47x32; done
-for n in g4down; do expect_size "pics/$n.gif" 32x47; done
-for n in g4left g4right; do expect_size "pics/$n.gif" 47x32; done
+expect_size pics/g4down.png 32x47
+for n in g4left g4right; do expect_size "pics/$n.png" 47x32; done
 for n in g4yellow g4blue g4red; do expect_size "pics/$n.gif" 32x32; done
 expect_size pics/g4box.gif 200x110
 expect_size pics/smile.gif 388x390

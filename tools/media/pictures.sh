@@ -63,9 +63,10 @@ gif_on "$svg/pics/g3stop.svg" '#808000' "$out/pics/g3stop.gif"
 gif_on "$svg/pics/house.svg" '#808000' "$out/pics/g3house.gif" 61 55
 for d in up down left right; do png "$svg/pics/g3$d.svg" "$out/pics/g3$d.png"; done
 
-# --- game 4, on the pink play area; the arrows on their green buttons ------------
+# --- game 4, on the pink play area; the arrows keep real alpha, since their ---------
+# --- buttons turn from green to red and an edge blended with green would show ----
 for n in g4yellow g4blue g4red g4box; do gif_on "$svg/pics/$n.svg" '#DB15C7' "$out/pics/$n.gif"; done
-for d in down left right; do gif_on "$svg/pics/g4$d.svg" '#00FF00' "$out/pics/g4$d.gif"; done
+for d in down left right; do png "$svg/pics/g4$d.svg" "$out/pics/g4$d.png"; done
 
 # --- the reward, uncovered on the black window --------------------------------
 gif_on "$svg/pics/smile.svg" '#000000' "$out/pics/smile.gif"

@@ -29,7 +29,7 @@ ground() { # the colour a picture is shown on
         pics/g2*|pics/yel.gif|pics/black.gif|pics/smile.gif) echo '#000000' ;;
         pics/g3up.png|pics/g3down.png|pics/g3left.png|pics/g3right.png) echo '#FF00FF' ;;
         pics/g3*) echo '#808000' ;;
-        pics/g4down.gif|pics/g4left.gif|pics/g4right.gif) echo '#00FF00' ;;
+        pics/g4down.png|pics/g4left.png|pics/g4right.png) echo '#00FF00' ;;
         pics/g4*) echo '#DB15C7' ;;
         *) echo '#808080' ;;
     esac
