@@ -82,10 +82,17 @@ void Game2::Start() {
   Game2NewTask();
 }
 
+// Beneath the help strip the head neither walks nor blinks, and no pause runs out into a task.
+void Game2::HelpTourBegins() {
+  goer->SetEnabled(false);
+  paus.timer().SetEnabled(false);
+  Timer1->SetEnabled(false);
+}
+
 const Task* Game2::TaskOf(int n) const { return n >= 0 && n < kSides ? &kTable[n] : nullptr; }
 
 void Game2::PlayAreaMouseUp(int x, int y) {
-  if (over_ || m_.InputLocked || m_.HeadMoveLocked) return;
+  if (over_ || f_.HelpTourOpen() || m_.InputLocked || m_.HeadMoveLocked) return;
   // Switching the timer on afresh would hold the head back at every click of a child who
   // clicks again and again; a walking head keeps its pace.
   if (!goer->enabled()) goer->SetEnabled(true);

@@ -34,6 +34,7 @@ class Game2 : public Game {
 
   void Open() override;
   void Start() override;
+  void HelpTourBegins() override;
   const Task* TaskOf(int n) const override;
 
   void Game2NewTask();

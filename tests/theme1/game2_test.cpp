@@ -295,13 +295,29 @@ TEST_F(GameTwo, ALostGameSaysSoAndTakesNoMoreClicks) {
   ClickAt(9000, 4200);
   Ticks(5);
   EXPECT_EQ(Head(), kStart);
-  // Even with the locks lifted, as the help tour lifts them, the ended game stays ended.
+  // Even with the locks lifted, the ended game stays ended.
   w.module.InputLocked = w.module.HeadMoveLocked = false;
   w.journal.lines.clear();
   Cross(kLeft);
   EXPECT_EQ(Head(), kStart);
   EXPECT_TRUE(w.journal.lines.empty());
   EXPECT_EQ(game->Game2TaskCount, 7);
+}
+
+TEST_F(GameTwo, BeneathTheHelpStripTheHeadStandsStillAndThePauseDoesNotRunOut) {
+  Play({kLeft, kTop});
+  ClickAt(1000, 0);  // the top line: wrong
+  Ticks(8);
+  ASSERT_EQ(Markers(), "RYYYYY");
+  Click(*screen->helpy);
+  EXPECT_FALSE(w.module.InputLocked || w.module.HeadMoveLocked);  // the tour frees them
+  const std::string face = game->man->picture;
+  ClickAt(9000, 4200);
+  w.desktop.Advance(5000);
+  EXPECT_EQ(Head(), kStart);
+  EXPECT_EQ(Instruction(), "Přesuň hlavu za bílou čáru vlevo. ");
+  EXPECT_EQ(game->man->picture, face);
+  EXPECT_FALSE(game->goer->enabled() || game->Timer1->enabled() || game->paus.timer().enabled());
 }
 
 TEST_F(GameTwo, ClickingAgainAndAgainDoesNotHoldTheHeadBack) {

@@ -338,7 +338,7 @@ TEST_F(GameThree, ALostGameSaysSoAndTheManWalksNoMore) {
   EXPECT_EQ(Instruction(), "Můžeš to zkusit znovu. Klikni na tlačítko s obrázkem nůžek");
   EXPECT_EQ(Man(), kStart);
   EXPECT_EQ(screen->pic[3]->rect.left, 600);
-  // Even with the arrows unlocked, as the help tour unlocks them, the ended game stays ended.
+  // Even with the arrows unlocked, the ended game stays ended.
   w.module.InputLocked = false;
   Walk(kRoutes[0]);
   EXPECT_EQ(Man(), kStart);
@@ -377,6 +377,31 @@ TEST_F(GameThree, APauseOverlappedByARepeatStillEndsWithTheNextTask) {
   Arrow('D');
   Steps(2);
   EXPECT_EQ(Man().top, 5040 + 2 * 70);
+}
+
+TEST_F(GameThree, BeneathTheHelpStripTheManStandsStillAndTheArrowsAnswerNothing) {
+  Play({0});
+  Arrow('D');
+  Steps(3);
+  Click(*screen->helpy);
+  EXPECT_FALSE(w.module.InputLocked);  // the tour frees it
+  EXPECT_FALSE(game->tPanacek->enabled());
+  // The strip covers the arrows from the mouse; pressed all the same, they are refused.
+  for (int d = 0; d < 4; ++d) game->ArrowClick(static_cast<Game3::Dir>(d));
+  w.desktop.Advance(5000);
+  EXPECT_EQ(Man().top, 5040 + 3 * 70);
+  EXPECT_EQ(game->Tag().front(), 'D');
+  EXPECT_EQ(Arrows(), "mGmm");
+}
+
+TEST_F(GameThree, APauseDoesNotRunOutBeneathTheHelpStrip) {
+  Play({2, 6});
+  Walk(kRoutes[3]);
+  Click(*screen->helpy);
+  w.desktop.Advance(5000);
+  EXPECT_EQ(Markers(), "RYYYYYYYYY");
+  EXPECT_EQ(Instruction(), "Jdi do domku, který je vpravo nahoře.");
+  EXPECT_EQ(game->Game3TaskCount, 1);
 }
 
 TEST_F(GameThree, RepeatInThePauseAfterAWrongTenthHouseDoesNotBringTheLostGameBack) {

@@ -123,6 +123,12 @@ void Game3::RepeatEnds() {
   m_.InputLocked = false;
 }
 
+// Beneath the help strip the man stands still and no pause runs out into a task.
+void Game3::HelpTourBegins() {
+  tPanacek->SetEnabled(false);
+  paus3.timer().SetEnabled(false);
+}
+
 const Task* Game3::TaskOf(int n) const {
   return n >= 0 && n < plan3::kHouses ? &plan3::kHouseTable[n] : nullptr;
 }
@@ -163,7 +169,7 @@ void Game3::Game3NewTask() {
 }
 
 void Game3::ArrowClick(Dir d) {
-  if (over_ || m_.InputLocked) return;
+  if (over_ || f_.HelpTourOpen() || m_.InputLocked) return;
   tPanacek->SetEnabled(true);
   WallHit = false;
   for (int a = 0; a < 4; ++a) arrows[a]->backColor = a == d ? kGreen : kMagenta;

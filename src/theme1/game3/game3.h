@@ -29,6 +29,7 @@ class Game3 : public Game {
   void Start() override { Game3NewTask(); }
   void RepeatBegins() override;
   void RepeatEnds() override;
+  void HelpTourBegins() override;
   const Task* TaskOf(int n) const override;
 
   void Game3NewTask();
