@@ -12,6 +12,7 @@
 #include "menu/frm_uvod.h"
 #include "platform/event_loop.h"
 #include "platform/ini_store.h"
+#include "platform/paths.h"
 #include "platform/sdl_screen.h"
 #include "platform/sdl_sound.h"
 #include "shell/log.h"
@@ -31,18 +32,19 @@ const char kUsage[] =
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n";
 
-// The folder that holds sound/, screen/, pics/ and the pictures of the controls.
+// The folder that holds sound/, screen/, pics/ and the pictures of the controls: beside the
+// executable in a build and in the Windows folder, below share/ in an installed tree.
 std::string FindMediaFolder() {
   std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = fs::current_path() / "tulimora";
-  const fs::path dir = exe.parent_path();
+  const std::string programFolder = platform::ProgramFolder();
+  const fs::path dir = programFolder.empty() ? fs::current_path(ec) : platform::PathFromUtf8(programFolder);
   for (const fs::path& candidate : {dir / "media", dir / ".." / "share" / "tulimora" / "media",
                                     dir / ".." / "media"}) {
-    if (fs::is_directory(candidate / "sound", ec)) return fs::weakly_canonical(candidate, ec).string();
+    if (fs::is_directory(candidate / "sound", ec)) return platform::Utf8Of(fs::weakly_canonical(candidate, ec));
   }
-  shell::Log::Warn("warning: no media folder beside " + dir.string() + "; pictures and clips are missing");
-  return (dir / "media").string();
+  shell::Log::Warn("warning: no media folder beside " + platform::Utf8Of(dir) +
+                   "; pictures and clips are missing");
+  return platform::Utf8Of(dir / "media");
 }
 
 }  // namespace
@@ -77,11 +79,17 @@ int main(int argc, char** argv) {
   // variables of the same names still choose otherwise.
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+#ifdef _WIN32
+  // Real pixels on a scaled Windows desktop: the display modes SDL lists and switches to are
+  // then the ones the window is drawn in, and the scaled canvas stays sharp.
+  SDL_SetHintWithPriority(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2", SDL_HINT_DEFAULT);
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "tulimora: cannot start the display: %s\n", SDL_GetError());
     return 1;
   }
   const std::string media = FindMediaFolder();
+  shell::Log::Event("media " + media);
   int status = 0;
   {
     platform::SdlScreen screen(media, windowed);
@@ -94,6 +102,7 @@ int main(int argc, char** argv) {
 
     shell::NullDisplayModes fixedDisplay;
     platform::IniStore store(platform::IniStore::DefaultRoot());
+    shell::Log::Event("settings " + store.FileOf(shell::kAppTitle));
     shell::ClockRandom random;
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
                              &store, &random, &sound, media};

@@ -2,7 +2,17 @@
 
 #include <cmath>
 #include <filesystem>
-#include <vector>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <shlobj.h>
+#include <windows.h>
+#endif
+
+#include "platform/paths.h"
 
 namespace platform {
 
@@ -10,43 +20,66 @@ namespace {
 
 struct Face {
   const char* family;
-  const char* regular;
-  const char* bold;
+  const char* ownRegular;  // the files Windows draws the face with
+  const char* ownBold;
+  const char* freeRegular;  // the free font with the same metrics
+  const char* freeBold;
 };
 
-// Faces of the screens and the free fonts with the same metrics.
+// Faces of the screens. Windows has no bold file of Microsoft Sans Serif; Arial Bold, whose
+// metrics Liberation Sans Bold shares, stands in for it as the free twin does elsewhere.
 const Face kFaces[] = {
-    {"Times New Roman", "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"},
-    {"Microsoft Sans Serif", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
-    {"MS Sans Serif", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
-    {"Arial", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
-    {"Comic Sans MS", "ComicNeue-Regular.otf", "ComicNeue-Bold.otf"},
+    {"Times New Roman", "times.ttf", "timesbd.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"},
+    {"Microsoft Sans Serif", "micross.ttf", "arialbd.ttf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
+    {"MS Sans Serif", "micross.ttf", "arialbd.ttf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
+    {"Arial", "arial.ttf", "arialbd.ttf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
+    {"Comic Sans MS", "comic.ttf", "comicbd.ttf", "ComicNeue-Regular.otf", "ComicNeue-Bold.otf"},
 };
-const Face kLastResort = {"", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+const char* const kLastResortRegular[] = {"DejaVuSans.ttf", "LiberationSans-Regular.ttf", "arial.ttf"};
+const char* const kLastResortBold[] = {"DejaVuSans-Bold.ttf", "LiberationSans-Bold.ttf", "arialbd.ttf"};
 
-const char* const kFolders[] = {
-    "/usr/share/fonts/truetype/liberation", "/usr/share/fonts/truetype/liberation2",
-    "/usr/share/fonts/opentype/comic-neue", "/usr/share/fonts/truetype/comic-neue",
-    "/usr/share/fonts/truetype/dejavu",     "/usr/local/share/fonts",
-    "C:/Windows/Fonts",
-};
-
-std::string Locate(const char* file) {
-  for (const char* folder : kFolders) {
-    std::filesystem::path p = std::filesystem::path(folder) / file;
+std::string Locate(const std::vector<std::string>& folders, const char* file) {
+  for (const std::string& folder : folders) {
+    std::filesystem::path p = PathFromUtf8(folder) / file;
     std::error_code ec;
-    if (std::filesystem::exists(p, ec)) return p.string();
+    if (std::filesystem::is_regular_file(p, ec)) return Utf8Of(p);
   }
   return "";
 }
 
 }  // namespace
 
+std::vector<std::string> FontFolders() {
+#ifdef _WIN32
+  // The system's fonts first, then the free fonts that travel in the program's own folder.
+  std::vector<std::string> folders;
+  wchar_t system[MAX_PATH];
+  if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_FONTS, nullptr, SHGFP_TYPE_CURRENT, system)))
+    folders.push_back(Utf8Of(std::filesystem::path(system)));
+  if (std::string program = ProgramFolder(); !program.empty())
+    folders.push_back(Utf8Of(PathFromUtf8(program) / "fonts"));
+  return folders;
+#else
+  return {"/usr/share/fonts/truetype/liberation", "/usr/share/fonts/truetype/liberation2",
+          "/usr/share/fonts/opentype/comic-neue", "/usr/share/fonts/truetype/comic-neue",
+          "/usr/share/fonts/truetype/dejavu",     "/usr/local/share/fonts"};
+#endif
+}
+
+std::string FindFontFile(const std::vector<std::string>& folders, const std::string& family, bool bold) {
+  for (const Face& f : kFaces) {
+    if (family != f.family) continue;
+    if (auto p = Locate(folders, bold ? f.ownBold : f.ownRegular); !p.empty()) return p;
+    if (auto p = Locate(folders, bold ? f.freeBold : f.freeRegular); !p.empty()) return p;
+  }
+  for (const char* file : bold ? kLastResortBold : kLastResortRegular)
+    if (auto p = Locate(folders, file); !p.empty()) return p;
+  return "";
+}
+
 std::string FontFileFor(const std::string& family, bool bold) {
-  for (const Face& f : kFaces)
-    if (family == f.family)
-      if (auto p = Locate(bold ? f.bold : f.regular); !p.empty()) return p;
-  return Locate(bold ? kLastResort.bold : kLastResort.regular);
+  static const std::vector<std::string> folders = FontFolders();
+  return FindFontFile(folders, family, bold);
 }
 
 int FontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }

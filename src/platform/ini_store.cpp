@@ -8,11 +8,19 @@
 #include <fstream>
 #include <sstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <shlobj.h>
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
 
+#include "platform/paths.h"
 #include "shell/log.h"
 
 namespace platform {
@@ -96,25 +104,93 @@ std::optional<std::string> ReadFile(const fs::path& p, bool& exists) {
   return ss.str();
 }
 
+// A temporary file, flushed to the disk and renamed over the old one: a crash or a full disk
+// leaves either the old file or the new one, never half of one. Gives why it failed, or nothing.
+#ifndef _WIN32
+std::string ReplaceFile(const fs::path& file, const std::string& text) {
+  const fs::path tmp = file.string() + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) return std::strerror(errno);
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::string why = std::strerror(errno);
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return why;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    std::string why = std::strerror(errno);
+    ::unlink(tmp.c_str());
+    return why;
+  }
+  std::error_code ec;
+  fs::rename(tmp, file, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    return ec.message();
+  }
+  return "";
+}
+#else
+std::string LastError() { return "Windows error " + std::to_string(GetLastError()); }
+
+std::string ReplaceFile(const fs::path& file, const std::string& text) {
+  const fs::path tmp = file.wstring() + L".tmp";
+  HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return LastError();
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < text.size()) {
+    DWORD n = 0;
+    ok = WriteFile(h, text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr);
+    done += n;
+  }
+  if (!ok || !FlushFileBuffers(h)) {
+    std::string why = LastError();
+    CloseHandle(h);
+    DeleteFileW(tmp.c_str());
+    return why;
+  }
+  CloseHandle(h);
+  // Replaces the old file in one step, and only once the rename itself is on the disk.
+  if (!MoveFileExW(tmp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    std::string why = LastError();
+    DeleteFileW(tmp.c_str());
+    return why;
+  }
+  return "";
+}
+#endif
+
 }  // namespace
 
 std::string IniStore::DefaultRoot() {
 #ifdef _WIN32
-  if (const char* a = std::getenv("APPDATA"); a && *a) return a;
-#endif
+  // The roaming profile folder, which in a school's domain follows the pupil from PC to PC.
+  if (const wchar_t* a = _wgetenv(L"APPDATA"); a && *a) return Utf8Of(fs::path(a));
+  wchar_t folder[MAX_PATH];
+  if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
+    return Utf8Of(fs::path(folder));
+#else
   if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return x;
   if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config";
+#endif
   return ".";
 }
 
 std::string IniStore::FileOf(const std::string& app) const {
-  return (fs::path(root_) / app / "settings.ini").string();
+  return Utf8Of(PathFromUtf8(root_) / PathFromUtf8(app) / "settings.ini");
 }
 
 std::optional<std::map<std::string, std::string>> IniStore::ReadSection(const std::string& app,
                                                                          const std::string& section) {
   bool exists = false;
-  auto text = ReadFile(FileOf(app), exists);
+  auto text = ReadFile(PathFromUtf8(FileOf(app)), exists);
   if (!text) {
     shell::Log::Warn("warning: cannot read the settings file " + FileOf(app));
     return std::nullopt;
@@ -128,12 +204,12 @@ std::optional<std::map<std::string, std::string>> IniStore::ReadSection(const st
 
 bool IniStore::WriteSection(const std::string& app, const std::string& section,
                             const std::vector<std::pair<std::string, std::string>>& values) {
-  const fs::path file = FileOf(app);
+  const fs::path file = PathFromUtf8(FileOf(app));
   bool exists = false;
   auto old = ReadFile(file, exists);
   // A file that is there but cannot be read holds values that must not be lost by a rewrite.
   if (!old) {
-    shell::Log::Warn("warning: cannot write the settings file " + file.string() + ": it cannot be read");
+    shell::Log::Warn("warning: cannot write the settings file " + FileOf(app) + ": it cannot be read");
     return false;
   }
   std::vector<Section> sections = Parse(*old);
@@ -157,47 +233,11 @@ bool IniStore::WriteSection(const std::string& app, const std::string& section,
     for (const auto& [k, v] : s.values) text += k + "=" + v + "\n";
   }
 
-  // A temporary file, flushed to the disk and renamed over the old one: a crash or a full
-  // disk leaves either the old file or the new one, never half of one.
-  auto fail = [&](const std::string& why) {
-    shell::Log::Warn("warning: cannot write the settings file " + file.string() + ": " + why);
-    return false;
-  };
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
-  const fs::path tmp = file.string() + ".tmp";
-#ifndef _WIN32
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return fail(std::strerror(errno));
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return fail(why);
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(tmp.c_str());
-    return fail(why);
-  }
-#else
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) return fail("write failed");
-  }
-#endif
-  fs::rename(tmp, file, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return fail(ec.message());
+  if (std::string why = ReplaceFile(file, text); !why.empty()) {
+    shell::Log::Warn("warning: cannot write the settings file " + FileOf(app) + ": " + why);
+    return false;
   }
   return true;
 }
