@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the program need, from Debian's packages.
+# Installs what building, running and testing the program need, from Debian's packages
+# (dpkg-dev and the validators for the test of the Debian package).
 # Does nothing when everything is there already.
 set -euo pipefail
 packages=(
@@ -7,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   libgtest-dev
+  dpkg-dev desktop-file-utils appstream file
 )
 missing=()
 for p in "${packages[@]}"; do
