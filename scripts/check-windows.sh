@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Proves the Windows build under Wine on a virtual X screen (display :93): the zip, unpacked
+# into a folder with Czech letters in its name and run by a Windows user with Czech letters in
+# theirs, shows the menu as the Linux build does (screenshots compared), plays the opening
+# clip (SDL's disk audio driver writes what the mixer plays to a file, which must hold sound),
+# and Esc writes the ratings to %APPDATA%\Tulimora\settings.ini; a second run reads them back
+# and writes them again. Builds the zip and the Linux program first when they are missing.
+# Run as root or as a user with sudo. Results land in build-windows/wine-check/.
+# Usage: scripts/check-windows.sh [work folder of build-windows.sh, default build-windows]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+project=$(pwd)
+work=$(realpath -m "${1:-build-windows}")
+out=$work/wine-check
+display=:93
+started=$(date +%s)
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+packages=(wine wine64 xvfb openbox imagemagick xdotool x11-utils unzip)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get -qq -o DPkg::Lock::Timeout=300 update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -qq -o DPkg::Lock::Timeout=300 install -y --no-install-recommends \
+    "${missing[@]}"
+fi
+
+version=$(sed -n 's/^project(tulimora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+zipfile=$work/tulimora-$version-windows-x64.zip
+[ -f "$zipfile" ] || scripts/build-windows.sh "$work"
+[ -x build/tulimora ] || { scripts/install-deps.sh && scripts/build.sh; }
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# Waits until the command succeeds, at most the given seconds.
+wait_until() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.2
+  done
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+pids=()
+cleanup() {
+  [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true
+  # The screen goes last, after everything drawing on it.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+
+# ---- the screen (kept from resetting when its first client, the probe below, leaves), with a
+# window manager so that full-screen windows cover it
+[ ! -e /tmp/.X93-lock ] || fail "display $display is in use (/tmp/.X93-lock)"
+Xvfb $display -screen 0 1024x768x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+wait_until 20 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+openbox >"$out/openbox.log" 2>&1 &
+pids+=($!)
+wait_until 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+
+# Esc to the program's window, raised and focused first; then it must end by itself.
+press_escape_and_wait() {  # <pid> <log>
+  local wid status=0
+  wid=$(xdotool search --onlyvisible --name '^Tulimora$' | head -n 1)
+  [ -n "$wid" ] || fail "no window of the program"
+  xdotool windowactivate --sync "$wid" key Escape
+  wait_until 30 bash -c '! kill -0 "$1" 2>/dev/null' _ "$1" || fail "Esc did not end the program"
+  wait "$1" || status=$?
+  [ $status -eq 0 ] || { cat "$2"; fail "the program ended with status $status"; }
+}
+
+screenshot() { import -window root "$1"; }
+# Two screenshots in a row alike and the screen not of one colour: the program has drawn.
+settled() {
+  local next=${1%.png}-next.png
+  screenshot "$next"
+  if [ "$(identify -format '%k' "$next")" -gt 16 ] && [ -f "$1" ] &&
+    [ "$(compare -metric AE "$1" "$next" null: 2>&1)" = 0 ]; then
+    rm "$next"
+    return 0
+  fi
+  mv "$next" "$1"
+  return 1
+}
+# How many pixels of the Wine screen differ visibly from the Linux one.
+differing() { compare -metric AE -fuzz 5% "$out/linux.png" "$1" "$out/diff.png" 2>&1 || true; }
+limit=$((1024 * 768 * 2 / 100))
+
+# ---- the Linux program's menu, the picture to compare with
+mkdir -p "$out/linux-config"
+XDG_CONFIG_HOME=$out/linux-config SDL_AUDIODRIVER=dummy build/tulimora --verbose >"$out/linux.log" 2>&1 &
+linux=$!
+pids+=($linux)
+wait_until 20 grep -q "^show frmUvod" "$out/linux.log" || fail "the Linux program did not show its menu"
+wait_until 20 settled "$out/linux.png" || fail "the Linux program's screen did not settle"
+press_escape_and_wait "$linux" "$out/linux.log"
+
+# ---- a fresh Wine with a Czech user name, and the zip unpacked into a Czech folder name
+export WINEPREFIX=$out/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" USER=žák LOGNAME=žák
+t0=$(date +%s)
+wineboot -i >"$out/wineboot.log" 2>&1
+wineserver -w
+echo "Wine prefix made in $(($(date +%s) - t0)) s"
+app="$out/Učebna 1.A/Tulimora"
+mkdir -p "$app"
+unzip -q "$zipfile" -d "$app"
+settings=$WINEPREFIX/drive_c/users/žák/AppData/Roaming/Tulimora/settings.ini
+
+run_wine() {  # <log> [environment...]: starts the program and waits for its menu
+  local log=$1
+  shift
+  (cd "$app" && exec env "$@" wine tulimora.exe --verbose >"$log" 2>&1) &
+  wine_pid=$!
+  pids+=($wine_pid)
+  wait_until 90 grep -q "^show frmUvod" "$log" || { cat "$log"; fail "no menu under Wine"; }
+}
+end_wine() {  # <log>
+  press_escape_and_wait "$wine_pid" "$1"
+  sed -i 's/\r$//' "$1"  # standard error in text mode ends lines as Windows does
+  if grep -v "^CRITICAL: " "$1" | grep -i "warning"; then fail "the program warned under Wine"; fi
+}
+# Samples of the disk driver's output (signed 16 bit) louder than the quietest hiss.
+loud_samples() { od -An -v -td2 -w2 "$out/audio.raw" 2>/dev/null | awk '$1 > 300 || $1 < -300 {n++} END {print n + 0}'; }
+enough_sound() { [ "$(loud_samples)" -ge $((22050 * 2 * 2)) ]; }
+
+# ---- first run: the menu, the clip, and Esc writes the settings file
+t0=$(date +%s)
+run_wine "$out/wine.log" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(winepath -w "$out/audio.raw")"
+echo "Menu under Wine after $(($(date +%s) - t0)) s"
+close_to_linux() {
+  screenshot "$out/wine.png"
+  [ "$(differing "$out/wine.png")" -lt $limit ]
+}
+wait_until 30 close_to_linux || fail "the Wine screen differs from the Linux one in $(differing "$out/wine.png") pixels"
+wait_until 30 enough_sound || fail "no clip was heard: $(loud_samples) loud samples"
+end_wine "$out/wine.log"
+grep -q -x -F 'play \sound\vstup.mp3' "$out/wine.log" || fail "the opening clip was not played"
+grep -q -x -F "settings C:\\users\\žák\\AppData\\Roaming\\Tulimora\\settings.ini" "$out/wine.log" ||
+  fail "the settings file is not in %APPDATA%"
+[ -f "$settings" ] && [ "$(grep -c '^t[0-9]*=' "$settings")" -eq 40 ] || fail "Esc did not write the settings file"
+
+# ---- second run: stored ratings are read back, and the file is written anew over the old one
+# (the key taken out here comes back)
+sed -i 's/^t11=.*/t11=1/; s/^t104=.*/t104=0/; /^t52=/d' "$settings"
+run_wine "$out/wine2.log" SDL_AUDIODRIVER=dummy
+end_wine "$out/wine2.log"
+grep -q "^save t11=1 .* t104=0$" "$out/wine2.log" || fail "the stored ratings were not read back"
+grep -q "^t11=1" "$settings" && grep -q "^t104=0" "$settings" && grep -q "^t52=" "$settings" &&
+  [ "$(grep -c '^t[0-9]*=' "$settings")" -eq 40 ] || fail "the ratings were not written again"
+[ ! -e "$settings.tmp" ] || fail "a temporary settings file was left behind"
+
+echo "Wine check passed in $(($(date +%s) - started)) s:"
+echo "  zip: $zipfile ($(stat -c %s "$zipfile") bytes)"
+echo "  screen: $(differing "$out/wine.png") of $((1024 * 768)) pixels differ from Linux by more than 5%" \
+  "($out/wine.png, $out/linux.png, $out/diff.png)"
+echo "  clip: $(loud_samples) loud samples of $(($(stat -c %s "$out/audio.raw") / 2)) played through the disk driver"
+echo "  settings: $settings"
