@@ -79,9 +79,14 @@ if ! sha256sum --quiet -c SHA256SUMS >/dev/null 2>&1; then
     fi
     apt_get update
   fi
-  # apt's unprivileged downloader cannot write into a root-owned folder; the sums below
+  # Run as root, apt warns that its unprivileged downloader cannot write here; the sums above
   # are what the files are trusted by, whoever fetched them.
-  apt-get source --download-only -qq "${sources[@]}" 2>&1 | grep -v "unsandboxed" || true
+  apt-get source --download-only -qq "${sources[@]}" >"$work/apt-source.log" 2>&1 || {
+    grep -v "unsandboxed" "$work/apt-source.log" >&2
+    echo "apt could not fetch the pinned sources; if Debian has replaced one by a newer revision," \
+      "pin that one here after checking it" >&2
+    exit 1
+  }
 fi
 sha256sum --strict -c SHA256SUMS || { echo "A source file does not match its pinned sha256" >&2; exit 1; }
 
@@ -89,8 +94,8 @@ sha256sum --strict -c SHA256SUMS || { echo "A source file does not match its pin
 rm -rf "$work/src"
 mkdir -p "$work/src"
 cd "$work/src"
-for dsc in "$work"/sources/*.dsc; do
-  dpkg-source -x "$dsc" >/dev/null 2>"$work/dpkg-source.log" || { cat "$work/dpkg-source.log"; exit 1; }
+for dsc in $(awk '/\.dsc$/ {print $2}' "$work/sources/SHA256SUMS"); do
+  dpkg-source -x "$work/sources/$dsc" >/dev/null 2>"$work/dpkg-source.log" || { cat "$work/dpkg-source.log"; exit 1; }
 done
 # Our own few fixes on top, each explained at its head.
 patch -s -p1 -d libsdl2-image-2.6.3+dfsg <"$project/packaging/windows/patches/sdl2-image-stb-needs-no-libpng.patch"
