@@ -1,5 +1,7 @@
 #include "theme1/game3/game3.h"
 
+#include <algorithm>
+
 #include "shell/clips.h"
 
 namespace theme1 {
@@ -200,19 +202,18 @@ void Game3::NextPicture() {
 void Game3::Step(bool back) {
   const ui::Rect r = stand->rect;
   const ui::Rect& area = f_.pic[3]->rect;
-  bool atEdge = false;
-  int dx = 0, dy = 0;
-  switch (tagDir_) {
-    case kUp: atEdge = r.top - kEdge <= 0, dy = -1; break;
-    case kDown: atEdge = r.top >= area.height - kManHeight - kEdge, dy = 1; break;
-    case kLeft: atEdge = r.left - kEdge <= 0, dx = -1; break;
-    case kRight: atEdge = r.left >= area.width - kManWidth - kEdge, dx = 1; break;
-  }
+  // The edge is judged on the place before the step: a man 140 from the top still steps to 70.
+  const bool atEdge = tagDir_ == kUp     ? r.top - kEdge <= 0
+                      : tagDir_ == kDown ? r.top >= area.height - kManHeight - kEdge
+                      : tagDir_ == kLeft ? r.left - kEdge <= 0
+                                         : r.left >= area.width - kManWidth - kEdge;
   if (atEdge) {
     tPanacek->SetEnabled(false);
     return;
   }
   const int s = back ? -ManStep : ManStep;
+  const int dx = tagDir_ == kLeft ? -1 : tagDir_ == kRight ? 1 : 0;
+  const int dy = tagDir_ == kUp ? -1 : tagDir_ == kDown ? 1 : 0;
   stand->Move(r.left + dx * s, r.top + dy * s);
 }
 
