@@ -46,6 +46,7 @@ void Clock::Advance(std::int64_t ms) {
     const std::int64_t fired = t->due_;
     // A handler may discard the window, but the timer object lives until the event ends.
     ++fired_;
+    if (onFire) onFire(*t);
     if (t->onTick) t->onTick();
     if (t->enabled_ && t->due_ == fired) t->due_ += t->Period();
   }

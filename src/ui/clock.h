@@ -56,6 +56,8 @@ class Clock {
   void Halt() { halted_ = true; }
   bool halted() const { return halted_; }
   std::uint64_t ticksFired() const { return fired_; }
+  // Told of each tick just before its handler runs, so a test can watch which timers fire.
+  std::function<void(const Timer&)> onFire;
 
  private:
   friend class Timer;

@@ -1,0 +1,478 @@
+// The whole program under a long run of random input: clicks on whatever is visible, stray mouse
+// releases, keys and the passing of time, across every screen, restarting the program whenever
+// it is ended. Any crash fails the run, and so does any state a child could never have brought
+// about by playing. The seed is printed; TULIMORA_RANDOM_SEED replays a run and
+// TULIMORA_RANDOM_EVENTS makes it longer.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fakes.h"
+#include "help/help_strip.h"
+#include "menu/frm_uvod.h"
+#include "rating/form12.h"
+#include "theme1/form1.h"
+#include "theme1/game1.h"
+#include "theme1/game2.h"
+#include "theme1/game3/game3.h"
+#include "theme1/game4.h"
+#include "themes/theme_form.h"
+
+namespace {
+
+using ui::colors::kGreen, ui::colors::kRed, ui::colors::kYellow;
+
+constexpr const char* kMedia = TULIMORA_SOURCE_DIR "/media";
+constexpr const char* kTryAgain = "Můžeš to zkusit znovu. Klikni na tlačítko s obrázkem nůžek";
+
+std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::strtoull(v, nullptr, 0) : otherwise;
+}
+
+// The program's generator, fed from the run's own seeded one, so a seed replays the whole run
+// and the program never runs out of numbers.
+class SeededRandom : public shell::Random {
+ public:
+  explicit SeededRandom(std::mt19937_64& gen) : gen_(gen) {}
+  double Next() override { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
+
+ private:
+  std::mt19937_64& gen_;
+};
+
+// One run of the program, started as main() starts it, on fake services.
+struct Program {
+  Program(std::mt19937_64& gen, const fakes::Store& previous) : random(gen) {
+    store.data = previous.data;
+    menu = &desktop.Create<menu::FrmUvod>(module);
+    menu->Load();
+    desktop.Show(*menu);
+  }
+  ui::Desktop desktop;
+  fakes::Sound sound;
+  fakes::Display display;
+  fakes::Store store;
+  SeededRandom random;
+  fakes::Beeper beeper{desktop.clock()};
+  shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, kMedia}};
+  menu::FrmUvod* menu = nullptr;
+};
+
+void Collect(ui::Control& c, int originX, int originY, std::vector<std::pair<ui::Control*, ui::Rect>>& out) {
+  for (const auto& child : c.children()) {
+    ui::Control& k = *child;
+    if (!k.visible || !k.enabled || k.kind == ui::Kind::Line) continue;
+    const ui::Rect place{originX + k.rect.left, originY + k.rect.top, k.rect.width, k.rect.height};
+    const ui::Rect seen = place.Intersect({0, 0, ui::kCanvasWidth * ui::kTwipsPerPixel, ui::kCanvasHeight * ui::kTwipsPerPixel});
+    if (seen.width >= ui::kTwipsPerPixel && seen.height >= ui::kTwipsPerPixel) out.emplace_back(&k, seen);
+    if (k.IsContainer()) Collect(k, place.left, place.top, out);
+  }
+}
+
+class RandomRun {
+ public:
+  explicit RandomRun(std::uint64_t seed) : gen_(seed), seed_(seed) { Restart(); }
+
+  void Step(std::uint64_t n) {
+    event_ = n;
+    const int kind = Below(100);
+    // A game under way gets more time and more right answers, so that games are won and lost.
+    if (theme1::Form1* f = Playing()) {
+      // A ball left unsteered takes the last ball's route, wrong two times in three.
+      const bool balls = dynamic_cast<theme1::Game4*>(f->game()) != nullptr;
+      if (kind < 35) ClickVisible();
+      else if (kind < 39) ClickAnywhere();
+      else if (kind < 41) StrayRelease();
+      else if (kind < 42) Key();
+      else if (kind < (balls ? 75 : 62)) Hint();
+      else Advance();
+    } else {
+      if (kind < 8) ChooseGame();
+      else if (kind < 50) ClickVisible();
+      else if (kind < 58) ClickAnywhere();
+      else if (kind < 63) StrayRelease();
+      else if (kind < 73) Key();
+      else Advance();
+    }
+    if (p_->module.finished()) {
+      ++seen_["program ended"];
+      CheckStore();
+      Restart();
+    }
+    Check();
+  }
+
+  // Fails with what led there; the first failure ends the run.
+  bool failed() const { return ::testing::Test::HasFailure(); }
+  const std::map<std::string, int>& seen() const { return seen_; }
+
+ private:
+  int Below(int n) { return static_cast<int>(gen_() % static_cast<std::uint64_t>(n)); }
+  void Note(const std::string& what) {
+    recent_.push_back(std::to_string(event_) + ": " + what);
+    if (recent_.size() > 25) recent_.pop_front();
+  }
+  std::string Trail() const {
+    std::ostringstream s;
+    s << "seed " << seed_ << ", event " << event_ << "; the last events:\n";
+    for (const auto& r : recent_) s << "  " << r << "\n";
+    return s.str();
+  }
+
+  void Restart() {
+    fakes::Store kept;
+    if (p_) kept.data = p_->store.data;
+    p_.reset();
+    p_ = std::make_unique<Program>(gen_, kept);
+    p_->desktop.clock().onFire = [this](const ui::Timer& t) {
+      if (t.owner() && t.owner()->discarded())
+        ADD_FAILURE() << "timer " << t.name() << " of the discarded window " << t.owner()->name << " fired\n" << Trail();
+    };
+    // A game screen shown is a fresh one: New game, the end of a tour and Enter all make one.
+    p_->desktop.onVisibility = [this, log = p_->desktop.onVisibility](const ui::Window& w, bool shown) {
+      log(w, shown);
+      if (shown && w.name == "form1") ++seen_["game screen opened"];
+    };
+    awayFromMenu_ = false;
+    Note("program started");
+  }
+
+  void Press(int x, int y, int rx, int ry) {
+    p_->desktop.MouseDown(x, y, ui::MouseButton::Left);
+    p_->desktop.MouseUp(rx, ry, ui::MouseButton::Left);
+  }
+
+  // The game screen with a game started and not yet over.
+  theme1::Form1* Playing() const {
+    auto* f = dynamic_cast<theme1::Form1*>(p_->desktop.Active());
+    if (!f || f->HelpTourOpen() || f->Command2->enabled) return nullptr;
+    const int g = p_->module.CurrentGame;
+    if (f->pic[g]->rect.left == theme1::Form1::kOutOfSight || f->lSound->caption == kTryAgain) return nullptr;
+    return f;
+  }
+
+  void ClickVisible() {
+    ui::Window* w = p_->desktop.Active();
+    if (!w) return;
+    std::vector<std::pair<ui::Control*, ui::Rect>> targets, buttons;
+    Collect(*w, 0, 0, targets);
+    for (const auto& t : targets)
+      if (t.first->kind == ui::Kind::Button) buttons.push_back(t);
+    // Half the clicks go to buttons, or a screen full of labels and circles would hold the run.
+    const auto& from = !buttons.empty() && Below(2) ? buttons : targets;
+    if (from.empty()) return;
+    auto [c, seen] = from[Below(static_cast<int>(from.size()))];
+    // The bells end the program; a child rarely rings them, or the games would never be played.
+    if (c->name == "Command4" && Below(20) != 0) return;
+    // A child at play seldom leaves the game.
+    static const std::set<std::string> kLeaving{"ngame", "Command5", "helpy", "cvyhod"};
+    if (theme1::Form1* f = Playing()) {
+      if (c->parent() == f->Frame1 && kLeaving.count(c->name) && Below(30) != 0) return;
+      // Nor does a child send every ball astray: game 4 is won at 24 of 30.
+      if (auto* g4 = dynamic_cast<theme1::Game4*>(f->game()); g4 && c->parent() == g4->farrow && Below(8) != 0) return;
+    }
+    const int x = (seen.left + Below(seen.width)) / ui::kTwipsPerPixel;
+    const int y = (seen.top + Below(seen.height)) / ui::kTwipsPerPixel;
+    Note("click " + w->name + "." + c->name + (c->index >= 0 ? "(" + std::to_string(c->index) + ")" : "") +
+         " at " + std::to_string(x) + "," + std::to_string(y));
+    Press(x, y, x, y);
+  }
+
+  void ClickAnywhere() {
+    const int x = Below(ui::kCanvasWidth), y = Below(ui::kCanvasHeight);
+    Note("click at " + std::to_string(x) + "," + std::to_string(y));
+    Press(x, y, x, y);
+  }
+
+  // A button pressed in one place and let go in another, or a release with no press before it.
+  void StrayRelease() {
+    const int x = Below(ui::kCanvasWidth), y = Below(ui::kCanvasHeight);
+    const int rx = Below(ui::kCanvasWidth), ry = Below(ui::kCanvasHeight);
+    if (Below(2)) {
+      Note("press at " + std::to_string(x) + "," + std::to_string(y) + ", release at " + std::to_string(rx) + "," + std::to_string(ry));
+      p_->desktop.MouseDown(x, y, ui::MouseButton::Left);
+      p_->desktop.MouseMove(rx, ry);
+    } else {
+      Note("release at " + std::to_string(rx) + "," + std::to_string(ry));
+    }
+    p_->desktop.MouseUp(rx, ry, Below(4) ? ui::MouseButton::Left : ui::MouseButton::Right);
+  }
+
+  void Key() {
+    const int r = Below(100);
+    const int key = r < 2 ? ui::keys::kEscape : r < 45 ? ui::keys::kEnter : r < 88 ? ui::keys::kSpace
+                  : r < 94 ? ui::keys::kTab : 'A' + Below(26);
+    Note("key " + std::to_string(key));
+    p_->desktop.KeyDown(key);
+  }
+
+  void Advance() {
+    const int r = Below(100);
+    const int ms = r < 60 ? 1 + Below(400) : r < 90 ? 400 + Below(2000) : 2000 + Below(20000);
+    Note("advance " + std::to_string(ms) + " ms");
+    p_->desktop.Advance(ms);
+  }
+
+  void ClickControl(const ui::Control& c, const std::string& why) {
+    Note("hint " + why + ": " + c.name);
+    fakes::ClickOn(p_->desktop, c);
+  }
+
+  // Plays the game on the screen the right way now and then, so that games are won as well as
+  // lost and the board gets its green circles.
+  // On the menu: theme 1, one of its games, and Enter, the way into the only playable games.
+  void ChooseGame() {
+    if (p_->desktop.Active() != p_->menu) return Advance();
+    menu::FrmUvod& m = *p_->menu;
+    ClickControl(*m.tema[1], "theme 1");
+    const int n = 1 + Below(4);
+    if (m.info[n]->enabled) ClickControl(*m.info[n], "a game");
+    if (Below(2)) ClickControl(*m.vstup, "Enter");
+  }
+
+  // Whether the head walks from where it is to the goal without touching a red square, stepping
+  // as the game steps it.
+  static bool ClearWay(const theme1::Game2& g, int gx, int gy) {
+    ui::Rect head = g.man->rect;
+    for (int step = 0; step < 60; ++step) {
+      const int step2 = theme1::Game2::kStep;
+      if (head.left < gx) head.left += step2;
+      if (head.left > gx) head.left -= step2;
+      if (head.top < gy) head.top += step2;
+      if (head.top > gy) head.top -= step2;
+      for (int i = 1; i <= theme1::Game2::kSquares; ++i) {
+        const ui::Rect& r = g.zpet[i]->rect;
+        if (g.zpet[i]->visible && r.left < head.left + head.width && head.left < r.left + r.width &&
+            r.top < head.top + head.height && head.top < r.top + r.height)
+          return false;
+      }
+    }
+    return true;
+  }
+
+  // Plays the game on the screen deliberately: mostly right, sometimes wrong, so that games are
+  // won and lost and the board gets green circles as well as red ones.
+  void Hint() {
+    theme1::Form1* f = Playing();
+    if (!f) return Advance();
+    const bool right = Below(4) != 0;
+    const int asked = f->CurrentTask;
+    if (auto* g = dynamic_cast<theme1::Game1*>(f->game())) {
+      const auto& row = theme1::Game1::kTable[asked];
+      const int kind = right ? row.kind : Below(4), member = right ? row.member : 1 + Below(4);
+      ClickControl(*g->pictures[kind][member], right ? "the right picture" : "a picture");
+    } else if (auto* g2 = dynamic_cast<theme1::Game2*>(f->game())) {
+      const int side = right ? asked : Below(4);
+      // A goal beyond the line whose way there misses the red squares, where one is found.
+      int gx = 0, gy = 0;
+      for (int attempt = 0; attempt < 20; ++attempt) {
+        const int along = Below(14055);
+        const int beyond[4][2] = {{along, Below(300)}, {Below(100), along * 9255 / 14055},
+                                  {along, 8400 + Below(800)}, {12900 + Below(1100), along * 9255 / 14055}};
+        gx = beyond[side][0];
+        gy = beyond[side][1];
+        if (ClearWay(*g2, gx, gy)) break;
+      }
+      int ax, ay;
+      f->pic[2]->WindowOrigin(ax, ay);
+      const int x = (ax + gx) / ui::kTwipsPerPixel, y = (ay + gy) / ui::kTwipsPerPixel;
+      Note("hint the head beyond line " + std::to_string(side) + " at " + std::to_string(x) + "," + std::to_string(y));
+      Press(x, y, x, y);
+    } else if (auto* g3 = dynamic_cast<theme1::Game3*>(f->game())) {
+      // Towards a house, along one axis or the other, which sometimes leads round a wall.
+      const auto& house = theme1::plan3::kHouseTable[right ? asked : Below(theme1::plan3::kHouses)];
+      const int dx = house.left - g3->stand->rect.left, dy = house.top - g3->stand->rect.top;
+      const bool across = (std::abs(dx) > std::abs(dy)) == (Below(3) != 0);
+      const auto d = across ? (dx < 0 ? theme1::Game3::kLeft : theme1::Game3::kRight)
+                            : (dy < 0 ? theme1::Game3::kUp : theme1::Game3::kDown);
+      ClickControl(*g3->arrows[d], "towards a house");
+    } else if (auto* g4 = dynamic_cast<theme1::Game4*>(f->game())) {
+      // Random clicks send enough balls astray: the hint always sends the ball home.
+      static constexpr theme1::Game4::Route kRouteOf[4] = {theme1::Game4::kDown, theme1::Game4::kLeft,
+                                                           theme1::Game4::kDown, theme1::Game4::kRight};
+      ClickControl(*g4->arrow[kRouteOf[g4->BallColour]], "the ball's route");
+    }
+  }
+
+  void Fail(const std::string& what) { ADD_FAILURE() << what << "\n" << Trail(); }
+  void Within(const char* what, int v, int lo, int hi) {
+    if (v < lo || v > hi)
+      Fail(std::string(what) + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." + std::to_string(hi));
+  }
+
+  void CheckRating(const std::string& where, const std::string& name, const std::string& v) {
+    if (v != "" && v != "0" && v != "1") Fail(where + " " + name + " holds \"" + v + "\"");
+  }
+
+  // What the program stored: every rating cell, each one empty, 0 or 1, and nothing else.
+  void CheckStore() {
+    const auto& section = p_->store.data["Tulimora/1.1"];
+    if (section.size() != 40) Fail("the store holds " + std::to_string(section.size()) + " values, not 40");
+    for (const auto& [k, v] : section) CheckRating("stored", k, v);
+  }
+
+  void CheckClips() {
+    for (; clipsChecked_ < p_->sound.played.size(); ++clipsChecked_) {
+      const std::string& clip = p_->sound.played[clipsChecked_];
+      if (existing_.count(clip)) continue;
+      if (!std::filesystem::is_regular_file(clip)) Fail("the clip " + clip + " is not in the media folder");
+      existing_.insert(clip);
+    }
+  }
+
+  void CheckMenu(const menu::FrmUvod& m) {
+    Within("the menu's prompt count cs", m.cs, 0, 8);
+    Within("the menu's tour count casy", m.casy, 0, help::HelpStrip::kCycle);
+    for (int n = 1; n <= 4; ++n) Within("pressCount", m.pressCount[n], 0, 2);
+    int open = 0;
+    for (int n = 1; n <= 4; ++n) open += m.hra[n]->visible;
+    if (open > 1) Fail("more than one preview is open");
+  }
+
+  void CheckMarkers(theme1::Form1& f, int judged) {
+    const int count = f.sheet().markers;
+    int coloured = 0;
+    bool gap = false;
+    for (int i = 1; i <= theme1::Form1::kMarkers; ++i) {
+      const ui::Color c = f.indicat[i]->backColor;
+      if (c != kYellow && c != kGreen && c != kRed) Fail("marker " + std::to_string(i) + " has the colour " + std::to_string(c));
+      if (c == kYellow) {
+        gap = true;
+        continue;
+      }
+      ++coloured;
+      if (gap) Fail("marker " + std::to_string(i) + " is coloured after a yellow one");
+      if (i > count) Fail("marker " + std::to_string(i) + " is coloured in a game of " + std::to_string(count));
+    }
+    if (coloured > count) Fail(std::to_string(coloured) + " markers coloured in a game of " + std::to_string(count));
+    if (coloured > judged) Fail(std::to_string(coloured) + " markers coloured after " + std::to_string(judged) + " tasks");
+  }
+
+  void CheckGameScreen(theme1::Form1& f) {
+    Within("casd", f.casd, 0, 2);
+    Within("csm", f.csm, 0, 1 << 30);
+    Within("csp2", f.csp2, 0, 1);
+    Within("csp", f.csp, 0, 1);
+    Within("csp3", f.csp3, 0, 1);
+    Within("csh", f.csh, 0, 2);
+    Within("the game screen's tour count casy", f.casy, 0, help::HelpStrip::kCycle);
+    for (int u : f.TaskUsed) Within("TaskUsed", u, 0, 1);
+    const int game = p_->module.CurrentGame;
+    if (auto* g = dynamic_cast<theme1::Game1*>(f.game())) {
+      Within("Game1TaskCount", g->Game1TaskCount, 0, 11);
+      Within("CurrentTask", f.CurrentTask, 0, 7);
+      for (int s : g->Game1Solved) Within("Game1Solved", s, 0, 1);
+      CheckMarkers(f, g->Game1TaskCount);
+    } else if (auto* g2 = dynamic_cast<theme1::Game2*>(f.game())) {
+      Within("Game2TaskCount", g2->Game2TaskCount, 0, 7);
+      Within("CurrentTask", f.CurrentTask, 0, 3);
+      for (int s : g2->Game2Solved) Within("Game2Solved", s, 0, 1);
+      Within("RedSquareCount", g2->RedSquareCount, 8, 1 << 30);
+      Within("the head's left", g2->man->rect.left, -theme1::Game2::kStep, 14055);
+      Within("the head's top", g2->man->rect.top, -theme1::Game2::kStep, 9255);
+      CheckMarkers(f, g2->Game2TaskCount);
+    } else if (auto* g3 = dynamic_cast<theme1::Game3*>(f.game())) {
+      Within("Game3TaskCount", g3->Game3TaskCount, 0, 11);
+      Within("CurrentTask", f.CurrentTask, 0, 7);
+      for (int s : g3->Game3Solved) Within("Game3Solved", s, 0, 1);
+      Within("the man's left", g3->stand->rect.left, 0, 14055 - theme1::Game3::kManWidth);
+      Within("the man's top", g3->stand->rect.top, 0, 9255 - theme1::Game3::kManHeight);
+      CheckMarkers(f, g3->Game3TaskCount);
+    } else if (auto* g4 = dynamic_cast<theme1::Game4*>(f.game())) {
+      Within("BallCount", g4->BallCount, 0, theme1::Game4::kBalls);
+      Within("BallsRight", g4->BallsRight, 0, theme1::Game4::kToWin);
+      Within("BallColour", g4->BallColour, 0, 3);
+      if (g4->BallsRight > g4->BallCount) Fail("more balls right than balls landed");
+      if (g4->YellowRight + g4->BlueRight + g4->RedRight != g4->BallsRight) Fail("the right balls do not add up");
+      CheckMarkers(f, g4->BallsRight);
+      for (int i = 1; i <= theme1::Form1::kMarkers; ++i)
+        if (f.indicat[i]->backColor == kRed) Fail("a red marker in game 4");
+    } else {
+      Fail("the game screen has no game " + std::to_string(game));
+    }
+
+    // What was reached, so that the run is known to have gone everywhere.
+    if (f.HelpTourOpen()) ++seen_["game screen help tour"];
+    else if (!f.Command2->enabled) ++seen_["game " + std::to_string(game) + " played"];
+    if (f.pic[game]->rect.left == theme1::Form1::kOutOfSight) ++seen_["game " + std::to_string(game) + " won"];
+    if (f.lSound->caption == kTryAgain) ++seen_["game " + std::to_string(game) + " lost"];
+  }
+
+  void Check() {
+    if (failed()) return;
+    Program& p = *p_;
+    Within("CurrentTheme", p.module.CurrentTheme, 0, 10);
+    Within("CurrentGame", p.module.CurrentGame, 0, 4);
+    CheckClips();
+    rating::Form12& board = *p.module.form12;
+    for (int t = 1; t <= 10; ++t)
+      for (int g = 1; g <= 4; ++g) {
+        CheckRating("the cell", rating::Form12::CellName(t, g), board.Cell(t, g).caption);
+        const ui::Color c = board.Circle(t, g).fillColor;
+        if (c != kGreen && c != kRed) Fail("circle " + std::to_string(t) + "," + std::to_string(g) + " is neither green nor red");
+      }
+    ui::Window* active = p.desktop.Active();
+    if (!active) return Fail("no window is shown while the program runs");
+    CheckMenu(*p.menu);
+    if (active == p.menu) {
+      ++seen_["menu"];
+      for (int n = 1; n <= 4; ++n)
+        if (p.menu->hra[n]->visible) ++seen_["preview " + std::to_string(n)];
+      if (p.menu->helpStrip->running()) ++seen_["menu help tour"];
+      if (awayFromMenu_) ++seen_["back to the menu"];
+      awayFromMenu_ = false;
+    } else if (active == &board) {
+      ++seen_["rating board"];
+      if (board.picka->visible) ++seen_["reset asked"];
+    } else if (auto* f = dynamic_cast<theme1::Form1*>(active)) {
+      CheckGameScreen(*f);
+      awayFromMenu_ = true;
+    } else if (dynamic_cast<themes::ThemeForm*>(active)) {
+      ++seen_["theme screen"];
+      awayFromMenu_ = true;
+    } else {
+      Fail("an unknown window " + active->name + " is shown");
+    }
+  }
+
+  std::mt19937_64 gen_;
+  std::uint64_t seed_;
+  std::uint64_t event_ = 0;
+  std::unique_ptr<Program> p_;
+  std::deque<std::string> recent_;
+  std::map<std::string, int> seen_;
+  std::set<std::string> existing_;
+  size_t clipsChecked_ = 0;
+  bool awayFromMenu_ = false;  // on a game or theme screen since the menu was last seen
+};
+
+TEST(RandomInput, EveryScreenHoldsUnderAHundredThousandRandomEvents) {
+  const std::uint64_t seed = FromEnvironment("TULIMORA_RANDOM_SEED", 20240611);
+  const std::uint64_t events = FromEnvironment("TULIMORA_RANDOM_EVENTS", 100000);
+  std::cout << "random input: seed " << seed << " (TULIMORA_RANDOM_SEED replays it), " << events << " events\n";
+  RandomRun run(seed);
+  for (std::uint64_t n = 1; n <= events && !run.failed(); ++n) run.Step(n);
+  std::cout << "reached:";
+  for (const auto& [what, times] : run.seen()) std::cout << " [" << what << "] " << times;
+  std::cout << "\n";
+
+  // The run went everywhere a child can go.
+  for (const char* where : {"menu", "preview 1", "preview 2", "preview 3", "preview 4", "menu help tour",
+                            "theme screen", "rating board", "reset asked", "game screen opened",
+                            "game screen help tour", "back to the menu", "program ended", "game 1 played",
+                            "game 2 played", "game 3 played", "game 4 played", "game 1 won", "game 1 lost",
+                            "game 2 won", "game 2 lost", "game 4 lost", "game 4 won"})
+    EXPECT_GT(run.seen().count(where) ? run.seen().at(where) : 0, 0) << "never reached: " << where;
+}
+
+}  // namespace
