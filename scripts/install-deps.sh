@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the program need, from Debian's packages
-# (dpkg-dev and the validators for the test of the Debian package).
+# (dpkg-dev and the validators for the test of the Debian package; an X server, a window manager,
+# xdotool and ImageMagick for the test that plays the real program on a screen).
 # Does nothing when everything is there already.
 set -euo pipefail
 packages=(
@@ -9,6 +10,7 @@ packages=(
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   libgtest-dev
   dpkg-dev desktop-file-utils appstream file
+  xvfb openbox xdotool x11-utils imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
