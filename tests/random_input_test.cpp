@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -79,6 +80,77 @@ void Collect(ui::Control& c, int originX, int originY, std::vector<std::pair<ui:
   }
 }
 
+// Game 3's plan as the little man walks it: he stands on a grid of his steps, a step into a wall
+// is taken back, and the edges stop him. For each house, which way to walk from every place
+// that leads there without passing through another house first.
+class Maze {
+ public:
+  Maze() {
+    for (int i = 0; i < kColumns; ++i)
+      for (int j = 0; j < kRows; ++j) wall_[i][j] = InWall(Left(i), Top(j));
+    for (int h = 0; h < theme1::plan3::kHouses; ++h) Search(h);
+  }
+  // The way towards house h from where the man stands; nothing off the grid or with no way.
+  std::optional<theme1::Game3::Dir> Towards(int h, int left, int top) const {
+    const int i = (left - kFirstLeft) / kStep, j = top / kStep;
+    if (left != Left(i) || top != Top(j) || i < 0 || i >= kColumns || j < 0 || j >= kRows) return std::nullopt;
+    const int d = way_[h][i][j];
+    if (d < 0) return std::nullopt;
+    return static_cast<theme1::Game3::Dir>(d);
+  }
+
+ private:
+  static constexpr int kStep = 70, kFirstLeft = theme1::Game3::kStartLeft % kStep;
+  static constexpr int kColumns = (14055 - kFirstLeft) / kStep + 1, kRows = 9255 / kStep + 1;
+  static constexpr int kDx[4] = {0, 0, -1, 1}, kDy[4] = {-1, 1, 0, 0};  // up, down, left, right
+  static int Left(int i) { return kFirstLeft + kStep * i; }
+  static int Top(int j) { return kStep * j; }
+  static bool InWall(int left, int top) {
+    for (const ui::Rect& w : theme1::plan3::kWallPlaces)
+      if (left < w.left + w.width && w.left < left + theme1::Game3::kManWidth && top < w.top + w.height &&
+          w.top < top + theme1::Game3::kManHeight)
+        return true;
+    return false;
+  }
+  // As the game judges an edge: on the place before the step.
+  static bool AtEdge(int i, int j, int d) {
+    const int l = Left(i), t = Top(j), edge = 100;
+    return d == 0 ? t - edge <= 0 : d == 1 ? t >= 9255 - theme1::Game3::kManHeight - edge
+         : d == 2 ? l - edge <= 0 : l >= 14055 - theme1::Game3::kManWidth - edge;
+  }
+  static int HouseAt(int i, int j) {
+    for (int h = 0; h < theme1::plan3::kHouses; ++h)
+      if (theme1::plan3::kHouseTable[h].Holds(Left(i), Top(j))) return h;
+    return -1;
+  }
+  // Backwards from the house: a place leads there when one step from it does.
+  void Search(int h) {
+    auto& way = way_[h];
+    for (auto& column : way) column.fill(-1);
+    std::deque<std::pair<int, int>> queue;
+    for (int i = 0; i < kColumns; ++i)
+      for (int j = 0; j < kRows; ++j)
+        if (HouseAt(i, j) == h) queue.emplace_back(i, j);
+    std::vector<std::vector<bool>> reached(kColumns, std::vector<bool>(kRows, false));
+    for (const auto& [i, j] : queue) reached[i][j] = true;
+    while (!queue.empty()) {
+      const auto [bi, bj] = queue.front();
+      queue.pop_front();
+      for (int d = 0; d < 4; ++d) {
+        const int ai = bi - kDx[d], aj = bj - kDy[d];
+        if (ai < 0 || ai >= kColumns || aj < 0 || aj >= kRows || reached[ai][aj]) continue;
+        if (wall_[bi][bj] || AtEdge(ai, aj, d) || HouseAt(ai, aj) >= 0) continue;
+        reached[ai][aj] = true;
+        way[ai][aj] = d;
+        queue.emplace_back(ai, aj);
+      }
+    }
+  }
+
+  std::array<std::array<bool, kRows>, kColumns> wall_{};
+  std::array<std::array<std::array<std::int8_t, kRows>, kColumns>, theme1::plan3::kHouses> way_{};
+};
+
 class RandomRun {
  public:
   explicit RandomRun(std::uint64_t seed) : gen_(seed), seed_(seed) { Restart(); }
@@ -141,7 +213,10 @@ class RandomRun {
     // A game screen shown is a fresh one: New game, the end of a tour and Enter all make one.
     p_->desktop.onVisibility = [this, log = p_->desktop.onVisibility](const ui::Window& w, bool shown) {
       log(w, shown);
-      if (shown && w.name == "form1") ++seen_["game screen opened"];
+      if (shown && w.name == "form1") {
+        ++seen_["game screen opened"];
+        endedMarkers_.clear();
+      }
     };
     awayFromMenu_ = false;
     Note("program started");
@@ -289,13 +364,19 @@ class RandomRun {
       Note("hint the head beyond line " + std::to_string(side) + " at " + std::to_string(x) + "," + std::to_string(y));
       Press(x, y, x, y);
     } else if (auto* g3 = dynamic_cast<theme1::Game3*>(f->game())) {
-      // Towards a house, along one axis or the other, which sometimes leads round a wall.
-      const auto& house = theme1::plan3::kHouseTable[right ? asked : Below(theme1::plan3::kHouses)];
-      const int dx = house.left - g3->stand->rect.left, dy = house.top - g3->stand->rect.top;
-      const bool across = (std::abs(dx) > std::abs(dy)) == (Below(3) != 0);
-      const auto d = across ? (dx < 0 ? theme1::Game3::kLeft : theme1::Game3::kRight)
-                            : (dy < 0 ? theme1::Game3::kUp : theme1::Game3::kDown);
-      ClickControl(*g3->arrows[d], "towards a house");
+      // The man is walked to a house step by step, an arrow and a tick at a time, until he
+      // enters it or stops.
+      const int house = right ? asked : Below(theme1::plan3::kHouses);
+      Note("hint the man walks to house " + std::to_string(house));
+      const int task = g3->Game3TaskCount;
+      for (int step = 0; step < 1000 && Playing() == f && g3->Game3TaskCount == task && !g3->paus3.timer().enabled(); ++step) {
+        const ui::Rect before = g3->stand->rect;
+        const auto d = maze_.Towards(house, before.left, before.top);
+        if (!d) break;
+        fakes::ClickOn(p_->desktop, *g3->arrows[*d]);
+        p_->desktop.Advance(g3->tPanacek->interval());
+        if (g3->stand->rect == before) break;
+      }
     } else if (auto* g4 = dynamic_cast<theme1::Game4*>(f->game())) {
       // Random clicks send enough balls astray: the hint always sends the ball home.
       static constexpr theme1::Game4::Route kRouteOf[4] = {theme1::Game4::kDown, theme1::Game4::kLeft,
@@ -404,8 +485,16 @@ class RandomRun {
     // What was reached, so that the run is known to have gone everywhere.
     if (f.HelpTourOpen()) ++seen_["game screen help tour"];
     else if (!f.Command2->enabled) ++seen_["game " + std::to_string(game) + " played"];
-    if (f.pic[game]->rect.left == theme1::Form1::kOutOfSight) ++seen_["game " + std::to_string(game) + " won"];
-    if (f.lSound->caption == kTryAgain) ++seen_["game " + std::to_string(game) + " lost"];
+    const bool won = f.pic[game]->rect.left == theme1::Form1::kOutOfSight, lost = f.lSound->caption == kTryAgain;
+    if (won) ++seen_["game " + std::to_string(game) + " won"];
+    if (lost) ++seen_["game " + std::to_string(game) + " lost"];
+    // An ended game takes no more answers.
+    if (won || lost) {
+      std::string markers;
+      for (int i = 1; i <= theme1::Form1::kMarkers; ++i) markers += std::to_string(f.indicat[i]->backColor) + " ";
+      if (endedMarkers_.empty()) endedMarkers_ = markers;
+      else if (markers != endedMarkers_) Fail("the markers of an ended game changed");
+    }
   }
 
   void Check() {
@@ -445,6 +534,7 @@ class RandomRun {
     }
   }
 
+  static inline const Maze maze_;
   std::mt19937_64 gen_;
   std::uint64_t seed_;
   std::uint64_t event_ = 0;
@@ -453,7 +543,8 @@ class RandomRun {
   std::map<std::string, int> seen_;
   std::set<std::string> existing_;
   size_t clipsChecked_ = 0;
-  bool awayFromMenu_ = false;  // on a game or theme screen since the menu was last seen
+  bool awayFromMenu_ = false;
+  std::string endedMarkers_;  // of the game screen shown, once its game has ended  // on a game or theme screen since the menu was last seen
 };
 
 TEST(RandomInput, EveryScreenHoldsUnderAHundredThousandRandomEvents) {
@@ -471,7 +562,7 @@ TEST(RandomInput, EveryScreenHoldsUnderAHundredThousandRandomEvents) {
                             "theme screen", "rating board", "reset asked", "game screen opened",
                             "game screen help tour", "back to the menu", "program ended", "game 1 played",
                             "game 2 played", "game 3 played", "game 4 played", "game 1 won", "game 1 lost",
-                            "game 2 won", "game 2 lost", "game 4 lost", "game 4 won"})
+                            "game 2 won", "game 2 lost", "game 3 won", "game 3 lost", "game 4 lost", "game 4 won"})
     EXPECT_GT(run.seen().count(where) ? run.seen().at(where) : 0, 0) << "never reached: " << where;
 }
 
