@@ -3,7 +3,8 @@
 # sources in this folder, then checks the result.
 # Debian packages: festival festival-czech festvox-czech-dita sox
 # libsox-fmt-mp3 lame librsvg2-bin imagemagick python3 fonts-liberation
-# fonts-comic-neue
+# fonts-comic-neue, and for the previews of theme 1 what building the program
+# needs (scripts/install-deps.sh)
 #   tools/media/build.sh            all
 #   tools/media/build.sh sound      only the clips
 #   tools/media/build.sh pictures   only the pictures
@@ -15,6 +16,19 @@ case "$what" in
     all|sound) "$here/sound.sh" "$out" ;;
 esac
 case "$what" in
-    all|pictures) "$here/pictures.sh" "$out" ;;
+    all|pictures)
+        "$here/pictures.sh" "$out"
+        # The previews of theme 1's games are drawn by the program itself, from the games as
+        # they play, on the pictures just made: its preview tool is built first, in build/.
+        root=$(cd "$here/../.." && pwd)
+        cmake -S "$root" -B "$root/build" >/dev/null
+        cmake --build "$root/build" --target tulimora_previews
+        shots=$(mktemp -d)
+        trap 'rm -rf "$shots"' EXIT
+        "$root/build/tulimora_previews" "$out" "$shots"
+        for g in 1 2 3 4; do
+            /usr/bin/convert "$shots/gam01$g.png" +dither -colors 256 "$out/screen/gam01$g.gif"
+        done
+        ;;
 esac
 "$here/check.sh" "$out"
