@@ -176,6 +176,7 @@ circle11="416,184"; circle12="448,184"  # rating board: row 1, games 1 and 2
 # --- one run of the program -------------------------------------------------------------------
 start_program() { # log file
     log=$1
+    : >"$log"
     XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy "$program" --verbose 2>"$log" &
     program_pid=$!
     wait_log "show frmUvod" 1 20
@@ -187,7 +188,7 @@ open_game1() {
     wait_screen "theme 1 chosen" 10 200,285=FFFF00
     click $game1
     # The preview opens over the theme buttons.
-    wait_screen "the preview of game 1" 10 200,285=!FFFF00
+    wait_screen "the preview of game 1" 10 200,285=!FFFF00 300,300=!FFFF00 410,305=!FFFF00
     xdotool key Return
     wait_log "show form1" 1 10
     wait_screen "game 1's play area" 10 500,350=91FBFB 20,20=000000
