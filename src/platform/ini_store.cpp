@@ -1,12 +1,13 @@
 #include "platform/ini_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -17,6 +18,9 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -29,145 +33,450 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Section {
-  std::string name;
-  std::vector<std::pair<std::string, std::string>> values;
+// What identifies one version of a file on the disk: every save, ours or another copy's,
+// gives a new one, so a file whose identity is unchanged need not be read again.
+struct FileId {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modified = 0;
+  bool operator==(const FileId&) const = default;
 };
 
-std::string Trim(const std::string& s) {
+struct Section {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> values;  // in the file's order
+  std::unordered_map<std::string, size_t> index;              // key -> place in values
+
+  void Set(const std::string& key, const std::string& value) {
+    auto [it, added] = index.emplace(key, values.size());
+    if (added)
+      values.emplace_back(key, value);
+    else
+      values[it->second].second = value;
+  }
+};
+
+constexpr size_t kNone = static_cast<size_t>(-1);
+// Settings lines are short; a longer one is damage, and is not held in memory whole.
+constexpr size_t kLongestLine = 64 * 1024;
+constexpr std::string_view kTempMark = ".tmp-";
+
+std::string_view Trim(std::string_view s) {
   size_t b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
+  if (b == std::string_view::npos) return {};
   size_t e = s.find_last_not_of(" \t\r");
   return s.substr(b, e - b + 1);
 }
 
-// Only text that is plainly sound is taken: a damaged file gives the values before and after
-// the damage, never bytes of it.
-bool Sound(const std::string& s) {
-  for (unsigned char ch : s)
-    if (ch < 0x20 && ch != '\t') return false;
-  return true;
-}
-
-std::vector<Section> Parse(const std::string& text) {
-  std::vector<Section> sections;
-  std::istringstream in(text);
-  std::string line;
-  Section* current = nullptr;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!Sound(line)) {
-      current = nullptr;  // what follows a damaged line may belong to any section
+// Plain text only: no control bytes but the tab, and well-formed UTF-8, so that bytes of a
+// damaged or binary file are never taken for a key or a value.
+bool Sound(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char ch = static_cast<unsigned char>(s[i]);
+    if (ch < 0x80) {
+      if ((ch < 0x20 && ch != '\t') || ch == 0x7F) return false;
+      ++i;
       continue;
     }
-    std::string t = Trim(line);
-    if (t.empty() || t[0] == ';' || t[0] == '#') continue;
-    if (t.front() == '[') {
-      if (t.back() != ']') {
-        current = nullptr;
-        continue;
-      }
-      sections.push_back({Trim(t.substr(1, t.size() - 2)), {}});
-      current = &sections.back();
-      continue;
-    }
-    size_t eq = t.find('=');
-    if (!current || eq == std::string::npos) continue;
-    std::string key = Trim(t.substr(0, eq));
-    if (key.empty()) continue;
-    std::string value = Trim(t.substr(eq + 1));
-    bool replaced = false;
-    for (auto& kv : current->values)
-      if (kv.first == key) kv.second = value, replaced = true;
-    if (!replaced) current->values.emplace_back(key, value);
+    const size_t len = ch >= 0xF0 && ch <= 0xF4 ? 4 : ch >= 0xE0 ? 3 : ch >= 0xC2 && ch < 0xE0 ? 2 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += len;
   }
-  return sections;
+  return true;
 }
 
 std::string Clean(const std::string& s) {
   std::string out;
-  for (unsigned char ch : s) out += (ch < 0x20 ? ' ' : static_cast<char>(ch));
-  return Trim(out);
+  for (unsigned char ch : s) out += (ch < 0x20 || ch == 0x7F ? ' ' : static_cast<char>(ch));
+  return std::string(Trim(out));
 }
 
-// Reads a whole file; nothing when it exists but cannot be read.
-std::optional<std::string> ReadFile(const fs::path& p, bool& exists) {
-  std::error_code ec;
-  exists = fs::exists(p, ec);
-  if (!exists) return std::string();
-  if (!fs::is_regular_file(p, ec)) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+// Follows symbolic links to the file they name, so that a save replaces the file the link
+// points to and the link stays.
+fs::path Resolve(fs::path p) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(p, ec)) return p;
+    fs::path target = fs::read_symlink(p, ec);
+    if (ec) return p;
+    p = target.is_absolute() ? target : p.parent_path() / target;
+  }
+  return p;
 }
 
-// A temporary file, flushed to the disk and renamed over the old one: a crash or a full disk
-// leaves either the old file or the new one, never half of one. Gives why it failed, or nothing.
-#ifndef _WIN32
-std::string ReplaceFile(const fs::path& file, const std::string& text) {
-  const fs::path tmp = file.string() + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return std::strerror(errno);
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return why;
+}  // namespace
+
+struct IniStore::Contents {
+  fs::path file;  // the file itself, its links followed
+  bool exists = false;
+  bool current = false;  // false after a failed save: read it again
+  FileId id;
+  std::vector<Section> sections;
+  std::unordered_map<std::string, size_t> index;  // section name -> place in sections
+  bool damaged = false;                          // holds what a rewrite would not keep
+  std::optional<FileId> copied;                  // the damaged version a copy was kept of
+
+  size_t PlaceOf(const std::string& section) {
+    auto [it, added] = index.emplace(section, sections.size());
+    if (added) sections.push_back({section, {}, {}});
+    return it->second;
+  }
+
+  std::string Text() const {
+    std::string text;
+    for (const auto& s : sections) {
+      if (!text.empty()) text += "\n";
+      text += "[" + s.name + "]\n";
+      for (const auto& [k, v] : s.values) text += k + "=" + v + "\n";
     }
+    return text;
+  }
+};
+
+namespace {
+
+// Reads the file piece by piece: a huge or binary file costs no more memory than its sound
+// lines. Every sound line counts, wherever the damage lies; only a header that is itself
+// damaged leaves the lines after it out, since they may belong to any section.
+class Parser {
+ public:
+  using Contents = IniStore::Contents;
+  explicit Parser(Contents& c) : c_(c) {}
+
+  void Feed(const char* data, size_t n) {
+    while (n > 0) {
+      const char* end = static_cast<const char*>(std::memchr(data, '\n', n));
+      const size_t piece = end ? static_cast<size_t>(end - data) : n;
+      const size_t room = kLongestLine - std::min(line_.size(), kLongestLine);
+      line_.append(data, std::min(piece, room));
+      overlong_ = overlong_ || piece > room;
+      if (!end) return;
+      Line();
+      data = end + 1;
+      n -= piece + 1;
+    }
+  }
+  void Finish() {
+    if (!line_.empty() || overlong_) Line();
+  }
+
+ private:
+  void Line() {
+    std::string_view s = line_;
+    // A byte-order mark, as some editors put before the first line of a UTF-8 file.
+    if (first_ && s.substr(0, 3) == "\xEF\xBB\xBF") s.remove_prefix(3);
+    first_ = false;
+    Take(Trim(s), !overlong_);
+    line_.clear();
+    overlong_ = false;
+  }
+
+  void Take(std::string_view t, bool whole) {
+    if (t.empty()) return;
+    const bool sound = whole && Sound(t);
+    if (t.front() == '[') {
+      if (sound && t.back() == ']') {
+        current_ = c_.PlaceOf(std::string(Trim(t.substr(1, t.size() - 2))));
+      } else {
+        c_.damaged = true;
+        current_ = kNone;
+      }
+      return;
+    }
+    if (!sound) {
+      c_.damaged = true;
+      return;
+    }
+    if (t.front() == ';' || t.front() == '#') return;
+    const size_t eq = t.find('=');
+    const std::string_view key = eq == std::string_view::npos ? std::string_view() : Trim(t.substr(0, eq));
+    if (key.empty() || current_ == kNone) {
+      c_.damaged = true;
+      return;
+    }
+    c_.sections[current_].Set(std::string(key), std::string(Trim(t.substr(eq + 1))));
+  }
+
+  Contents& c_;
+  std::string line_;
+  bool overlong_ = false, first_ = true;
+  size_t current_ = kNone;
+};
+
+#ifndef _WIN32
+
+FileId IdOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+std::string Why(int err) { return std::strerror(err); }
+
+// The file's identity, or why it cannot be had; nothing and no reason when there is no file.
+std::optional<FileId> Identify(const fs::path& file, std::string& why) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) {
+    if (errno != ENOENT) why = Why(errno);
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = "it is not a plain file";
+    return std::nullopt;
+  }
+  return IdOf(st);
+}
+
+// Reads the file into `c`; false with the reason when it is there but cannot be read.
+bool ReadInto(IniStore::Contents& c, std::string& why) {
+  // Not blocking: a pipe put in the file's place must not hang the program.
+  int fd = ::open(c.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    why = Why(errno);
+    return false;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = S_ISREG(st.st_mode) ? Why(errno) : "it is not a plain file";
+    ::close(fd);
+    return false;
+  }
+  c.exists = true;
+  c.id = IdOf(st);
+  Parser parser(c);
+  char buf[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = Why(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    parser.Feed(buf, static_cast<size_t>(n));
+  }
+  parser.Finish();
+  ::close(fd);
+  return true;
+}
+
+// A temporary file left by a copy of the program that was killed while saving. Each saving
+// copy holds a lock on its temporary file until it is renamed; the lock goes with the process.
+// The process number in the name spares the moment between creating the file and locking it.
+bool Stale(const fs::path& tmp, std::string_view pidText) {
+  const pid_t pid = static_cast<pid_t>(std::atol(std::string(pidText).c_str()));
+  if (pid <= 0 || pid == ::getpid()) return false;
+  struct stat st;
+  if (::lstat(tmp.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  // A live process of that number may be the writer, or one that took a dead writer's number:
+  // only after an hour, which no save takes, is the file surely left behind.
+  const bool alive = ::kill(pid, 0) == 0 || errno != ESRCH;
+  if (alive && std::time(nullptr) - st.st_mtime < 3600) return false;
+  int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return false;
+  const bool unlocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return unlocked;
+}
+
+// Writes the text to a temporary file of this process beside the file, flushes it to the disk
+// and renames it over the file; gives why it failed, or nothing.
+std::string ReplaceFile(const fs::path& file, const std::string& text, IniStore::RenameFn rename, FileId& id) {
+  std::string tmp = file.string() + std::string(kTempMark) + std::to_string(::getpid()) + "-XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) return Why(errno);
+  ::flock(fd, LOCK_EX);
+  auto fail = [&](int err) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return Why(err);
+  };
+  for (size_t done = 0; done < text.size();) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(tmp.c_str());
-    return why;
-  }
-  std::error_code ec;
-  fs::rename(tmp, file, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return ec.message();
+  struct stat st;
+  if (::fsync(fd) != 0 || ::fstat(fd, &st) != 0) return fail(errno);
+  id = IdOf(st);
+  if (rename(tmp.c_str(), file.c_str()) != 0) return fail(errno);
+  ::close(fd);
+  // The rename itself reaches the disk with its folder.
+  int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return "";
 }
-#else
-std::string LastError() { return "Windows error " + std::to_string(GetLastError()); }
 
-std::string ReplaceFile(const fs::path& file, const std::string& text) {
-  const fs::path tmp = file.wstring() + L".tmp";
-  HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return LastError();
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < text.size()) {
-    DWORD n = 0;
-    ok = WriteFile(h, text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr);
-    done += n;
+// A second name for the damaged file, which keeps it when the save renames a new file over
+// it; a plain copy where the file system has no hard links.
+std::string KeepAs(const fs::path& file, const fs::path& copy) {
+  if (::link(file.c_str(), copy.c_str()) == 0) return "";
+  const int err = errno;
+  if (err == EEXIST) return Why(err);
+  std::error_code ec;
+  if (fs::copy_file(file, copy, fs::copy_options::none, ec)) return "";
+  return ec ? ec.message() : Why(err);
+}
+
+#else  // _WIN32
+
+std::string Why(DWORD err) {
+  wchar_t* text = nullptr;
+  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                 nullptr, err, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string why = text ? std::string(Trim(Utf8Of(fs::path(text)))) : "";
+  if (text) LocalFree(text);
+  return why.empty() ? "Windows error " + std::to_string(err) : why;
+}
+
+FileId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return {info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+          (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+          static_cast<std::int64_t>((std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                                    info.ftLastWriteTime.dwLowDateTime)};
+}
+
+HANDLE OpenToRead(const fs::path& file) {
+  return CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool Missing(DWORD err) { return err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND; }
+
+std::optional<FileId> Identify(const fs::path& file, std::string& why) {
+  HANDLE h = OpenToRead(file);
+  if (h == INVALID_HANDLE_VALUE) {
+    if (!Missing(GetLastError())) why = Why(GetLastError());
+    return std::nullopt;
   }
-  if (!ok || !FlushFileBuffers(h)) {
-    std::string why = LastError();
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool ok = GetFileInformationByHandle(h, &info) && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  if (!ok) why = "it is not a plain file";
+  CloseHandle(h);
+  if (!ok) return std::nullopt;
+  return IdOf(info);
+}
+
+bool ReadInto(IniStore::Contents& c, std::string& why) {
+  HANDLE h = OpenToRead(c.file);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD err = GetLastError();
+    if (Missing(err)) return true;
+    why = Why(err);
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(h, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      GetFileType(h) != FILE_TYPE_DISK) {
+    why = "it is not a plain file";
+    CloseHandle(h);
+    return false;
+  }
+  c.exists = true;
+  c.id = IdOf(info);
+  Parser parser(c);
+  char buf[64 * 1024];
+  for (;;) {
+    DWORD n = 0;
+    if (!ReadFile(h, buf, sizeof buf, &n, nullptr)) {
+      why = Why(GetLastError());
+      CloseHandle(h);
+      return false;
+    }
+    if (n == 0) break;
+    parser.Feed(buf, n);
+  }
+  parser.Finish();
+  CloseHandle(h);
+  return true;
+}
+
+// A temporary file whose process has ended. One that is still being written is held open
+// without sharing, so Windows would refuse to delete it anyway.
+bool Stale(const fs::path& tmp, std::string_view pidText) {
+  const DWORD pid = static_cast<DWORD>(std::atol(std::string(pidText).c_str()));
+  if (pid == 0 || pid == GetCurrentProcessId()) return false;
+  if (HANDLE p = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(p, &code) && code == STILL_ACTIVE;
+    CloseHandle(p);
+    if (running) return false;
+  }
+  return DeleteFileW(tmp.c_str()) != 0;
+}
+
+std::string ReplaceFile(const fs::path& file, const std::string& text, FileId& id) {
+  static unsigned counter = 0;
+  const fs::path tmp = file.wstring() + fs::path(std::string(kTempMark)).wstring() +
+                       std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
+  HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Why(GetLastError());
+  auto fail = [&](DWORD err) {
     CloseHandle(h);
     DeleteFileW(tmp.c_str());
-    return why;
+    return Why(err);
+  };
+  for (size_t done = 0; done < text.size();) {
+    DWORD n = 0;
+    if (!WriteFile(h, text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr))
+      return fail(GetLastError());
+    done += n;
   }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!FlushFileBuffers(h) || !GetFileInformationByHandle(h, &info)) return fail(GetLastError());
   CloseHandle(h);
   // Replaces the old file in one step, and only once the rename itself is on the disk.
   if (!MoveFileExW(tmp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    std::string why = LastError();
+    const DWORD err = GetLastError();
     DeleteFileW(tmp.c_str());
-    return why;
+    return Why(err);
   }
+  id = IdOf(info);
   return "";
 }
+
+std::string KeepAs(const fs::path& file, const fs::path& copy) {
+  if (CopyFileW(file.c_str(), copy.c_str(), TRUE)) return "";
+  return Why(GetLastError());
+}
+
 #endif
 
+// Removes what killed copies of the program left behind while saving this file.
+void RemoveStaleTemporaries(const fs::path& file) {
+  const std::string prefix = Utf8Of(file.filename()) + std::string(kTempMark);
+  std::error_code ec;
+  for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = Utf8Of(it->path().filename());
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    if (Stale(it->path(), rest.substr(0, rest.find('-')))) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
 }  // namespace
+
+IniStore::IniStore(std::string root) : root_(std::move(root)) {
+#ifndef _WIN32
+  rename_ = ::rename;
+#endif
+}
+
+#ifndef _WIN32
+IniStore::IniStore(std::string root, RenameFn rename) : root_(std::move(root)), rename_(rename) {}
+#endif
+
+IniStore::~IniStore() = default;
 
 std::string IniStore::DefaultRoot() {
 #ifdef _WIN32
@@ -176,69 +485,108 @@ std::string IniStore::DefaultRoot() {
   wchar_t folder[MAX_PATH];
   if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
     return Utf8Of(fs::path(folder));
+  return "";
 #else
-  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return x;
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config";
+  return ConfigFolder();
 #endif
-  return ".";
 }
 
 std::string IniStore::FileOf(const std::string& app) const {
+  if (root_.empty()) return "";
   return Utf8Of(PathFromUtf8(root_) / PathFromUtf8(app) / "settings.ini");
+}
+
+bool IniStore::NoFolder() {
+  if (!root_.empty()) return false;
+  if (!warnedNoFolder_)
+    shell::Log::Warn("warning: no home folder is known for this user; the ratings are not kept");
+  warnedNoFolder_ = true;
+  return true;
+}
+
+IniStore::Contents* IniStore::Load(const std::string& app) {
+  auto& slot = files_[app];
+  const fs::path file = Resolve(PathFromUtf8(FileOf(app)));
+  std::string why;
+  const std::optional<FileId> id = Identify(file, why);
+  if (slot && slot->current && slot->file == file && why.empty() &&
+      (id ? slot->exists && slot->id == *id : !slot->exists))
+    return slot.get();
+
+  auto fresh = std::make_unique<Contents>();
+  fresh->file = file;
+  fresh->current = true;
+  if (slot && slot->file == file) fresh->copied = slot->copied;
+  if (!why.empty() || !ReadInto(*fresh, why)) {
+    shell::Log::Warn("warning: cannot read the settings file " + Utf8Of(file) + ": " + why);
+    slot.reset();
+    return nullptr;
+  }
+  slot = std::move(fresh);
+  return slot.get();
 }
 
 std::optional<std::map<std::string, std::string>> IniStore::ReadSection(const std::string& app,
                                                                          const std::string& section) {
-  bool exists = false;
-  auto text = ReadFile(PathFromUtf8(FileOf(app)), exists);
-  if (!text) {
-    shell::Log::Warn("warning: cannot read the settings file " + FileOf(app));
-    return std::nullopt;
-  }
   std::map<std::string, std::string> values;
-  for (const auto& s : Parse(*text))
-    if (s.name == section)
-      for (const auto& kv : s.values) values[kv.first] = kv.second;
+  if (NoFolder()) return values;
+  Contents* c = Load(app);
+  if (!c) return std::nullopt;
+  if (auto it = c->index.find(section); it != c->index.end())
+    for (const auto& kv : c->sections[it->second].values) values.insert(kv);
   return values;
+}
+
+bool IniStore::KeepCopy(Contents& c) {
+  char stamp[32];
+  const std::time_t now = std::time(nullptr);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  std::string why;
+  for (int n = 1; n <= 20; ++n) {
+    const fs::path copy = c.file.string() + ".damaged-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+    why = KeepAs(c.file, copy);
+    if (why.empty()) {
+      shell::Log::Warn("warning: the settings file " + Utf8Of(c.file) +
+                       " was damaged; its sound lines are kept, and the damaged file as " + Utf8Of(copy));
+      c.copied = c.id;
+      return true;
+    }
+  }
+  shell::Log::Warn("warning: cannot write the settings file " + Utf8Of(c.file) +
+                   ": it is damaged, and no copy of it can be kept: " + why);
+  return false;
 }
 
 bool IniStore::WriteSection(const std::string& app, const std::string& section,
                             const std::vector<std::pair<std::string, std::string>>& values) {
-  const fs::path file = PathFromUtf8(FileOf(app));
-  bool exists = false;
-  auto old = ReadFile(file, exists);
+  if (NoFolder()) return false;
+  Contents* c = Load(app);
   // A file that is there but cannot be read holds values that must not be lost by a rewrite.
-  if (!old) {
+  if (!c) {
     shell::Log::Warn("warning: cannot write the settings file " + FileOf(app) + ": it cannot be read");
     return false;
   }
-  std::vector<Section> sections = Parse(*old);
-  Section* target = nullptr;
-  for (auto& s : sections)
-    if (s.name == section) target = &s;
-  if (!target) {
-    sections.push_back({section, {}});
-    target = &sections.back();
-  }
-  for (const auto& [key, value] : values) {
-    bool replaced = false;
-    for (auto& kv : target->values)
-      if (kv.first == key) kv.second = Clean(value), replaced = true;
-    if (!replaced) target->values.emplace_back(key, Clean(value));
-  }
-  std::string text;
-  for (const auto& s : sections) {
-    if (!text.empty()) text += "\n";
-    text += "[" + s.name + "]\n";
-    for (const auto& [k, v] : s.values) text += k + "=" + v + "\n";
-  }
+  if (c->exists && c->damaged && c->copied != c->id && !KeepCopy(*c)) return false;
 
+  Section& target = c->sections[c->PlaceOf(section)];
+  for (const auto& [key, value] : values) target.Set(Clean(key), Clean(value));
   std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  if (std::string why = ReplaceFile(file, text); !why.empty()) {
-    shell::Log::Warn("warning: cannot write the settings file " + FileOf(app) + ": " + why);
+  fs::create_directories(c->file.parent_path(), ec);
+  RemoveStaleTemporaries(c->file);
+  FileId id;
+#ifndef _WIN32
+  const std::string why = ReplaceFile(c->file, c->Text(), rename_, id);
+#else
+  const std::string why = ReplaceFile(c->file, c->Text(), id);
+#endif
+  if (!why.empty()) {
+    shell::Log::Warn("warning: cannot write the settings file " + Utf8Of(c->file) + ": " + why);
+    c->current = false;
     return false;
   }
+  c->exists = true;
+  c->id = id;
+  c->damaged = false;
   return true;
 }
 

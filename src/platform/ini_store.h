@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "shell/services.h"
 
@@ -7,11 +10,25 @@ namespace platform {
 
 // The per-user settings: one INI file per application in the user's configuration folder,
 // [section] headers and key=value lines.
+//
+// A save writes a temporary file of its own beside the file, flushes it to the disk and renames
+// it over the file, so a crash, a full disk or a second copy of the program saving at the same
+// moment leaves the old file or a new one, never a mix. A file that cannot be read is never
+// written over; of a damaged one every sound line is read, and a copy of it is kept beside it
+// before the first save over it. The file is parsed once and again only when it has changed
+// on the disk.
 class IniStore : public shell::SettingsStore {
  public:
-  // Files lie in <root>/<app>/settings.ini.
-  explicit IniStore(std::string root) : root_(std::move(root)) {}
-  // $XDG_CONFIG_HOME, else ~/.config (%APPDATA% on Windows).
+  // Files lie in <root>/<app>/settings.ini; with an empty root nothing is kept.
+  explicit IniStore(std::string root);
+#ifndef _WIN32
+  // Puts the finished temporary file in the place of the settings file, as ::rename does;
+  // tests put in one that fails.
+  using RenameFn = int (*)(const char* from, const char* to);
+  IniStore(std::string root, RenameFn rename);
+#endif
+  ~IniStore() override;
+  // The user's configuration folder (see ConfigFolder); %APPDATA% on Windows.
   static std::string DefaultRoot();
 
   std::optional<std::map<std::string, std::string>> ReadSection(const std::string& app,
@@ -19,10 +36,24 @@ class IniStore : public shell::SettingsStore {
   bool WriteSection(const std::string& app, const std::string& section,
                     const std::vector<std::pair<std::string, std::string>>& values) override;
 
+  // Empty when the store has no folder.
   std::string FileOf(const std::string& app) const;
 
+ // One application's file as it was last read or written; defined with the store's code.
+  struct Contents;
+
  private:
+  // The file's contents, parsed again only when it changed; nullptr when it cannot be read.
+  Contents* Load(const std::string& app);
+  bool KeepCopy(Contents& c);
+  bool NoFolder();
+
   std::string root_;
+#ifndef _WIN32
+  RenameFn rename_;
+#endif
+  std::unordered_map<std::string, std::unique_ptr<Contents>> files_;  // by application
+  bool warnedNoFolder_ = false;
 };
 
 }  // namespace platform
