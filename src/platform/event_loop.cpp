@@ -88,22 +88,16 @@ void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
              const std::function<void()>& afterFirstFrame,
              const std::function<void(const void* sdlEvent)>& otherEvent, const WallClock& wall) {
   RealTime time(desktop, wall);
-  std::vector<ui::DrawOp> shown;
-  bool first = true, exposed = false;
+  bool first = true, windowChanged = false;
   std::uint64_t seen = ~0ull;
   while (!module.finished()) {
-    if (desktop.generation() != seen || exposed) {
+    if (desktop.generation() != seen || windowChanged) {
       seen = desktop.generation();
-      auto ops = ui::Paint(desktop);
-      if (ops != shown || exposed || first) {
-        screen.Draw(ops);
-        screen.Present();
-        shown = std::move(ops);
-        exposed = false;
-        if (first) {
-          first = false;
-          if (afterFirstFrame) afterFirstFrame();
-        }
+      windowChanged = false;
+      screen.Show(ui::Paint(desktop));
+      if (first) {
+        first = false;
+        if (afterFirstFrame) afterFirstFrame();
       }
     }
     auto wait = desktop.clock().UntilNextTick();
@@ -117,10 +111,13 @@ void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
       time.CatchUp();
       if (!got) break;
       if (!Dispatch(desktop, module, screen, &e)) {
-        if (e.type == SDL_WINDOWEVENT &&
-            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-          exposed = true;
-        else if (otherEvent)
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          screen.Resend();
+          windowChanged = true;
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          screen.Invalidate();
+          windowChanged = true;
+        } else if (otherEvent)
           otherEvent(&e);
       }
       if (module.finished()) return;

@@ -30,7 +30,7 @@ class RealTime {
 };
 
 // Runs the program in real time until QuitProgram: sleeps until the next tick or input,
-// handles it, and draws only when the picture has changed.
+// handles it, and repaints and sends to the screen only what has changed.
 void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
              const std::function<void()>& afterFirstFrame = {},
              const std::function<void(const void* sdlEvent)>& otherEvent = {},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/fonts.h"
 #include "shell/log.h"
@@ -17,12 +18,10 @@ namespace platform {
 namespace {
 
 constexpr size_t kTextCacheLimit = 600;
+constexpr ui::Rect kWholeCanvas{0, 0, ui::kCanvasWidth, ui::kCanvasHeight};
 
 SDL_Rect ToSdl(const ui::Rect& r) { return {r.left, r.top, r.width, r.height}; }
-
-void SetColor(SDL_Renderer* r, ui::Color c, Uint8 alpha = 255) {
-  SDL_SetRenderDrawColor(r, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, alpha);
-}
+bool Empty(const ui::Rect& r) { return r.width <= 0 || r.height <= 0; }
 
 SDL_Color ToSdlColor(ui::Color c) {
   return {static_cast<Uint8>((c >> 16) & 0xFF), static_cast<Uint8>((c >> 8) & 0xFF),
@@ -36,6 +35,71 @@ SDL_Vertex Vertex(float x, float y, ui::Color c) {
   return v;
 }
 
+// Pixels whose red, green and blue lie where the canvas keeps them, so rows copy and blend
+// as plain 32-bit words.
+bool CanvasLayout(const SDL_PixelFormat* f) {
+  return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF;
+}
+
+// The mix of two pixels, `f` of 256 parts taken from `b`.
+inline Uint32 Mix(Uint32 a, Uint32 b, Uint32 f) {
+  const Uint32 g = 256 - f;
+  const Uint32 rb = (((a & 0xFF00FF) * g + (b & 0xFF00FF) * f) >> 8) & 0xFF00FF;
+  const Uint32 gg = (((a & 0x00FF00) * g + (b & 0x00FF00) * f) >> 8) & 0x00FF00;
+  return 0xFF000000u | rb | gg;
+}
+
+// Where a pixel of the scaled picture samples the canvas: the canvas pixel and how far (of
+// 256) towards the next one, for each of `count` pixels from `first` along a side that is
+// `shown` pixels long on the screen and `size` on the canvas.
+void Samples(int first, int count, int shown, int size, std::vector<int>& at, std::vector<Uint32>& frac) {
+  at.resize(static_cast<size_t>(count));
+  frac.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const std::int64_t u = first + i;
+    std::int64_t s = ((2 * u + 1) * size * 65536) / (2 * std::int64_t{shown}) - 32768;
+    s = std::clamp<std::int64_t>(s, 0, std::int64_t{size - 1} * 65536);
+    at[static_cast<size_t>(i)] = static_cast<int>(s >> 16);
+    frac[static_cast<size_t>(i)] = static_cast<Uint32>((s >> 8) & 0xFF);
+  }
+}
+
+// The same window pixel always comes from the same canvas pixels, so a part scaled alone
+// matches the whole scaled at once.
+void ScalePart(const SDL_Surface* canvas, Uint8* out, int outPitch, int areaW, int areaH, const SDL_Rect& part) {
+  std::vector<int> xs, ys;
+  std::vector<Uint32> fx, fy;
+  Samples(part.x, part.w, areaW, canvas->w, xs, fx);
+  Samples(part.y, part.h, areaH, canvas->h, ys, fy);
+  const auto* pixels = static_cast<const Uint8*>(canvas->pixels);
+  for (int j = 0; j < part.h; ++j) {
+    const int y0 = ys[static_cast<size_t>(j)], y1 = std::min(y0 + 1, canvas->h - 1);
+    const auto* row0 = reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y0) * canvas->pitch);
+    const auto* row1 = reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y1) * canvas->pitch);
+    auto* dst = reinterpret_cast<Uint32*>(out + static_cast<size_t>(j) * outPitch);
+    const Uint32 v = fy[static_cast<size_t>(j)];
+    for (int i = 0; i < part.w; ++i) {
+      const int x0 = xs[static_cast<size_t>(i)], x1 = std::min(x0 + 1, canvas->w - 1);
+      const Uint32 h = fx[static_cast<size_t>(i)];
+      dst[i] = Mix(Mix(row0[x0], row0[x1], h), Mix(row1[x0], row1[x1], h), v);
+    }
+  }
+}
+
+// The largest 4:3 area that fits a window of `ow` x `oh`, centred: bars left and right or above
+// and below.
+void Letterbox(int ow, int oh, int& x, int& y, int& w, int& h) {
+  if (ow * ui::kCanvasHeight > oh * ui::kCanvasWidth) {
+    h = oh;
+    w = oh * ui::kCanvasWidth / ui::kCanvasHeight;
+  } else {
+    w = ow;
+    h = ow * ui::kCanvasHeight / ui::kCanvasWidth;
+  }
+  x = (ow - w) / 2;
+  y = (oh - h) / 2;
+}
+
 }  // namespace
 
 SdlScreen::SdlScreen(std::string mediaFolder, bool windowed)
@@ -43,12 +107,15 @@ SdlScreen::SdlScreen(std::string mediaFolder, bool windowed)
 
 SdlScreen::~SdlScreen() {
   FlushTextCache();
-  for (auto& [p, t] : pictures_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto& [path, p] : pictures_) {
+    for (auto& [size, s] : p.sizes) SDL_FreeSurface(s);
+    SDL_FreeSurface(p.surface);
+  }
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
-  if (canvas_) SDL_DestroyTexture(canvas_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (shapes_) SDL_DestroyRenderer(shapes_);
+  if (direct_) SDL_FreeSurface(target_);
+  SDL_FreeSurface(canvas_);
   // Destroying the full-screen window gives the display its desktop mode back.
   if (window_) SDL_DestroyWindow(window_);
   if (TTF_WasInit()) TTF_Quit();
@@ -70,22 +137,45 @@ bool SdlScreen::Open() {
     return false;
   }
   display_ = std::max(0, SDL_GetWindowDisplayIndex(window_));
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  if (!Bind()) {
     shell::Log::Warn(std::string("error: cannot draw in the window: ") + SDL_GetError());
     return false;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              ui::kCanvasWidth, ui::kCanvasHeight);
-  if (!canvas_) {
-    shell::Log::Warn(std::string("error: cannot draw off screen: ") + SDL_GetError());
-    return false;
-  }
-  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
   SDL_ShowCursor(SDL_ENABLE);
   return true;
+}
+
+// Follows the window's framebuffer, which SDL makes anew when the window changes its size.
+bool SdlScreen::Bind() {
+  SDL_Surface* ws = SDL_GetWindowSurface(window_);
+  if (!ws) return false;
+  if (ws == windowSurface_ && ws->w == windowW_ && ws->h == windowH_ && shapes_) return true;
+  windowSurface_ = ws;
+  windowW_ = ws->w;
+  windowH_ = ws->h;
+  Letterbox(windowW_, windowH_, areaX_, areaY_, areaW_, areaH_);
+  if (shapes_) SDL_DestroyRenderer(shapes_);
+  shapes_ = nullptr;
+  if (direct_) SDL_FreeSurface(target_);
+  target_ = nullptr;
+  direct_ = areaW_ == ui::kCanvasWidth && areaH_ == ui::kCanvasHeight && CanvasLayout(ws->format);
+  if (direct_) {
+    SDL_FreeSurface(canvas_);
+    canvas_ = nullptr;
+    auto* origin = static_cast<Uint8*>(ws->pixels) + static_cast<size_t>(areaY_) * ws->pitch + areaX_ * 4;
+    target_ = SDL_CreateRGBSurfaceWithFormatFrom(origin, ui::kCanvasWidth, ui::kCanvasHeight, 32, ws->pitch,
+                                                 ws->format->format);
+  } else {
+    if (!canvas_) {
+      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, ui::kCanvasWidth, ui::kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (canvas_) SDL_SetSurfaceBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    }
+    target_ = canvas_;
+  }
+  if (target_) shapes_ = SDL_CreateSoftwareRenderer(target_);
+  if (shapes_) SDL_SetRenderDrawBlendMode(shapes_, SDL_BLENDMODE_BLEND);
+  repaintAll_ = sendAll_ = true;
+  return shapes_ != nullptr;
 }
 
 // ---- display modes
@@ -136,23 +226,54 @@ TTF_Font* SdlScreen::FontOf(const ui::Font& font) {
   return f;
 }
 
-SDL_Texture* SdlScreen::Picture(const std::string& path) {
+SdlScreen::Picture& SdlScreen::PictureOf(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
   std::string file = shell::LocalPath(mediaFolder_, path);
-  SDL_Texture* tex = nullptr;
+  Picture p;
   if (SDL_Surface* s = IMG_Load(file.c_str())) {
-    tex = SDL_CreateTextureFromSurface(renderer_, s);
+    // Drawn as the software renderer drew a texture made from it: a picture with an alpha
+    // channel or a transparent colour blends, any other is copied.
+    const bool clear = s->format->Amask != 0 || SDL_HasColorKey(s);
+    p.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (p.surface) SDL_SetSurfaceBlendMode(p.surface, clear ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_FreeSurface(s);
   }
-  if (!tex) shell::Log::Warn("warning: cannot show the picture " + file + ": " + IMG_GetError());
-  pictures_[path] = tex;  // a missing picture is reported once
-  return tex;
+  if (!p.surface) shell::Log::Warn("warning: cannot show the picture " + file + ": " + IMG_GetError());
+  return pictures_.emplace(path, std::move(p)).first->second;  // a missing picture is reported once
+}
+
+// The picture of a step and where it lands; null when there is none.
+SDL_Surface* SdlScreen::PictureAt(const ui::DrawOp& op, SDL_Rect& dst) {
+  Picture& p = PictureOf(op.picture);
+  if (!p.surface) return nullptr;
+  const int w = p.surface->w, h = p.surface->h;
+  dst = {op.rect.left, op.rect.top, w, h};
+  if (op.stretch) {
+    dst = ToSdl(op.rect);
+  } else if (op.centred) {
+    double scale = std::min({1.0, double(op.rect.width) / w, double(op.rect.height) / h});
+    int dw = static_cast<int>(std::lround(w * scale)), dh = static_cast<int>(std::lround(h * scale));
+    dst = {op.rect.left + (op.rect.width - dw) / 2, op.rect.top + (op.rect.height - dh) / 2, dw, dh};
+  }
+  if (dst.w <= 0 || dst.h <= 0) return nullptr;
+  if (dst.w == w && dst.h == h) return p.surface;
+  SDL_Surface*& sized = p.sizes[{dst.w, dst.h}];
+  if (!sized) {
+    sized = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!sized) return nullptr;
+    SDL_BlendMode mode;
+    SDL_GetSurfaceBlendMode(p.surface, &mode);
+    SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(p.surface, nullptr, sized, nullptr);
+    SDL_SetSurfaceBlendMode(p.surface, mode);
+    SDL_SetSurfaceBlendMode(sized, mode);
+  }
+  return sized;
 }
 
 void SdlScreen::FlushTextCache() {
   for (auto& [k, b] : texts_)
-    for (auto& [t, w, h] : b.lines)
-      if (t) SDL_DestroyTexture(t);
+    for (TextLine& l : b.lines) SDL_FreeSurface(l.surface);
   texts_.clear();
 }
 
@@ -170,65 +291,153 @@ SdlScreen::TextBlock& SdlScreen::Text(const ui::DrawOp& op) {
       return w;
     };
     for (const std::string& line : ui::WrapText(op.text, op.rect.width, measure)) {
-      SDL_Texture* t = nullptr;
-      int w = 0, h = block.lineHeight;
-      if (!line.empty()) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), ToSdlColor(op.color))) {
-          t = SDL_CreateTextureFromSurface(renderer_, s);
-          w = s->w;
-          h = s->h;
-          SDL_FreeSurface(s);
-        }
+      TextLine l{nullptr, 0, block.lineHeight};
+      if (!line.empty()) l.surface = TTF_RenderUTF8_Blended(f, line.c_str(), ToSdlColor(op.color));
+      if (l.surface) {
+        l.width = l.surface->w;
+        l.height = l.surface->h;
       }
-      block.lines.emplace_back(t, w, h);
+      block.lines.push_back(l);
     }
   }
   return texts_.emplace(key, std::move(block)).first->second;
 }
 
+int SdlScreen::TextTop(const ui::DrawOp& op, const TextBlock& b) const {
+  const int total = b.lineHeight * static_cast<int>(b.lines.size());
+  return op.rect.top + (op.middle ? (op.rect.height - total) / 2 : 0);
+}
+
+int SdlScreen::TextLeft(const ui::DrawOp& op, int lineWidth) const {
+  if (op.align == ui::Align::Center) return op.rect.left + (op.rect.width - lineWidth) / 2;
+  if (op.align == ui::Align::Right) return op.rect.left + op.rect.width - lineWidth;
+  return op.rect.left;
+}
+
+// The pixels a step can touch, within its clip. A step drawn with a smaller clip gives the same
+// pixels inside it, so a part of the canvas can be painted again on its own.
+ui::Rect SdlScreen::Extent(const ui::DrawOp& op) {
+  ui::Rect r;
+  switch (op.type) {
+    case ui::DrawOp::Type::Fill:
+    case ui::DrawOp::Type::Border:
+    case ui::DrawOp::Type::Bevel:
+      r = op.rect;
+      break;
+    case ui::DrawOp::Type::Circle:
+      r = {op.rect.left - 1, op.rect.top - 1, op.rect.width + 2, op.rect.height + 2};
+      break;
+    case ui::DrawOp::Type::Line: {
+      const int pad = op.width / 2 + 2;
+      const int x0 = std::min(op.rect.left, op.x2), y0 = std::min(op.rect.top, op.y2);
+      const int x1 = std::max(op.rect.left, op.x2), y1 = std::max(op.rect.top, op.y2);
+      r = {x0 - pad, y0 - pad, x1 - x0 + 2 * pad + 1, y1 - y0 + 2 * pad + 1};
+      break;
+    }
+    case ui::DrawOp::Type::Picture: {
+      SDL_Rect dst;
+      if (PictureAt(op, dst)) r = {dst.x, dst.y, dst.w, dst.h};
+      break;
+    }
+    case ui::DrawOp::Type::Text: {
+      const TextBlock& b = Text(op);
+      int y = TextTop(op, b);
+      int left = 0, top = 0, right = 0, bottom = 0;
+      bool any = false;
+      for (const TextLine& l : b.lines) {
+        if (l.surface) {
+          const int x = TextLeft(op, l.width);
+          if (!any) left = x, top = y, right = x + l.width, bottom = y + l.height;
+          left = std::min(left, x);
+          top = std::min(top, y);
+          right = std::max(right, x + l.width);
+          bottom = std::max(bottom, y + l.height);
+          any = true;
+        }
+        y += b.lineHeight;
+      }
+      if (any) r = {left, top, right - left, bottom - top};
+      break;
+    }
+  }
+  return r.Intersect(op.clip);
+}
+
 // ---- drawing
 
+void SdlScreen::Fill(int x, int y, int w, int h, ui::Color c) {
+  SDL_Rect r{x, y, w, h};
+  SDL_FillRect(target_, &r, SDL_MapRGB(target_->format, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
+}
+
 void SdlScreen::DrawText(const ui::DrawOp& op) {
-  TextBlock& b = Text(op);
-  int total = b.lineHeight * static_cast<int>(b.lines.size());
-  int y = op.rect.top + (op.middle ? (op.rect.height - total) / 2 : 0);
-  for (auto& [tex, w, h] : b.lines) {
-    if (tex) {
-      int x = op.rect.left;
-      if (op.align == ui::Align::Center) x += (op.rect.width - w) / 2;
-      if (op.align == ui::Align::Right) x += op.rect.width - w;
-      SDL_Rect dst{x, y, w, h};
-      SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+  const TextBlock& b = Text(op);
+  int y = TextTop(op, b);
+  for (const TextLine& l : b.lines) {
+    if (l.surface) {
+      SDL_Rect dst{TextLeft(op, l.width), y, l.width, l.height};
+      SDL_BlitSurface(l.surface, nullptr, target_, &dst);
     }
     y += b.lineHeight;
   }
 }
 
 void SdlScreen::DrawPicture(const ui::DrawOp& op) {
-  SDL_Texture* tex = Picture(op.picture);
-  if (!tex) return;
-  int w = 0, h = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-  SDL_Rect dst{op.rect.left, op.rect.top, w, h};
-  if (op.stretch) {
-    dst = ToSdl(op.rect);
-  } else if (op.centred) {
-    double scale = std::min({1.0, double(op.rect.width) / w, double(op.rect.height) / h});
-    int dw = static_cast<int>(std::lround(w * scale)), dh = static_cast<int>(std::lround(h * scale));
-    dst = {op.rect.left + (op.rect.width - dw) / 2, op.rect.top + (op.rect.height - dh) / 2, dw, dh};
-  }
+  SDL_Rect dst;
+  SDL_Surface* s = PictureAt(op, dst);
+  if (!s) return;
   if (op.dim) {
-    SDL_SetTextureColorMod(tex, 150, 150, 150);
-    SDL_SetTextureAlphaMod(tex, 110);
+    SDL_SetSurfaceColorMod(s, 150, 150, 150);
+    SDL_SetSurfaceAlphaMod(s, 110);
   }
-  SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+  SDL_BlitSurface(s, nullptr, target_, &dst);
   if (op.dim) {
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetSurfaceColorMod(s, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(s, 255);
   }
 }
 
-void SdlScreen::DrawCircle(const ui::DrawOp& op) {
+void SdlScreen::DrawBevel(const ui::DrawOp& op) {
+  const ui::Rect& r = op.rect;
+  const int x0 = r.left, y0 = r.top, x1 = r.left + r.width - 1, y1 = r.top + r.height - 1;
+  auto across = [this](int xa, int xb, int y, ui::Color c) { Fill(std::min(xa, xb), y, std::abs(xb - xa) + 1, 1, c); };
+  auto down = [this](int x, int ya, int yb, ui::Color c) { Fill(x, std::min(ya, yb), 1, std::abs(yb - ya) + 1, c); };
+  if (op.sunken) {
+    across(x0, x1, y0, 0x000000);
+    across(x0, x1, y1, 0x000000);
+    down(x0, y0, y1, 0x000000);
+    down(x1, y0, y1, 0x000000);
+    across(x0 + 1, x1 - 1, y0 + 1, op.color);
+    down(x0 + 1, y0 + 1, y1 - 1, op.color);
+    return;
+  }
+  across(x0, x1 - 1, y0, 0xFFFFFF);
+  down(x0, y0, y1 - 1, 0xFFFFFF);
+  across(x0 + 1, x1 - 1, y1 - 1, op.color);
+  down(x1 - 1, y0 + 1, y1 - 1, op.color);
+  across(x0, x1, y1, 0x000000);
+  down(x1, y0, y1, 0x000000);
+}
+
+namespace {
+
+// A one-pixel line as points, so each point falls where it would with any clip.
+template <typename Plot>
+void Bresenham(int x0, int y0, int x1, int y1, Plot plot) {
+  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  for (int err = dx + dy;;) {
+    plot(x0, y0);
+    if (x0 == x1 && y0 == y1) return;
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x0 += sx;
+    if (e2 <= dx) err += dx, y0 += sy;
+  }
+}
+
+}  // namespace
+
+void SdlScreen::DrawCircle(const ui::DrawOp& op, const SDL_Rect& clip) {
   const float cx = op.rect.left + op.rect.width / 2.0f, cy = op.rect.top + op.rect.height / 2.0f;
   const float rx = op.rect.width / 2.0f, ry = op.rect.height / 2.0f;
   constexpr int kSteps = 64;
@@ -240,22 +449,27 @@ void SdlScreen::DrawCircle(const ui::DrawOp& op) {
     v.push_back(Vertex(cx + rx * std::cos(a0), cy + ry * std::sin(a0), op.color));
     v.push_back(Vertex(cx + rx * std::cos(a1), cy + ry * std::sin(a1), op.color));
   }
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
-  if (op.outline) {
-    std::vector<SDL_FPoint> ring;
-    for (int i = 0; i <= kSteps; ++i) {
-      float a = 2 * float(M_PI) * i / kSteps;
-      ring.push_back({cx + (rx - 0.5f) * std::cos(a), cy + (ry - 0.5f) * std::sin(a)});
-    }
-    SetColor(renderer_, op.line);
-    SDL_RenderDrawLinesF(renderer_, ring.data(), static_cast<int>(ring.size()));
+  SDL_RenderSetClipRect(shapes_, &clip);
+  SDL_RenderGeometry(shapes_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  SDL_RenderFlush(shapes_);
+  if (!op.outline) return;
+  SDL_SetClipRect(target_, &clip);
+  auto at = [&](int i, int& x, int& y) {
+    float a = 2 * float(M_PI) * i / kSteps;
+    x = static_cast<int>(cx + (rx - 0.5f) * std::cos(a));
+    y = static_cast<int>(cy + (ry - 0.5f) * std::sin(a));
+  };
+  for (int i = 0; i < kSteps; ++i) {
+    int xa, ya, xb, yb;
+    at(i, xa, ya);
+    at(i + 1, xb, yb);
+    Bresenham(xa, ya, xb, yb, [&](int x, int y) { Fill(x, y, 1, 1, op.line); });
   }
 }
 
-void SdlScreen::DrawLine(const ui::DrawOp& op) {
+void SdlScreen::DrawLine(const ui::DrawOp& op, const SDL_Rect& clip) {
   if (op.width <= 1) {
-    SetColor(renderer_, op.color);
-    SDL_RenderDrawLine(renderer_, op.rect.left, op.rect.top, op.x2, op.y2);
+    Bresenham(op.rect.left, op.rect.top, op.x2, op.y2, [&](int x, int y) { Fill(x, y, 1, 1, op.color); });
     return;
   }
   float x1 = op.rect.left, y1 = op.rect.top, x2 = op.x2, y2 = op.y2;
@@ -265,48 +479,34 @@ void SdlScreen::DrawLine(const ui::DrawOp& op) {
   SDL_Vertex v[4] = {Vertex(x1 + nx, y1 + ny, op.color), Vertex(x1 - nx, y1 - ny, op.color),
                      Vertex(x2 - nx, y2 - ny, op.color), Vertex(x2 + nx, y2 + ny, op.color)};
   int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  SDL_RenderSetClipRect(shapes_, &clip);
+  SDL_RenderGeometry(shapes_, nullptr, v, 4, idx, 6);
+  SDL_RenderFlush(shapes_);
 }
 
-void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
-  SDL_SetRenderTarget(renderer_, canvas_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+// Paints the steps over one area of the canvas, each cut to the area; the first step fills the
+// whole canvas, so nothing of the old picture shows through.
+void SdlScreen::Repaint(const std::vector<ui::DrawOp>& ops, const ui::Rect& area) {
   for (const ui::DrawOp& op : ops) {
-    SDL_Rect clip = ToSdl(op.clip);
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_Rect r = ToSdl(op.rect);
+    const ui::Rect cut = op.clip.Intersect(area);
+    if (Empty(cut) || Empty(Extent(op).Intersect(area))) continue;
+    const SDL_Rect clip = ToSdl(cut);
+    SDL_SetClipRect(target_, &clip);
     switch (op.type) {
       case ui::DrawOp::Type::Fill:
-        SetColor(renderer_, op.color);
-        SDL_RenderFillRect(renderer_, &r);
+        Fill(op.rect.left, op.rect.top, op.rect.width, op.rect.height, op.color);
         break;
-      case ui::DrawOp::Type::Border:
-        SetColor(renderer_, op.color);
-        SDL_RenderDrawRect(renderer_, &r);
-        break;
-      case ui::DrawOp::Type::Bevel: {
-        int x0 = r.x, y0 = r.y, x1 = r.x + r.w - 1, y1 = r.y + r.h - 1;
-        if (op.sunken) {
-          SetColor(renderer_, 0x000000);
-          SDL_RenderDrawRect(renderer_, &r);
-          SetColor(renderer_, op.color);
-          SDL_RenderDrawLine(renderer_, x0 + 1, y0 + 1, x1 - 1, y0 + 1);
-          SDL_RenderDrawLine(renderer_, x0 + 1, y0 + 1, x0 + 1, y1 - 1);
-          break;
-        }
-        SetColor(renderer_, 0xFFFFFF);
-        SDL_RenderDrawLine(renderer_, x0, y0, x1 - 1, y0);
-        SDL_RenderDrawLine(renderer_, x0, y0, x0, y1 - 1);
-        SetColor(renderer_, op.color);
-        SDL_RenderDrawLine(renderer_, x0 + 1, y1 - 1, x1 - 1, y1 - 1);
-        SDL_RenderDrawLine(renderer_, x1 - 1, y0 + 1, x1 - 1, y1 - 1);
-        SetColor(renderer_, 0x000000);
-        SDL_RenderDrawLine(renderer_, x0, y1, x1, y1);
-        SDL_RenderDrawLine(renderer_, x1, y0, x1, y1);
+      case ui::DrawOp::Type::Border: {
+        const ui::Rect& r = op.rect;
+        Fill(r.left, r.top, r.width, 1, op.color);
+        Fill(r.left, r.top + r.height - 1, r.width, 1, op.color);
+        Fill(r.left, r.top, 1, r.height, op.color);
+        Fill(r.left + r.width - 1, r.top, 1, r.height, op.color);
         break;
       }
+      case ui::DrawOp::Type::Bevel:
+        DrawBevel(op);
+        break;
       case ui::DrawOp::Type::Text:
         DrawText(op);
         break;
@@ -314,29 +514,44 @@ void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
         DrawPicture(op);
         break;
       case ui::DrawOp::Type::Circle:
-        DrawCircle(op);
+        DrawCircle(op, clip);
         break;
       case ui::DrawOp::Type::Line:
-        DrawLine(op);
+        DrawLine(op, clip);
         break;
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetClipRect(target_, nullptr);
 }
+
+std::int64_t SdlScreen::Show(std::vector<ui::DrawOp> ops) {
+  if (!Bind()) return 0;
+  std::vector<ui::Rect> areas;
+  if (repaintAll_)
+    areas = {kWholeCanvas};
+  else
+    areas = ui::ChangedAreas(shown_, ops, [this](const ui::DrawOp& op) { return Extent(op); });
+  for (const ui::Rect& a : areas) Repaint(ops, a.Intersect(kWholeCanvas));
+  shown_ = std::move(ops);
+  const bool all = repaintAll_ || sendAll_;
+  repaintAll_ = sendAll_ = false;
+  return Send(areas, all);
+}
+
+void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
+  if (!Bind()) return;
+  Repaint(ops, kWholeCanvas);
+  shown_ = ops;
+  repaintAll_ = false;
+  sendAll_ = true;
+}
+
+// ---- to the screen
 
 void SdlScreen::CanvasArea(int& x, int& y, int& w, int& h) {
   int ow = ui::kCanvasWidth, oh = ui::kCanvasHeight;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  // The largest 4:3 area that fits, centred: bars left and right or above and below.
-  if (ow * ui::kCanvasHeight > oh * ui::kCanvasWidth) {
-    h = oh;
-    w = oh * ui::kCanvasWidth / ui::kCanvasHeight;
-  } else {
-    w = ow;
-    h = ow * ui::kCanvasHeight / ui::kCanvasWidth;
-  }
-  x = (ow - w) / 2;
-  y = (oh - h) / 2;
+  if (window_) SDL_GetWindowSize(window_, &ow, &oh);
+  Letterbox(ow, oh, x, y, w, h);
 }
 
 bool SdlScreen::ToCanvas(int windowX, int windowY, int& x, int& y) {
@@ -348,21 +563,94 @@ bool SdlScreen::ToCanvas(int windowX, int windowY, int& x, int& y) {
   return x >= 0 && y >= 0 && x < ui::kCanvasWidth && y < ui::kCanvasHeight;
 }
 
-void SdlScreen::Present() {
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect dst;
-  CanvasArea(dst.x, dst.y, dst.w, dst.h);
-  SDL_RenderCopy(renderer_, canvas_, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
+// Brings a part of a canvas kept apart into the window; `windowPart` is where it lands.
+void SdlScreen::Transfer(const ui::Rect& canvasPart, SDL_Rect& windowPart) {
+  if (direct_) {
+    windowPart = {canvasPart.left + areaX_, canvasPart.top + areaY_, canvasPart.width, canvasPart.height};
+    return;
+  }
+  if (areaW_ == ui::kCanvasWidth && areaH_ == ui::kCanvasHeight) {
+    SDL_Rect from = ToSdl(canvasPart);
+    windowPart = {canvasPart.left + areaX_, canvasPart.top + areaY_, canvasPart.width, canvasPart.height};
+    SDL_Rect to = windowPart;
+    SDL_BlitSurface(canvas_, &from, windowSurface_, &to);
+    return;
+  }
+  // Every window pixel that samples the part, with pixels to spare on each side.
+  auto span = [](int from, int to, int shown, int size, int& first, int& count) {
+    const int spare = shown / size + 2;
+    const std::int64_t lo = (std::int64_t{from} * shown) / size - spare;
+    const std::int64_t hi = (std::int64_t{to} * shown + size - 1) / size + spare;
+    first = static_cast<int>(std::max<std::int64_t>(0, lo));
+    count = static_cast<int>(std::min<std::int64_t>(shown, hi)) - first;
+  };
+  int x, w, y, h;
+  span(canvasPart.left, canvasPart.left + canvasPart.width, areaW_, ui::kCanvasWidth, x, w);
+  span(canvasPart.top, canvasPart.top + canvasPart.height, areaH_, ui::kCanvasHeight, y, h);
+  windowPart = {x + areaX_, y + areaY_, std::max(w, 0), std::max(h, 0)};
+  if (w <= 0 || h <= 0) return;
+  const SDL_Rect part{x, y, w, h};
+  if (CanvasLayout(windowSurface_->format)) {
+    auto* out = static_cast<Uint8*>(windowSurface_->pixels) + static_cast<size_t>(windowPart.y) * windowSurface_->pitch +
+                static_cast<size_t>(windowPart.x) * 4;
+    ScalePart(canvas_, out, windowSurface_->pitch, areaW_, areaH_, part);
+    return;
+  }
+  if (SDL_Surface* piece = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    ScalePart(canvas_, static_cast<Uint8*>(piece->pixels), piece->pitch, areaW_, areaH_, part);
+    SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
+    SDL_Rect to = windowPart;
+    SDL_BlitSurface(piece, nullptr, windowSurface_, &to);
+    SDL_FreeSurface(piece);
+  }
+}
+
+std::int64_t SdlScreen::Send(const std::vector<ui::Rect>& areas, bool all) {
+  if (all) {
+    // The bars beside the canvas, then the canvas.
+    const Uint32 black = SDL_MapRGB(windowSurface_->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{0, 0, windowW_, areaY_},
+                              {0, areaY_ + areaH_, windowW_, windowH_ - areaY_ - areaH_},
+                              {0, areaY_, areaX_, areaH_},
+                              {areaX_ + areaW_, areaY_, windowW_ - areaX_ - areaW_, areaH_}};
+    for (const SDL_Rect& b : bars)
+      if (b.w > 0 && b.h > 0) SDL_FillRect(windowSurface_, &b, black);
+    SDL_Rect whole;
+    Transfer(kWholeCanvas, whole);
+    SDL_UpdateWindowSurface(window_);
+    return std::int64_t{windowW_} * windowH_;
+  }
+  std::vector<SDL_Rect> parts;
+  std::int64_t sent = 0;
+  for (const ui::Rect& a : areas) {
+    const ui::Rect cut = a.Intersect(kWholeCanvas);
+    if (Empty(cut)) continue;
+    SDL_Rect w;
+    Transfer(cut, w);
+    if (w.w <= 0 || w.h <= 0) continue;
+    parts.push_back(w);
+    sent += std::int64_t{w.w} * w.h;
+  }
+  if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
+  return sent;
 }
 
 std::vector<std::uint32_t> SdlScreen::ReadCanvas() {
-  SDL_SetRenderTarget(renderer_, canvas_);
   std::vector<std::uint32_t> px(static_cast<size_t>(ui::kCanvasWidth) * ui::kCanvasHeight);
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, px.data(), ui::kCanvasWidth * 4);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!target_) return px;
+  SDL_ConvertPixels(ui::kCanvasWidth, ui::kCanvasHeight, target_->format->format, target_->pixels, target_->pitch,
+                    SDL_PIXELFORMAT_RGB888, px.data(), ui::kCanvasWidth * 4);
+  for (auto& p : px) p &= 0xFFFFFF;
+  return px;
+}
+
+std::vector<std::uint32_t> SdlScreen::ReadWindow(int& width, int& height) {
+  width = windowW_;
+  height = windowH_;
+  std::vector<std::uint32_t> px(static_cast<size_t>(width) * height);
+  if (!windowSurface_) return px;
+  SDL_ConvertPixels(width, height, windowSurface_->format->format, windowSurface_->pixels, windowSurface_->pitch,
+                    SDL_PIXELFORMAT_RGB888, px.data(), width * 4);
   for (auto& p : px) p &= 0xFFFFFF;
   return px;
 }

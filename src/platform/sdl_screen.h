@@ -1,6 +1,6 @@
 #pragma once
+#include <cstdint>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -11,7 +11,8 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
@@ -19,6 +20,10 @@ namespace platform {
 // The program's one window: borderless and full-screen (or a plain 1024 x 768 window), showing
 // the 1024 x 768 canvas scaled to the screen with its aspect kept. It also lists and switches
 // the display modes, which on SDL belong to a full-screen window.
+//
+// The canvas is drawn in software. Where it fits the window pixel for pixel it lies in the
+// window's own framebuffer; otherwise it is kept apart and scaled smoothly into it. Either way
+// a new picture is painted and sent to the screen only where it differs from the last one.
 class SdlScreen : public shell::DisplayModes {
  public:
   // `mediaFolder` is where picture paths of the controls are found.
@@ -26,15 +31,23 @@ class SdlScreen : public shell::DisplayModes {
   ~SdlScreen() override;
   bool Open();  // false with a warning when no window can be made
 
-  // Draws the canvas; Present then shows it scaled to the window with its aspect kept.
+  // Shows the picture the steps paint: repaints the parts where they differ from the steps
+  // shown last and sends only those to the screen. Returns how many window pixels were sent.
+  std::int64_t Show(std::vector<ui::DrawOp> ops);
+  // Paints the whole canvas without sending it to the screen, for pictures made off screen.
   void Draw(const std::vector<ui::DrawOp>& ops);
-  void Present();
+  // The window has lost its picture (it was covered): the next Show sends all of it again.
+  void Resend() { sendAll_ = true; }
+  // The window may have changed its size: the next Show paints and sends everything.
+  void Invalidate() { repaintAll_ = sendAll_ = true; }
+
   // A point of the window in canvas pixels; false in the bars beside the canvas.
   bool ToCanvas(int windowX, int windowY, int& x, int& y);
-  SDL_Renderer* renderer() { return renderer_; }
   SDL_Window* window() { return window_; }
   // Reads the canvas back (pixels as 0xRRGGBB, row by row).
   std::vector<std::uint32_t> ReadCanvas();
+  // Reads the whole window as it was last sent, bars included (0xRRGGBB, row by row).
+  std::vector<std::uint32_t> ReadWindow(int& width, int& height);
   // Where the canvas lies in the window.
   void CanvasArea(int& x, int& y, int& w, int& h);
 
@@ -43,26 +56,56 @@ class SdlScreen : public shell::DisplayModes {
   bool Change(const shell::ScreenMode& mode) override;
 
  private:
+  struct TextLine {
+    SDL_Surface* surface;  // null for an empty line
+    int width, height;
+  };
   struct TextBlock {
-    std::vector<std::tuple<SDL_Texture*, int, int>> lines;  // texture, width, height
+    std::vector<TextLine> lines;
     int lineHeight = 0;
   };
+  struct Picture {
+    SDL_Surface* surface = nullptr;  // null when the file cannot be read
+    // The picture drawn at another size, made once: a scaled copy cut off at a clip would be
+    // sampled differently from a whole one, and a part repainted must match the whole.
+    std::map<std::pair<int, int>, SDL_Surface*> sizes;
+  };
+
+  bool Bind();
+  void Repaint(const std::vector<ui::DrawOp>& ops, const ui::Rect& area);
+  std::int64_t Send(const std::vector<ui::Rect>& areas, bool all);
+  void Transfer(const ui::Rect& canvasPart, SDL_Rect& windowPart);
+  ui::Rect Extent(const ui::DrawOp& op);
+
   TTF_Font* FontOf(const ui::Font& font);
-  SDL_Texture* Picture(const std::string& path);
+  Picture& PictureOf(const std::string& path);
+  SDL_Surface* PictureAt(const ui::DrawOp& op, SDL_Rect& dst);
   TextBlock& Text(const ui::DrawOp& op);
+  int TextTop(const ui::DrawOp& op, const TextBlock& b) const;
+  int TextLeft(const ui::DrawOp& op, int lineWidth) const;
   void DrawPicture(const ui::DrawOp& op);
   void DrawText(const ui::DrawOp& op);
-  void DrawCircle(const ui::DrawOp& op);
-  void DrawLine(const ui::DrawOp& op);
+  void DrawCircle(const ui::DrawOp& op, const SDL_Rect& clip);
+  void DrawLine(const ui::DrawOp& op, const SDL_Rect& clip);
+  void DrawBevel(const ui::DrawOp& op);
+  void Fill(int x, int y, int w, int h, ui::Color c);
   void FlushTextCache();
 
   std::string mediaFolder_;
   bool windowed_;
   int display_ = 0;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* canvas_ = nullptr;  // 1024 x 768; scaled smoothly to the screen
-  std::map<std::string, SDL_Texture*> pictures_;
+  SDL_Surface* windowSurface_ = nullptr;  // as last bound; SDL owns it
+  int windowW_ = 0, windowH_ = 0;
+  SDL_Surface* canvas_ = nullptr;  // the canvas kept apart, when it is scaled
+  SDL_Surface* target_ = nullptr;  // what the steps paint: canvas_ or a view of the window's pixels
+  bool direct_ = false;            // target_ views the window's pixels
+  SDL_Renderer* shapes_ = nullptr; // draws circles and slanted lines into target_
+  int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
+  bool repaintAll_ = true, sendAll_ = true;
+  std::vector<ui::DrawOp> shown_;
+
+  std::map<std::string, Picture> pictures_;
   std::set<std::string> reported_;
   std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
   std::map<std::string, TextBlock> texts_;

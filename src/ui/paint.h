@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,16 @@ struct DrawOp {
 
 std::vector<DrawOp> Paint(const Desktop& desktop);
 std::vector<DrawOp> PaintWindow(const Window& window, const Control* held = nullptr);
+
+// The canvas pixels a step may change; empty when it draws nothing. Only the drawing layer
+// knows the size of a picture or of a line of text, so it tells.
+using StepExtent = std::function<Rect(const DrawOp&)>;
+
+// Where the canvas painted by `after` may differ from the one painted by `before`: the extents
+// of the steps that the two lists do not share in the same order. Every other pixel is reached
+// by the same steps in the same order in both, so it comes out the same. Overlapping and
+// nearby areas are joined, and at most `most` areas are returned.
+std::vector<Rect> ChangedAreas(const std::vector<DrawOp>& before, const std::vector<DrawOp>& after,
+                               const StepExtent& extent, size_t most = 8);
 
 }  // namespace ui

@@ -21,7 +21,7 @@ TEST(Render, MenuShowsItsGreenAndTheYellowTitle) {
     auto& menu = w.desktop.Create<menu::FrmUvod>(w.module);
     menu.Load();
     w.desktop.Show(menu);
-    screen.Draw(ui::Paint(w.desktop));
+    screen.Show(ui::Paint(w.desktop));
     auto px = screen.ReadCanvas();
     ASSERT_EQ(px.size(), 1024u * 768u);
     auto at = [&](int x, int y) { return px[y * 1024 + x]; };
@@ -70,7 +70,7 @@ TEST(Render, ShapesLinesAndClippedPictures) {
 
     platform::SdlScreen screen(TULIMORA_SOURCE_DIR "/media", true);
     ASSERT_TRUE(screen.Open());
-    screen.Draw(ui::Paint(desktop));
+    screen.Show(ui::Paint(desktop));
     auto canvas = screen.ReadCanvas();
     auto at = [&](int x, int y) { return canvas[y * 1024 + x]; };
     EXPECT_EQ(at(120, 120), 0xFF0000u);  // middle of the circle
@@ -80,7 +80,7 @@ TEST(Render, ShapesLinesAndClippedPictures) {
     EXPECT_EQ(at(525, 110), 0x101010u);  // where the picture would run past its box
     EXPECT_EQ(at(610, 110), 0x00FFFFu);  // a missing picture leaves the box's colour
     EXPECT_EQ(quiet.lines.size(), 1u);   // and is reported once
-    screen.Draw(ui::Paint(desktop));
+    screen.Show(ui::Paint(desktop));
     EXPECT_EQ(quiet.lines.size(), 1u);
   }
   SDL_Quit();
