@@ -184,7 +184,7 @@ class RandomRun {
     Check();
   }
 
-  // Fails with what led there; the first failure ends the run.
+  // The first failure ends the run; each one tells the events that led to it.
   bool failed() const { return ::testing::Test::HasFailure(); }
   const std::map<std::string, int>& seen() const { return seen_; }
 
@@ -219,6 +219,7 @@ class RandomRun {
       }
     };
     awayFromMenu_ = false;
+    endedMarkers_.clear();
     Note("program started");
   }
 
