@@ -1,6 +1,7 @@
 // Tulimora: educational mouse games for pupils of the first year of primary school.
 #include <SDL.h>
 
+#include <cctype>
 #include <csignal>
 #include <chrono>
 #include <cstdio>
@@ -9,12 +10,18 @@
 #include <filesystem>
 #include <string>
 
+#ifndef _WIN32
+#include <pthread.h>
+#include <signal.h>
+#endif
+
 #include "menu/frm_uvod.h"
 #include "platform/event_loop.h"
 #include "platform/ini_store.h"
 #include "platform/paths.h"
 #include "platform/sdl_screen.h"
 #include "platform/sdl_sound.h"
+#include "rating/form12.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "shell/random.h"
@@ -46,6 +53,48 @@ std::string FindMediaFolder() {
                    "; pictures and clips are missing");
   return platform::Utf8Of(dir / "media");
 }
+
+// The running program, for a last save when a library ends the process itself: Xlib exits
+// on an X error, such as the window destroyed from outside, after SDL has set the display mode
+// back.
+shell::Module1* gRunning = nullptr;
+
+void SaveOnExit() {
+  if (gRunning && !gRunning->finished() && gRunning->form12) gRunning->SaveTextBoxes(*gRunning->form12);
+}
+
+// SDL runs on its offscreen or dummy driver when it finds no display: the child would see
+// nothing. Only a run that named such a driver on purpose goes on.
+bool NoScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+  // One driver's name or a list of them separated by commas, in any case.
+  std::string asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
+  for (char& ch : asked) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return ("," + asked + ",").find("," + std::string(driver) + ",") == std::string::npos;
+}
+
+#ifndef _WIN32
+pthread_t gMainThread;
+
+// SDL ends the program on SIGTERM and SIGINT as on a closed window, saved and with the display
+// mode set back; SIGHUP (the session ends) and SIGQUIT do the same by passing on a SIGTERM.
+// It goes to the thread that waits for events, whose wait it breaks.
+void EndAsOnSigterm(int) { pthread_kill(gMainThread, SIGTERM); }
+
+void EndOnHangUp() {
+  gMainThread = pthread_self();
+  for (int sig : {SIGHUP, SIGQUIT}) {
+    struct sigaction old {};
+    // A signal that whoever started the program ignores (nohup) stays ignored.
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
+    struct sigaction sa {};
+    sa.sa_handler = EndAsOnSigterm;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, nullptr);
+  }
+}
+#endif
 
 }  // namespace
 
@@ -88,6 +137,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tulimora: cannot start the display: %s\n", SDL_GetError());
     return 1;
   }
+  if (NoScreen()) {
+    std::fputs("tulimora: no screen to show the games on: no X or Wayland display was found "
+               "(is DISPLAY set?)\n", stderr);
+    SDL_Quit();
+    return 1;
+  }
+#ifndef _WIN32
+  EndOnHangUp();
+#endif
   const std::string media = FindMediaFolder();
   shell::Log::Event("media " + media);
   int status = 0;
@@ -112,6 +170,8 @@ int main(int argc, char** argv) {
     auto& frmUvod = desktop.Create<menu::FrmUvod>(module);
     frmUvod.Load();
     desktop.Show(frmUvod);
+    gRunning = &module;
+    std::atexit(SaveOnExit);
 
     const char* trace = std::getenv("TULIMORA_TRACE_STARTUP");
     platform::RunLoop(desktop, module, screen, [trace] {
@@ -121,6 +181,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "first-frame %lld\n", static_cast<long long>(ns));
       }
     }, [&sound](const void* e) { sound.HandleEvent(e); });
+    gRunning = nullptr;
   }
   SDL_Quit();
   return status;
