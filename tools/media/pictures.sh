@@ -9,7 +9,7 @@ svg=$here/svg
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 IM=/usr/bin/convert
-mkdir -p "$out/controls" "$out/pics" "$out/screen" "$out/themes"
+mkdir -p "$out/controls" "$out/pics" "$out/pupils" "$out/screen" "$out/themes"
 
 # PNG with alpha, at the size written in the SVG (or W H given).
 png() { # source.svg out.png [W H]
@@ -46,6 +46,12 @@ done
 for i in 01 02 03 04 05 06 07 08 09 10; do
     png "$svg/themes/theme$i.svg" "$out/themes/theme$i.png" 96 96
 done
+
+# --- the pupils' pictures, one for each line of pupils.tsv, 96x96 ------------------
+while IFS=$'\t' read -r id _; do
+    case "$id" in ''|'#'*) continue ;; esac
+    png "$svg/pupils/$id.svg" "$out/pupils/$id.png" 96 96
+done < "$here/pupils.tsv"
 
 # --- game 1, on the light blue play area ---------------------------------------
 for n in g1plane g1horse g1car; do gif_on "$svg/pics/$n.svg" '#91FBFB' "$out/pics/$n.gif"; done
