@@ -90,6 +90,15 @@ class Store : public shell::SettingsStore {
   int writes = 0;
 };
 
+// A class's list and each pupil's ratings, each in a store of its own.
+class Pupils : public shell::ClassFiles {
+ public:
+  shell::SettingsStore& List() override { return list; }
+  shell::SettingsStore& Ratings(int pupil) override { return ratings[pupil]; }
+  Store list;
+  std::map<int, Store> ratings;
+};
+
 // Gives the test's numbers in order. Running out fails the test at once rather than repeating a
 // number, which would hang a draw that waits for a free one.
 class Random : public shell::Random {
@@ -137,7 +146,9 @@ struct World {
   Store store{&journal};
   Random random;
   Beeper beeper{desktop.clock()};
-  shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora"}};
+  Pupils pupils;
+  shell::Module1 module{desktop,
+                        shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora", &pupils}};
 };
 
 }  // namespace fakes

@@ -472,6 +472,10 @@ IniStore::IniStore(std::string root) : root_(std::move(root)) {
 #endif
 }
 
+IniStore::IniStore(std::string root, std::string fileName) : IniStore(std::move(root)) {
+  fileName_ = std::move(fileName);
+}
+
 #ifndef _WIN32
 IniStore::IniStore(std::string root, RenameFn rename) : root_(std::move(root)), rename_(rename) {}
 #endif
@@ -493,7 +497,7 @@ std::string IniStore::DefaultRoot() {
 
 std::string IniStore::FileOf(const std::string& app) const {
   if (root_.empty()) return "";
-  return Utf8Of(PathFromUtf8(root_) / PathFromUtf8(app) / "settings.ini");
+  return Utf8Of(PathFromUtf8(root_) / PathFromUtf8(app) / PathFromUtf8(fileName_));
 }
 
 bool IniStore::NoFolder() {

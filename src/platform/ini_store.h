@@ -21,6 +21,8 @@ class IniStore : public shell::SettingsStore {
  public:
   // Files lie in <root>/<app>/settings.ini; with an empty root nothing is kept.
   explicit IniStore(std::string root);
+  // Another file in the same folder, such as the class list or one pupil's ratings.
+  IniStore(std::string root, std::string fileName);
 #ifndef _WIN32
   // Puts the finished temporary file in the place of the settings file, as ::rename does;
   // tests put in one that fails.
@@ -49,6 +51,7 @@ class IniStore : public shell::SettingsStore {
   bool NoFolder();
 
   std::string root_;
+  std::string fileName_ = "settings.ini";
 #ifndef _WIN32
   RenameFn rename_;
 #endif

@@ -55,8 +55,13 @@ void ForEachTextBox(ui::Control& c, const std::function<void(ui::Control&)>& f) 
 }
 }  // namespace
 
+SettingsStore& Module1::RatingsStore() {
+  if (CurrentPupil > 0 && services_.pupils) return services_.pupils->Ratings(CurrentPupil);
+  return *services_.store;
+}
+
 void Module1::LoadTextBoxes(ui::Window& window) {
-  auto values = services_.store->ReadSection(kAppTitle, SettingsSection());
+  auto values = RatingsStore().ReadSection(kAppTitle, SettingsSection());
   // A store that cannot be read leaves every text box as it is.
   if (!values) return;
   ForEachTextBox(window, [&](ui::Control& box) {
@@ -72,8 +77,9 @@ void Module1::SaveTextBoxes(ui::Window& window) {
     values.emplace_back(box.name, box.caption);
     line += " " + box.name + "=" + box.caption;
   });
+  if (CurrentPupil > 0) line += " pupil=" + std::to_string(CurrentPupil);
   Log::Event(line);
-  services_.store->WriteSection(kAppTitle, SettingsSection(), values);
+  RatingsStore().WriteSection(kAppTitle, SettingsSection(), values);
 }
 
 void Module1::ReturnToMenu(ui::Window& leaving) {

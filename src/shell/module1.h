@@ -31,6 +31,9 @@ class Module1 {
   std::string AppShortPath;
   bool InputLocked = false;
   bool HeadMoveLocked = false;
+  // The pupil signed in, whose cells the board and the games read and write; 0 = no class, the
+  // ratings of the one user.
+  int CurrentPupil = 0;
 
   // The rating board, whose text boxes are the rating cells; created at start-up.
   rating::Form12* form12 = nullptr;
@@ -45,6 +48,9 @@ class Module1 {
   // The one way from a screen back to the menu; the menu says how when it starts.
   void ReturnToMenu(ui::Window& leaving);
   void SetReturnToMenu(std::function<void(ui::Window& leaving)> how) { returnToMenu_ = std::move(how); }
+
+  // Where the cells of the current pupil are kept.
+  SettingsStore& RatingsStore();
 
   ui::Desktop& desktop() { return desktop_; }
   const Services& services() const { return services_; }

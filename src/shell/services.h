@@ -77,6 +77,16 @@ class NullBeeper : public Beeper {
   void Beep() override {}
 };
 
+// The pupils of a class who share this PC: the class list and each pupil's own ratings, kept
+// apart from the settings of a PC with no class.
+class ClassFiles {
+ public:
+  virtual ~ClassFiles() = default;
+  virtual SettingsStore& List() = 0;
+  // The store of one pupil's ratings, named by the pupil's number.
+  virtual SettingsStore& Ratings(int pupil) = 0;
+};
+
 struct Services {
   SoundService* sound;
   DisplayModes* display;
@@ -84,6 +94,7 @@ struct Services {
   Random* random;
   Beeper* beeper;
   std::string programFolder;  // long form, local path; pictures and clips lie below it
+  ClassFiles* pupils = nullptr;  // none: the ratings of the one user, as without a class
 };
 
 }  // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ini_store.h"
+#include "shell/services.h"
+
+namespace platform {
+
+// The class list and the pupils' ratings as files beside the settings file: class.ini and one
+// pupil-<number>.ini per pupil, each saved and guarded against damage as the settings file is.
+// A file's name is made of the pupil's number alone, whatever the pupil is called.
+class ClassFiles : public shell::ClassFiles {
+ public:
+  explicit ClassFiles(std::string root) : root_(std::move(root)), list_(root_, "class.ini") {}
+  shell::SettingsStore& List() override { return list_; }
+  shell::SettingsStore& Ratings(int pupil) override;
+  // Empty when the store has no folder.
+  std::string ListFile() const;
+
+ private:
+  std::string root_;
+  IniStore list_;
+  std::map<int, std::unique_ptr<IniStore>> ratings_;
+};
+
+}  // namespace platform

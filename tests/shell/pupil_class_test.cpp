@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "fakes.h"
+#include "platform/class_files.h"
+#include "shell/pupil_class.h"
+#include "shell/pupil_pictures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shell::ClassProblem;
+
+TEST(PupilNames, AnyLettersQuotesAndSlashesAreNamesButNotEmptyLongOrControlText) {
+  struct Case {
+    std::string typed, kept;
+    bool accepted;
+  } cases[] = {
+      {"Anička", "Anička", true},
+      {"  Petr Novák\t", "Petr Novák", true},
+      {"Žofie \"Zó\" / Ř", "Žofie \"Zó\" / Ř", true},
+      {"../../etc/passwd", "../../etc/passwd", true},
+      {"O'Brien\\x", "O'Brien\\x", true},
+      {"李小龍", "李小龍", true},
+      {"Ελένη", "Ελένη", true},
+      {std::string(40 * 1, 'a'), std::string(40, 'a'), true},
+      {[] { std::string s; for (int i = 0; i < 40; ++i) s += "ř"; return s; }(), "", true},
+      {"", "", false},
+      {"   ", "", false},
+      {std::string(200, 'a'), std::string(200, 'a'), false},
+      {std::string(41, 'a'), std::string(41, 'a'), false},
+      {"Jan\nNovák", "Jan\nNovák", false},
+      {"Jan\x01", "Jan\x01", false},
+      {"Jan\xC2\x85", "Jan\xC2\x85", false},
+      {"\xFF\xFE", "\xFF\xFE", false},
+      {"Ja\xC5", "Ja\xC5", false},
+  };
+  for (const auto& c : cases) {
+    const std::string kept = shell::TidyName(c.typed);
+    if (!c.kept.empty()) {
+      EXPECT_EQ(kept, c.kept) << c.typed;
+    }
+    EXPECT_EQ(shell::NameProblem(kept).empty(), c.accepted) << c.typed << ": " << shell::NameProblem(kept);
+  }
+  EXPECT_EQ(shell::NameProblem(""), "the name is empty");
+  EXPECT_EQ(shell::NameProblem(std::string(200, 'a')), "the name is 200 characters long; at most 40 are allowed");
+}
+
+TEST(PupilClass, NumbersAreNeverGivenTwicePicturesOnceAndEveryRefusalChangesNothing) {
+  fakes::Store store;
+  shell::ClassList list(store);
+  ASSERT_TRUE(list.Read());
+  EXPECT_TRUE(list.pupils().empty());
+  int n = 0;
+  ASSERT_TRUE(list.Add("Anička", "fox", &n));
+  EXPECT_EQ(n, 1);
+  ASSERT_TRUE(list.Add(" Petr ", "cat", &n));
+  ASSERT_TRUE(list.Add("Eliška", "owl", &n));
+  EXPECT_EQ(n, 3);
+  const auto before = store.data;
+
+  struct Refusal {
+    shell::ClassOutcome outcome;
+    ClassProblem problem;
+  } refusals[] = {
+      {list.Add("Jana", "fox"), ClassProblem::PictureTaken},
+      {list.Add("Jana", "zebra"), ClassProblem::UnknownPicture},
+      {list.Add("Jana", "../fox"), ClassProblem::UnknownPicture},
+      {list.Add("", "dog"), ClassProblem::BadName},
+      {list.Add(std::string(200, 'x'), "dog"), ClassProblem::BadName},
+      {list.Remove(9), ClassProblem::NoSuchPupil},
+      {list.Rename(2, ""), ClassProblem::BadName},
+      {list.Rename(7, "Jan"), ClassProblem::NoSuchPupil},
+      {list.ChangePicture(2, "owl"), ClassProblem::PictureTaken},
+      {list.ChangePicture(2, "dragon"), ClassProblem::UnknownPicture},
+  };
+  for (const auto& r : refusals) {
+    EXPECT_EQ(r.outcome.problem, r.problem) << r.outcome.message;
+    EXPECT_FALSE(r.outcome.message.empty());
+  }
+  EXPECT_EQ(store.data, before);
+  EXPECT_EQ(list.Add("Jana", "fox").message, "the picture 'fox' is already pupil 1's (Anička)");
+
+  ASSERT_TRUE(list.Remove(2));
+  ASSERT_TRUE(list.Add("Jana", "cat", &n));
+  EXPECT_EQ(n, 4) << "a removed pupil's number stays with the ratings file that is kept";
+  ASSERT_TRUE(list.Rename(4, "Jana Malá"));
+  ASSERT_TRUE(list.ChangePicture(1, "apple"));
+  ASSERT_TRUE(list.ChangePicture(3, "owl"));  // its own picture again
+  EXPECT_EQ(store.data["Tulimora/pupils"],
+            (std::map<std::string, std::string>{{"1", "apple Anička"}, {"2", ""}, {"3", "owl Eliška"},
+                                                {"4", "cat Jana Malá"}}));
+  shell::ClassList again(store);
+  ASSERT_TRUE(again.Read());
+  EXPECT_EQ(again.pupils(), (std::vector<shell::Pupil>{{1, "Anička", "apple"}, {3, "Eliška", "owl"},
+                                                       {4, "Jana Malá", "cat"}}));
+}
+
+TEST(PupilClass, FortyPupilsAtMostAndAStoreThatFailsChangesNothing) {
+  fakes::Store store;
+  shell::ClassList list(store);
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(list.Add("Žák " + std::to_string(i), std::string(shell::kPupilPictures[i].id)));
+  // Forty pupils need more than thirty pictures only when pictures could repeat; they cannot,
+  // so the thirty-first is refused for its picture before the class is full.
+  EXPECT_EQ(list.Add("Žák 31", "fox").problem, ClassProblem::PictureTaken);
+  store.unwritable = true;
+  EXPECT_EQ(list.Remove(1).problem, ClassProblem::Unwritable);
+  store.unwritable = false;
+  store.unreadable = true;
+  EXPECT_FALSE(list.Read());
+  EXPECT_EQ(list.Add("Jan", "fox").problem, ClassProblem::Unreadable);
+  store.unreadable = false;
+  ASSERT_TRUE(list.Read());
+  EXPECT_EQ(list.pupils().size(), 30u);
+}
+
+// A class list with lines that make no pupil: the pupils of the other lines are read, and the
+// odd lines stay in the file.
+TEST(PupilClass, LinesThatMakeNoPupilArePassedOverAndKept) {
+  fakes::Store store;
+  fakes::LogCapture log(false);
+  store.data["Tulimora/pupils"] = {{"1", "fox Anna"}, {"2", "zebra Karel"}, {"x", "cat Olga"},
+                                   {"05", "owl Ota"},  {"6", "dog"},         {"7", "frog Jiří"}};
+  shell::ClassList list(store);
+  ASSERT_TRUE(list.Read());
+  EXPECT_EQ(list.pupils(), (std::vector<shell::Pupil>{{1, "Anna", "fox"}, {7, "Jiří", "frog"}}));
+  int n = 0;
+  ASSERT_TRUE(list.Add("Olga", "cat", &n));
+  EXPECT_EQ(n, 8);
+  EXPECT_EQ(store.data["Tulimora/pupils"]["2"], "zebra Karel");
+  EXPECT_EQ(store.data["Tulimora/pupils"]["x"], "cat Olga");
+}
+
+struct ClassFilesTest : ::testing::Test {
+  fs::path root = fs::temp_directory_path() / ("tulimora-class-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path folder = root / "Tulimora";
+  fakes::LogCapture log{false};
+  void SetUp() override { fs::remove_all(root); }
+  void TearDown() override { fs::remove_all(root); }
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::set<std::string> Files() {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+      names.insert(fs::relative(e.path(), root).generic_string());
+    return names;
+  }
+};
+
+// Whatever a pupil is called, the files are the class list and pupil-<number>.ini, beside the
+// settings file, and a pupil's cells go to that pupil's file alone.
+TEST_F(ClassFilesTest, NamesNeverBecomePathsAndEachPupilsCellsHaveTheirOwnFile) {
+  platform::ClassFiles files(root.string());
+  shell::ClassList list(files.List());
+  const char* names[] = {"../../etc/passwd", "Žofie \"Zó\" / Ř", "C:\\Windows", "*?<>|", ".."};
+  const char* pictures[] = {"fox", "cat", "owl", "dog", "frog"};
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(list.Add(names[i], pictures[i])) << names[i];
+
+  ui::Desktop desktop;
+  fakes::Store store;
+  shell::NullSound sound;
+  shell::NullDisplayModes display;
+  fakes::Random random;
+  shell::NullBeeper beeper;
+  shell::Module1 module(desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora", &files});
+  desktop.Create<menu::FrmUvod>(module).Load();
+  rating::Form12& board = *module.form12;
+  for (int pupil : {2, 5}) {
+    module.CurrentPupil = pupil;
+    board.Cell(1, 1).caption = pupil == 2 ? "1" : "0";
+    module.SaveTextBoxes(board);
+  }
+  EXPECT_EQ(Files(), (std::set<std::string>{"Tulimora", "Tulimora/class.ini", "Tulimora/pupil-2.ini",
+                                            "Tulimora/pupil-5.ini"}));
+  EXPECT_EQ(Read(folder / "class.ini"),
+            "[pupils]\n1=fox ../../etc/passwd\n2=cat Žofie \"Zó\" / Ř\n3=owl C:\\Windows\n4=dog *?<>|\n5=frog ..\n");
+  EXPECT_EQ(Read(folder / "pupil-2.ini").substr(0, 16), "[1.1]\nt11=1\nt12=");
+  EXPECT_EQ(Read(folder / "pupil-5.ini").substr(0, 16), "[1.1]\nt11=0\nt12=");
+  EXPECT_EQ(store.writes, 0) << "no pupil's cells reach the settings of a PC without a class";
+
+  module.CurrentPupil = 2;
+  module.LoadTextBoxes(board);
+  EXPECT_EQ(board.Cell(1, 1).caption, "1");
+  module.CurrentPupil = 3;  // no file yet: empty cells
+  module.LoadTextBoxes(board);
+  EXPECT_EQ(board.Cell(1, 1).caption, "");
+}
+
+// A damaged class list is read as far as it is sound; the first change keeps a copy of it and
+// writes every pupil that could be read, never an empty class.
+TEST_F(ClassFilesTest, ADamagedClassListIsReadAsFarAsSoundAndCopiedBeforeItIsChanged) {
+  fs::create_directories(folder);
+  const std::string damaged = "[pupils]\n1=fox Anna\n\x01\x02\xff garbage\n2=cat Petr\n[pup\n3=owl Ota\n";
+  std::ofstream(folder / "class.ini", std::ios::binary) << damaged;
+  platform::ClassFiles files(root.string());
+  shell::ClassList list(files.List());
+  ASSERT_TRUE(list.Read());
+  EXPECT_EQ(list.pupils(), (std::vector<shell::Pupil>{{1, "Anna", "fox"}, {2, "Petr", "cat"}}));
+  EXPECT_EQ(Read(folder / "class.ini"), damaged) << "reading changes nothing";
+  int n = 0;
+  ASSERT_TRUE(list.Add("Olga", "dog", &n));
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(Read(folder / "class.ini"), "[pupils]\n1=fox Anna\n2=cat Petr\n3=dog Olga\n");
+  int copies = 0;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().rfind("class.ini.damaged-", 0) == 0) {
+      ++copies;
+      EXPECT_EQ(Read(e.path()), damaged);
+    }
+  EXPECT_EQ(copies, 1);
+}
+
+}  // namespace
