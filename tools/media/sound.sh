@@ -1,5 +1,6 @@
 #!/bin/bash
-# Makes every clip listed in clips.tsv under media/ (MP3, mono, 22.05 kHz).
+# Makes every clip listed in clips.tsv, and the spoken name of every picture
+# in pupils.tsv, under media/ (MP3, mono, 22.05 kHz).
 # Needs: festival festvox-czech-dita sox lame python3 (Debian packages).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +40,47 @@ speak() { # text out.wav [speed]
         compand 0.01,0.20 -60,-60,-30,-18,-10,-9,0,-6 0 -90 0.01 \
         pad 0.05 0.10
     level "$work/even.wav" "$2"
+}
+
+# The name of a pupil's picture: one word, spoken as a sentence of its own
+# ("Liška."). Alone, dita says a short word very quickly ("pes" in a quarter
+# of a second), so Festival stretches its sounds by NAME_STRETCH. The ends
+# are found as speak() finds them, but a margin of the raw sound is kept
+# before and after them (faded in and out): the faint release of a k, p or t
+# at either end of a word lies below the threshold ("klíč", "šnek"), and a
+# word said alone cannot spare its first or last sound. Compressed as in
+# speak(), levelled, and made an MP3 as every clip.
+# A clip of one word lasts under a second, so the few 400 ms blocks it is
+# measured by and the encoder's padding move its loudness by up to 1.5 LU
+# (the MP3 of "strom" came out at -19.1 LUFS); so the name is measured as
+# MP3 and levelled again by what it missed, up to four times, until it is
+# within 0.1 LU of NAME_LOUDNESS, the middle of the other clips. Where the
+# limiter holds a word's peaks down ("strom", peaks 16 dB above its
+# loudness) it stays a little below that; check.sh judges the result.
+NAME_STRETCH=1.3
+NAME_LOUDNESS=-17.95
+say_name() { # word out.mp3
+    printf '%s.\n' "$1" | iconv -f utf-8 -t iso-8859-2 \
+        | text2wave -eval "($VOICE)" -eval "(Parameter.set 'Duration_Stretch $NAME_STRETCH)" \
+            -o "$work/raw.wav"
+    sox "$work/raw.wav" "$work/lead.wav" silence 1 0.02 0.3%
+    sox "$work/raw.wav" "$work/tail.wav" reverse silence 1 0.02 0.3% reverse
+    local from to target=$LOUDNESS pass got
+    read -r from to < <(awk -v all="$(soxi -D "$work/raw.wav")" \
+        -v lead="$(soxi -D "$work/lead.wav")" -v tail="$(soxi -D "$work/tail.wav")" \
+        'BEGIN { f = all - lead - 0.06; t = tail + 0.04
+                 printf "%.4f %.4f\n", (f < 0 ? 0 : f), (t > all ? all : t) }')
+    sox "$work/raw.wav" -c 1 -r $RATE "$work/even.wav" \
+        trim "$from" "=$to" fade h 0.02 -0 0.02 gain -10 \
+        compand 0.01,0.20 -60,-60,-30,-18,-10,-9,0,-6 0 -90 0.01 \
+        pad 0.05 0.10
+    for pass in 1 2 3 4; do
+        /usr/bin/python3 "$here/loudness.py" --level "$target" $CEILING "$work/even.wav" "$work/name.wav"
+        to_mp3 "$work/name.wav" "$2"
+        got=$(/usr/bin/python3 "$here/loudness.py" "$2" | cut -d' ' -f1)
+        awk -v g="$got" -v a=$NAME_LOUDNESS 'BEGIN { d = a - g; exit !(d < 0.1 && d > -0.1) }' && return
+        target=$(awk -v t="$target" -v g="$got" -v a=$NAME_LOUDNESS 'BEGIN { printf "%.2f", t + a - g }')
+    done
 }
 
 # A bright rising "ta-da" with light applause behind it.
@@ -85,6 +127,12 @@ while IFS=$'\t' read -r file kind text speed; do
     to_mp3 "$wav" "$out/$file"
     printf '%-26s %5.2f s\n' "$file" "$(soxi -D "$out/$file")"
 done < "$here/clips.tsv"
+
+while IFS=$'\t' read -r id name; do
+    case "$id" in ''|'#'*) continue ;; esac
+    say_name "$name" "$out/sound/pupils/$id.mp3"
+    printf '%-26s %5.2f s\n' "sound/pupils/$id.mp3" "$(soxi -D "$out/sound/pupils/$id.mp3")"
+done < "$here/pupils.tsv"
 
 # The help tour moves its arrow on after a fixed time; a clip that is still
 # talking then would run into the next one. The last 0.15 s of a clip are
