@@ -1,7 +1,8 @@
 #!/bin/bash
 # Checks that media/ holds every file the program reads, each at its size,
 # and that every clip is a mono MP3 of a plausible length without clipping,
-# all of them about equally loud.
+# all of them about equally loud; the same for the pupils' pictures and
+# their spoken names listed in pupils.tsv.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 media=${1:-$here/../../media}
@@ -68,6 +69,41 @@ while IFS=$'\t' read -r file kind text _; do
 done < "$here/clips.tsv"
 [ "$count" = 35 ] || bad "clips.tsv lists $count clips, not 35"
 
+# The pupils' pictures (96x96 with alpha) and their names (one word each),
+# exactly those listed in pupils.tsv.
+pupils=0
+declare -A listed=() named=()
+while IFS=$'\t' read -r id name rest; do
+    case "$id" in ''|'#'*) continue ;; esac
+    pupils=$((pupils + 1))
+    [[ "$id" =~ ^[a-z]+$ ]] || bad "pupils.tsv: id '$id' is not lower-case ASCII letters"
+    [ -n "$name" ] && [ -z "$rest" ] || bad "pupils.tsv: line of $id is not: id, tab, name"
+    [ -z "${listed[$id]:-}" ] || bad "pupils.tsv lists $id twice"
+    [ -z "$name" ] || [ -z "${named[$name]:-}" ] || bad "pupils.tsv names two pictures $name"
+    listed[$id]=1; [ -z "$name" ] || named[$name]=1
+    expect_size "pupils/$id.png" 96x96
+    if [ -f "$media/pupils/$id.png" ]; then
+        [ "$(/usr/bin/identify -format '%[channels]' "$media/pupils/$id.png")" = srgba ] \
+            || bad "pupils/$id.png has no alpha"
+        [ "$(/usr/bin/convert "$media/pupils/$id.png" -alpha extract -format '%[fx:minima]' info:)" = 0 ] \
+            || bad "pupils/$id.png has no transparent ground"
+    fi
+    f=$media/sound/pupils/$id.mp3
+    [ -f "$f" ] || { bad "missing sound/pupils/$id.mp3"; continue; }
+    clips+=("$f")
+    [ "$(soxi -c "$f")" = 1 ] || bad "sound/pupils/$id.mp3 is not mono"
+    d=$(soxi -D "$f")
+    awk -v d="$d" 'BEGIN{exit !(d >= 0.45 && d <= 2)}' || bad "sound/pupils/$id.mp3 lasts $d s"
+    peak=$(sox "$f" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}')
+    awk -v p="$peak" 'BEGIN{exit !(p < 0.99)}' || bad "sound/pupils/$id.mp3 peaks at $peak"
+done < "$here/pupils.tsv"
+[ "$pupils" = 30 ] || bad "pupils.tsv lists $pupils pictures, not 30"
+for f in "$media"/pupils/* "$media"/sound/pupils/*; do
+    [ -e "$f" ] || continue
+    id=$(basename "$f"); id=${id%.*}
+    [ -n "${listed[$id]:-}" ] || bad "${f#"$media"/} is not listed in pupils.tsv"
+done
+
 # sound.sh levels every clip to about -18 LUFS; none may stray more than
 # 0.5 LU from that, nor the loudest from the quietest by more than 0.6 LU.
 if [ ${#clips[@]} -gt 0 ]; then
@@ -83,5 +119,5 @@ if [ ${#clips[@]} -gt 0 ]; then
     rm -f "${TMPDIR:-/tmp}/media-loudness.$$"
 fi
 
-[ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine"
+[ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"
 exit $fail
