@@ -2,13 +2,17 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <pthread.h>
@@ -16,12 +20,14 @@
 #endif
 
 #include "menu/frm_uvod.h"
+#include "platform/class_files.h"
 #include "platform/event_loop.h"
 #include "platform/ini_store.h"
 #include "platform/paths.h"
 #include "platform/sdl_screen.h"
 #include "platform/sdl_sound.h"
 #include "rating/form12.h"
+#include "shell/class_commands.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "shell/random.h"
@@ -52,6 +58,14 @@ std::string FindMediaFolder() {
   shell::Log::Warn("warning: no media folder beside " + platform::Utf8Of(dir) +
                    "; pictures and clips are missing");
   return platform::Utf8Of(dir / "media");
+}
+
+// The class's ratings exported to a file the teacher named.
+std::string WriteExport(const std::string& file, const std::string& text) {
+  std::ofstream out(platform::PathFromUtf8(file), std::ios::binary | std::ios::trunc);
+  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (out) out.close();
+  return out ? "" : std::strerror(errno);
 }
 
 // The running program, for a last save when a library ends the process itself: Xlib exits
@@ -99,6 +113,11 @@ void EndOnHangUp() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The teacher's options set up the class and need no screen.
+  if (const std::vector<std::string> args(argv + 1, argv + argc); shell::IsClassCommand(args)) {
+    platform::ClassFiles files(platform::IniStore::DefaultRoot());
+    return shell::RunClassCommand(args, files, WriteExport, std::cout, std::cerr);
+  }
   bool windowed = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -108,6 +127,7 @@ int main(int argc, char** argv) {
       shell::Log::SetVerbose(true);
     } else if (a == "--help") {
       std::fputs(kUsage, stdout);
+      std::fputs(shell::kClassUsageText, stdout);
       return 0;
     } else if (a == "--version") {
       std::printf("tulimora %d.%d\n", TULIMORA_VERSION_MAJOR, TULIMORA_VERSION_MINOR);

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "shell/pupil_class.h"
+#include "shell/services.h"
+
+namespace shell {
+
+// The options by which a teacher sets up the class from a script, and their exit codes. Each
+// kind of failure has its own code, so a script can tell them apart.
+enum ClassExit {
+  kClassDone = 0,
+  kClassUsage = 2,         // an unknown option, a missing or stray argument
+  kClassBadName = 3,
+  kClassUnknownPicture = 4,
+  kClassPictureTaken = 5,
+  kClassNoSuchPupil = 6,
+  kClassFull = 7,
+  kClassListFailed = 8,    // class.ini cannot be read or written
+  kClassExportFailed = 9,  // the CSV file cannot be written
+};
+
+extern const char kClassUsageText[];
+
+// True when the arguments ask for the class rather than for the games.
+bool IsClassCommand(const std::vector<std::string>& args);
+
+// Writes the text to the file; gives why it failed, or nothing.
+using WriteFileFn = std::function<std::string(const std::string& file, const std::string& text)>;
+
+// Carries out a class command; messages for the teacher go to `err`, results to `out`.
+int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, const WriteFileFn& writeFile,
+                    std::ostream& out, std::ostream& err);
+
+// The class's ratings as a spreadsheet opens them as they are: UTF-8 with a byte-order mark,
+// semicolons, one row a pupil and a column a game, "1", "0" or empty as on the board.
+std::string RatingsCsv(const std::vector<Pupil>& pupils, ClassFiles& files);
+
+}  // namespace shell

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fakes.h"
+#include "shell/class_commands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct ClassCommands : ::testing::Test {
+  fakes::Pupils pupils;
+  std::map<std::string, std::string> written;  // file -> text
+  std::string writeFails;
+  std::string out, err;
+  fakes::LogCapture log{false};
+
+  int Run(const Args& args) {
+    std::ostringstream o, e;
+    const int code = shell::RunClassCommand(
+        args, pupils,
+        [this](const std::string& file, const std::string& text) {
+          if (writeFails.empty()) written[file] = text;
+          return writeFails;
+        },
+        o, e);
+    out = o.str();
+    err = e.str();
+    return code;
+  }
+};
+
+TEST_F(ClassCommands, AddListAndRemoveAsAScriptDoes) {
+  EXPECT_EQ(Run({"--add-pupil", "Anička", "--picture", "fox"}), 0);
+  EXPECT_EQ(out, "pupil 1: Anička (fox)\n");
+  EXPECT_EQ(Run({"--picture", "cat", "--add-pupil", " Petr \"Péťa\" Novák/2 "}), 0);
+  EXPECT_EQ(Run({"--verbose", "--add-pupil", "Eliška", "--picture", "owl"}), 0);
+  EXPECT_EQ(Run({"--list-pupils"}), 0);
+  EXPECT_EQ(out, "1\tfox\tAnička\n2\tcat\tPetr \"Péťa\" Novák/2\n3\towl\tEliška\n");
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(Run({"--remove-pupil", "2"}), 0);
+  EXPECT_EQ(out, "pupil 2 (Petr \"Péťa\" Novák/2) removed; their ratings are kept\n");
+  EXPECT_EQ(Run({"--list-pupils"}), 0);
+  EXPECT_EQ(out, "1\tfox\tAnička\n3\towl\tEliška\n");
+}
+
+// Every failure has its message and its own exit code, and changes nothing.
+TEST_F(ClassCommands, ErrorsSayWhatIsWrongWithTheirOwnExitCodes) {
+  ASSERT_EQ(Run({"--add-pupil", "Anička", "--picture", "fox"}), 0);
+  const auto before = pupils.list.data;
+  struct Case {
+    Args args;
+    int code;
+    std::string message;
+  } cases[] = {
+      {{"--add-pupil", "Jan"}, 2, "tulimora: --add-pupil needs --picture PICTURE (try --help)\n"},
+      {{"--add-pupil"}, 2, "tulimora: --add-pupil needs a name (try --help)\n"},
+      {{"--add-pupil", "Jan", "--picture"}, 2, "tulimora: --picture needs a picture (try --help)\n"},
+      {{"--picture", "cat"}, 2, "tulimora: --picture belongs to --add-pupil (try --help)\n"},
+      {{"--list-pupils", "--windowed"}, 2, "tulimora: '--windowed' cannot be given with a class option (try --help)\n"},
+      {{"--list-pupils", "--remove-pupil", "1"}, 2,
+       "tulimora: --list-pupils and --remove-pupil cannot be given together (try --help)\n"},
+      {{"--remove-pupil", "Anička"}, 2, "tulimora: 'Anička' is not a pupil's number (see --list-pupils)\n"},
+      {{"--remove-pupil", "-1"}, 2, "tulimora: '-1' is not a pupil's number (see --list-pupils)\n"},
+      {{"--export-ratings"}, 2, "tulimora: --export-ratings needs a file name (try --help)\n"},
+      {{"--add-pupil", "", "--picture", "cat"}, 3, "tulimora: the name is empty\n"},
+      {{"--add-pupil", std::string(200, 'a'), "--picture", "cat"}, 3,
+       "tulimora: the name is 200 characters long; at most 40 are allowed\n"},
+      {{"--add-pupil", "Jan", "--picture", "../cat"}, 4, ""},
+      {{"--add-pupil", "Jan", "--picture", "fox"}, 5, "tulimora: the picture 'fox' is already pupil 1's (Anička)\n"},
+      {{"--remove-pupil", "7"}, 6, "tulimora: there is no pupil 7\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), c.code) << c.args[0];
+    if (!c.message.empty()) {
+      EXPECT_EQ(err, c.message);
+    } else {
+      EXPECT_EQ(err.rfind("tulimora: there is no picture '../cat'; the pictures are: fox, cat, owl,", 0), 0u) << err;
+    }
+    EXPECT_EQ(out, "");
+  }
+  EXPECT_EQ(pupils.list.data, before);
+
+  pupils.list.unwritable = true;
+  EXPECT_EQ(Run({"--add-pupil", "Jan", "--picture", "cat"}), 8);
+  EXPECT_EQ(err, "tulimora: the class list cannot be written; nothing was changed\n");
+  pupils.list.unreadable = true;
+  EXPECT_EQ(Run({"--list-pupils"}), 8);
+  EXPECT_EQ(err, "tulimora: the class list cannot be read\n");
+  pupils.list.unreadable = pupils.list.unwritable = false;
+  writeFails = "Permission denied";
+  EXPECT_EQ(Run({"--export-ratings", "/root/x.csv"}), 9);
+  EXPECT_EQ(err, "tulimora: cannot write /root/x.csv: Permission denied\n");
+
+  EXPECT_TRUE(shell::IsClassCommand({"--windowed", "--list-pupils"}));
+  EXPECT_FALSE(shell::IsClassCommand({"--windowed", "--verbose"}));
+}
+
+// A class of three: one pupil has won and lost games, one has no ratings file yet, one has a
+// name a spreadsheet must read back whole.
+TEST_F(ClassCommands, TheExportOfASmallClassIsTheGoldenFile) {
+  ASSERT_EQ(Run({"--add-pupil", "Anička Nováková", "--picture", "fox"}), 0);
+  ASSERT_EQ(Run({"--add-pupil", "Petr", "--picture", "cat"}), 0);
+  ASSERT_EQ(Run({"--add-pupil", "Jiří \"Jirka\"; Malý", "--picture", "rocket"}), 0);
+  pupils.ratings[1].data["Tulimora/1.1"] = {{"t11", "1"}, {"t12", "0"}, {"t14", "1"}, {"t104", "0"}};
+  pupils.ratings[3].data["Tulimora/1.1"] = {{"t11", "0"}, {"t12", ""}};
+  pupils.ratings[3].data["Tulimora/1.2"] = {{"t13", "1"}};  // another version's ratings
+  ASSERT_EQ(Run({"--export-ratings", "třída 1.A.csv"}), 0);
+  EXPECT_EQ(out, "the ratings of 3 pupils written to třída 1.A.csv\n");
+  EXPECT_EQ(written["třída 1.A.csv"], ReadFile(fs::path(TULIMORA_SOURCE_DIR) / "tests/shell/class_ratings.csv"));
+}
+
+// The real program: the options reach the class without a screen, and the exit codes reach
+// the script.
+TEST(ClassCommandLine, TheProgramSetsUpAClassAndExitsWithTheCodes) {
+  const fs::path config = fs::temp_directory_path() / ("tulimora-cli-" + std::to_string(::getpid()));
+  fs::remove_all(config);
+  auto run = [&](const Args& args, std::string* output = nullptr) {
+    const fs::path outFile = config.string() + ".out";
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+      unsetenv("DISPLAY");
+      int fd = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(fd, 1);
+      dup2(fd, 2);
+      std::vector<char*> argv{const_cast<char*>(TULIMORA_BINARY)};
+      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(TULIMORA_BINARY, argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (output) *output = ReadFile(outFile);
+    fs::remove(outFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string output;
+  EXPECT_EQ(run({"--add-pupil", "Ája", "--picture", "owl"}), 0);
+  EXPECT_EQ(run({"--add-pupil", "Bob", "--picture", "owl"}, &output), 5);
+  EXPECT_EQ(output, "tulimora: the picture 'owl' is already pupil 1's (Ája)\n");
+  EXPECT_EQ(run({"--list-pupils"}, &output), 0);
+  EXPECT_EQ(output, "1\towl\tÁja\n");
+  EXPECT_EQ(ReadFile(config / "Tulimora/class.ini"), "[pupils]\n1=owl Ája\n");
+  const fs::path csv = config / "export.csv";
+  EXPECT_EQ(run({"--export-ratings", csv.string()}), 0);
+  EXPECT_EQ(ReadFile(csv).substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(run({"--export-ratings", (config / "no/such/folder.csv").string()}, &output), 9);
+  EXPECT_EQ(output, "tulimora: cannot write " + (config / "no/such/folder.csv").string() + ": No such file or directory\n");
+  EXPECT_EQ(run({"--remove-pupil", "x"}), 2);
+  fs::remove_all(config);
+}
+
+}  // namespace
