@@ -1,14 +1,18 @@
 #!/bin/bash
-# Makes two sheets for looking over the media (not part of the program):
+# Makes three sheets for looking over the media (not part of the program):
 #   a contact sheet of every picture, each on the ground it is shown on,
-#   at its own size (the previews at half size), and
-#   a sheet of spectrograms of every clip.
-# usage: sheets.sh [contact.png] [clips.png]
+#   at its own size (the previews at half size),
+#   a sheet of spectrograms of every clip, and
+#   a sheet of the pupils' pictures at their own size with their Czech
+#   names, once on white and once on a dark ground, in the order of
+#   pupils.tsv, to see that each is told from all the others at a glance.
+# usage: sheets.sh [contact.png] [clips.png] [pupils.png]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 media=$here/../../media
 contact=${1:-/tmp/media-contact.png}
 clips=${2:-/tmp/media-clips.png}
+pupils=${3:-/tmp/media-pupils.png}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 IM=/usr/bin/convert
@@ -25,6 +29,7 @@ ground() { # the colour a picture is shown on
         controls/strip.png) echo '#216009' ;;
         controls/helparrow.png) echo '#008080' ;;
         controls/theme*) echo '#008000' ;;
+        pupils/*) echo '#FFFFFF' ;;
         pics/g1*) echo '#91FBFB' ;;
         pics/g2*|pics/yel.gif|pics/black.gif|pics/smile.gif) echo '#000000' ;;
         pics/g3up.png|pics/g3down.png|pics/g3left.png|pics/g3right.png) echo '#FF00FF' ;;
@@ -63,8 +68,27 @@ sheet_row() { # out.png files...
 sheet_row "$work/row1.png" controls/*.png
 sheet_row "$work/row2.png" pics/*.gif pics/*.png
 sheet_row "$work/row3.png" screen/*.gif
-$IM "$work/row1.png" "$work/row2.png" "$work/row3.png" -background '#D8D8D8' \
-    -gravity west -append "$contact"
+sheet_row "$work/row4.png" pupils/*.png
+$IM "$work/row1.png" "$work/row2.png" "$work/row3.png" "$work/row4.png" -background '#D8D8D8' \
+    -gravity west -append +repage "$contact"
+
+# The pupils' pictures, ten a row, each with its id and name beneath.
+pupil_tiles() { # ground label-colour
+    local i=0 id name
+    while IFS=$'\t' read -r id name; do
+        case "$id" in ''|'#'*) continue ;; esac
+        i=$((i + 1))
+        $IM -size 112x130 "xc:$1" pupils/"$id".png -geometry +8+6 -composite \
+            -font Liberation-Sans -pointsize 12 -fill "$2" -gravity south \
+            -annotate +0+4 "$id  $name" "$work/p$(printf %03d $i).png"
+    done < "$here/pupils.tsv"
+}
+pupil_tiles '#FFFFFF' '#000000'
+/usr/bin/montage "$work"/p[0-9]*.png -tile 10x -geometry +2+2 -background '#D8D8D8' "$work/light.png"
+rm -f "$work"/p[0-9]*.png
+pupil_tiles '#2E3A46' '#FFFFFF'
+/usr/bin/montage "$work"/p[0-9]*.png -tile 10x -geometry +2+2 -background '#D8D8D8' "$work/dark.png"
+$IM "$work/light.png" "$work/dark.png" -append +repage "$pupils"
 
 i=0
 for f in $(cd "$media" && find sound -name '*.mp3' | sort); do
@@ -73,4 +97,4 @@ for f in $(cd "$media" && find sound -name '*.mp3' | sort); do
         -o "$work/s$(printf %03d $i).png"
 done
 /usr/bin/montage "$work"/s*.png -tile 5x -geometry +2+2 "$clips"
-echo "$contact" "$clips"
+echo "$contact" "$clips" "$pupils"
