@@ -104,6 +104,14 @@ for f in "$media"/pupils/* "$media"/sound/pupils/*; do
     [ -n "${listed[$id]:-}" ] || bad "${f#"$media"/} is not listed in pupils.tsv"
 done
 
+# The program carries the same rows, in the same order, compiled in.
+header=$here/../../src/shell/pupil_pictures.h
+if [ -f "$header" ]; then
+    diff <(grep -v '^#' "$here/pupils.tsv" | grep -v '^$') \
+         <(grep -o '{"[a-z]*", "[^"]*"}' "$header" | sed 's/^{"\([a-z]*\)", "\([^"]*\)"}$/\1\t\2/') \
+        > /dev/null || bad "pupils.tsv and src/shell/pupil_pictures.h list different pictures or names"
+fi
+
 # sound.sh levels every clip to about -18 LUFS; none may stray more than
 # 0.5 LU from that, nor the loudest from the quietest by more than 0.6 LU.
 if [ ${#clips[@]} -gt 0 ]; then
