@@ -181,15 +181,17 @@ int main(int argc, char** argv) {
     shell::NullDisplayModes fixedDisplay;
     platform::IniStore store(platform::IniStore::DefaultRoot());
     shell::Log::Event("settings " + store.FileOf(shell::kAppTitle));
+    platform::ClassFiles classFiles(platform::IniStore::DefaultRoot());
     shell::ClockRandom random;
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
-                             &store, &random, &sound, media};
+                             &store, &random, &sound, media, &classFiles};
 
     ui::Desktop desktop;
     shell::Module1 module(desktop, services);
     auto& frmUvod = desktop.Create<menu::FrmUvod>(module);
     frmUvod.Load();
     desktop.Show(frmUvod);
+    frmUvod.SignInAtStart();
     gRunning = &module;
     std::atexit(SaveOnExit);
 

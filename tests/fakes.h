@@ -180,6 +180,7 @@ struct Session {
     menu->Load();
     w.desktop.Show(*menu);
     board = menu->form12;
+    menu->SignInAtStart();
   }
   void Click(const ui::Control& c) { ClickOn(w.desktop, c); }
 };

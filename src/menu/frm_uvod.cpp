@@ -3,6 +3,7 @@
 #include "shell/theme_names.h"
 #include "rating/form12.h"
 #include "shell/clips.h"
+#include "menu/sign_in.h"
 #include "theme1/form1.h"
 #include "themes/theme_form.h"
 
@@ -52,6 +53,14 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
 
   Label5 = &Add(ui::Kind::Label, "Label5", {840, 10080, 2535, 495});
   Label5->Text(kCredits, kYellow, {"MS Sans Serif", 8.25, true}, ui::Align::Left, true);
+
+  cPupil = &Add(ui::Kind::Button, "cPupil", {240, 240, 1680, 1680});
+  cPupil->backColor = kDarkGreen;
+  cPupil->visible = false;
+  cPupil->onClick = [this] { PupilClick(); };
+  lPupil = &Add(ui::Kind::Label, "lPupil", {0, 1965, 2160, 330});
+  lPupil->Text("", 0xFFFFFF, {"Microsoft Sans Serif", 11.25, true}, ui::Align::Center, true);
+  lPupil->visible = false;
 
   // The previews lie above the theme frame and the subtitle.
   static const ui::Color kPreviewBack[] = {0, 0x5B1A38, 0x706A2E, 0x5B1A38, 0x5B1A38};
@@ -134,6 +143,36 @@ void FrmUvod::Load() {
   m_.display().EnsureDisplayMode();
   // Enter presses the door until the child clicks elsewhere.
   SetFocus(*vstup);
+}
+
+bool FrmUvod::SignInAtStart() { return ShowSignIn(); }
+
+bool FrmUvod::ShowSignIn() {
+  shell::ClassFiles* files = m_.services().pupils;
+  if (!files) return false;
+  shell::ClassList list(files->List());
+  // A class that cannot be read, or has nobody in it, leaves the PC as it is without a class.
+  if (!list.Read() || list.pupils().empty()) return false;
+  auto& signIn = desktop().Create<SignIn>(m_, list.pupils(), [this](const shell::Pupil& p) { PupilSignedIn(p); });
+  desktop().Show(signIn);
+  return true;
+}
+
+void FrmUvod::PupilSignedIn(const shell::Pupil& p) {
+  m_.CurrentPupil = p.number;
+  if (form12) m_.LoadTextBoxes(*form12);
+  cPupil->picture = "pupils/" + p.picture + ".png";
+  lPupil->caption = p.name;
+  cPupil->visible = lPupil->visible = true;
+  desktop().Show(*this);
+  SetFocus(*vstup);
+}
+
+void FrmUvod::PupilClick() {
+  if (form12) m_.SaveTextBoxes(*form12);
+  if (helpStrip->running()) helpStrip->Close();
+  m_.StopAllClips();
+  ShowSignIn();
 }
 
 void FrmUvod::TemaClick(int i) {

@@ -4,6 +4,7 @@
 
 #include "help/help_strip.h"
 #include "shell/module1.h"
+#include "shell/pupil_class.h"
 #include "ui/window.h"
 
 namespace rating { class Form12; }
@@ -27,6 +28,11 @@ class FrmUvod : public ui::Window {
   void LoadGamePreview();
   // The preview picture of game g of theme t, in the program's path form.
   static std::string PreviewPath(int theme, int game);
+  // With a class on this PC, the sign-in screen over the menu; true when there is one.
+  bool SignInAtStart();
+  void PupilSignedIn(const shell::Pupil& p);
+  // The signed-in pupil's picture: saves, stops the clips and goes back to the sign-in screen.
+  void PupilClick();
   // Shows again what Enter hid, and the menu itself; used when a theme's screen is left.
   void ReturnToMenu(ui::Window& leaving);
 
@@ -47,6 +53,8 @@ class FrmUvod : public ui::Window {
   ui::Control* vstup = nullptr;
   ui::Control* Image1 = nullptr;
   ui::Control* Label5 = nullptr;
+  ui::Control* cPupil = nullptr;  // the signed-in pupil's picture, in the corner
+  ui::Control* lPupil = nullptr;  // and name
   std::array<ui::Control*, 5> hra{};  // preview boxes hra1 .. hra4
   std::unique_ptr<help::HelpStrip> helpStrip;
   ui::Control* pHelp = nullptr;
@@ -58,6 +66,7 @@ class FrmUvod : public ui::Window {
   void PromptTick(ui::Timer& timer, int choice, ui::Control& frame);
   void BuildThemeFrame();
   void BuildGameFrame();
+  bool ShowSignIn();
 
   shell::Module1& m_;
 };

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "shell/module1.h"
+#include "shell/pupil_class.h"
+#include "ui/window.h"
+
+namespace menu {
+
+// The first screen on a PC shared by a class: each pupil's picture, large, with the name
+// beneath, for children who cannot read yet. A click on a picture (or Enter on the focused one,
+// Tab moving on) says the picture's name and signs that pupil in.
+class SignIn : public ui::Window {
+ public:
+  static constexpr int kColumns = 8;
+
+  SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<shell::Pupil> pupils,
+         std::function<void(const shell::Pupil&)> signedIn);
+
+  void PupilClick(int i);
+  // The spoken name of a picture, in the program's path form.
+  static std::string NameClip(const std::string& picture);
+
+  ui::Control* Label1 = nullptr;
+  std::vector<ui::Control*> pupil;      // the pictures, in the class's order
+  std::vector<ui::Control*> pupilName;  // the names beneath them
+  const std::vector<shell::Pupil>& pupils() const { return pupils_; }
+
+ private:
+  void FocusOn(size_t i);
+
+  shell::Module1& m_;
+  std::vector<shell::Pupil> pupils_;
+  std::function<void(const shell::Pupil&)> signedIn_;
+  size_t focused_ = 0;
+};
+
+}  // namespace menu
