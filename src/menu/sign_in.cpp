@@ -11,10 +11,11 @@ namespace {
 using ui::colors::kDarkGreen, ui::colors::kYellow;
 
 // One cell of the grid: a 112-pixel button, whose 96-pixel picture sits inside its bevel, and
-// the name beneath it. Eight columns and five rows hold a class of forty.
-constexpr int kCellWidth = 1800, kCellHeight = 2040;
-constexpr int kButton = 1680, kNameHeight = 330;
-constexpr int kGridTop = 1440;
+// the name beneath it, on two lines where the rows leave room. Eight columns and five rows hold
+// a class of forty.
+constexpr int kCellWidth = 1800, kRoomiestRow = 2400;
+constexpr int kButton = 1680, kNameLine = 300;
+constexpr int kGridTop = 1440, kGridBottom = 11400;
 
 }  // namespace
 
@@ -27,15 +28,18 @@ SignIn::SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<shell::Pupil
 
   const int count = static_cast<int>(pupils_.size());
   const int columns = std::clamp(count, 1, kColumns);
+  const int rows = std::max(1, (count + kColumns - 1) / kColumns);
+  const int rowHeight = std::min(kRoomiestRow, (kGridBottom - kGridTop) / rows);
+  const int nameHeight = rowHeight - kButton - 45 >= 2 * kNameLine ? 2 * kNameLine : kNameLine;
   const int left = (15360 - columns * kCellWidth) / 2;
   for (int i = 0; i < count; ++i) {
-    const int x = left + (i % kColumns) * kCellWidth, y = kGridTop + (i / kColumns) * kCellHeight;
+    const int x = left + (i % kColumns) * kCellWidth, y = kGridTop + (i / kColumns) * rowHeight;
     ui::Control& b = Add(ui::Kind::Button, "pupil", {x + (kCellWidth - kButton) / 2, y, kButton, kButton}, i);
     b.picture = "pupils/" + pupils_[i].picture + ".png";
     b.backColor = kDarkGreen;
     b.onClick = [this, i] { PupilClick(i); };
     pupil.push_back(&b);
-    ui::Control& name = Add(ui::Kind::Label, "pupilName", {x, y + kButton + 45, kCellWidth, kNameHeight}, i);
+    ui::Control& name = Add(ui::Kind::Label, "pupilName", {x, y + kButton + 45, kCellWidth, nameHeight}, i);
     name.Text(pupils_[i].name, 0xFFFFFF, {"Microsoft Sans Serif", 11.25, true}, ui::Align::Center, true);
     pupilName.push_back(&name);
   }

@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "menu/sign_in.h"
 #include "rating/form12.h"
+#include "shell/pupil_pictures.h"
 #include "theme1/form1.h"
 #include "theme1/game1.h"
 
@@ -109,6 +110,29 @@ TEST_F(SignInTest, EachPupilsPictureLargeWithTheNameBeneathAndTabEnterSignsIn) {
   w.desktop.KeyDown(ui::keys::kEscape);
   EXPECT_TRUE(w.module.finished());
   EXPECT_EQ(w.store.writes, 0) << "nothing of a pupil's reaches the settings of the PC";
+}
+
+// The largest class the pictures allow: every picture and name on the screen, no name reaching
+// into the row beneath.
+TEST_F(SignInTest, AClassOfThirtyFitsTheScreen) {
+  std::map<std::string, std::string> lines;
+  for (size_t i = 0; i < shell::kPupilPictures.size(); ++i)
+    lines[std::to_string(i + 1)] = std::string(shell::kPupilPictures[i].id) + " Jméno " + std::to_string(i + 1);
+  Class(lines);
+  Start();
+  menu::SignIn* signIn = SignInScreen();
+  ASSERT_NE(signIn, nullptr);
+  ASSERT_EQ(signIn->pupil.size(), 30u);
+  for (size_t i = 0; i < 30; ++i) {
+    const ui::Rect b = signIn->pupil[i]->rect, n = signIn->pupilName[i]->rect;
+    EXPECT_GE(b.left, 0);
+    EXPECT_LE(n.left + n.width, ui::kCanvasWidth * ui::kTwipsPerPixel);
+    EXPECT_LE(n.top + n.height, ui::kCanvasHeight * ui::kTwipsPerPixel);
+    if (i + menu::SignIn::kColumns < 30) EXPECT_LE(n.top + n.height, signIn->pupil[i + menu::SignIn::kColumns]->rect.top);
+  }
+  Click(*signIn->pupil[29]);
+  EXPECT_EQ(w.module.CurrentPupil, 30);
+  EXPECT_EQ(menu->cPupil->picture, "pupils/" + std::string(shell::kPupilPictures[29].id) + ".png");
 }
 
 // Sign in, play, return, sign in as another: each pupil's cells are theirs alone.
