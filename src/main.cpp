@@ -31,6 +31,7 @@
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "shell/random.h"
+#include "ui/paint.h"
 
 namespace fs = std::filesystem;
 
@@ -153,45 +154,46 @@ int main(int argc, char** argv) {
   // then the ones the window is drawn in, and the scaled canvas stays sharp.
   SDL_SetHintWithPriority(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2", SDL_HINT_DEFAULT);
 #endif
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "tulimora: cannot start the display: %s\n", SDL_GetError());
-    return 1;
-  }
-  if (NoScreen()) {
-    std::fputs("tulimora: no screen to show the games on: no X or Wayland display was found "
-               "(is DISPLAY set?)\n", stderr);
-    SDL_Quit();
-    return 1;
-  }
-#ifndef _WIN32
-  EndOnHangUp();
-#endif
   const std::string media = FindMediaFolder();
   shell::Log::Event("media " + media);
   int status = 0;
   {
     platform::SdlScreen screen(media, windowed);
-    if (!screen.Open()) {
-      SDL_Quit();
-      return 1;
-    }
     platform::SdlSound sound;
-    sound.Open();
-
     shell::NullDisplayModes fixedDisplay;
     platform::IniStore store(platform::IniStore::DefaultRoot());
     shell::Log::Event("settings " + store.FileOf(shell::kAppTitle));
-    platform::ClassFiles classFiles(platform::IniStore::DefaultRoot());
     shell::ClockRandom random;
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
-                             &store, &random, &sound, media, &classFiles};
+                             &store, &random, &sound, media};
 
     ui::Desktop desktop;
     shell::Module1 module(desktop, services);
     auto& frmUvod = desktop.Create<menu::FrmUvod>(module);
+    // The menu's fonts, texts and pictures are made ready while SDL connects to the display
+    // and opens the window.
+    screen.Preload(ui::PaintWindow(frmUvod));
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "tulimora: cannot start the display: %s\n", SDL_GetError());
+      return 1;
+    }
+    if (NoScreen()) {
+      std::fputs("tulimora: no screen to show the games on: no X or Wayland display was found "
+                 "(is DISPLAY set?)\n", stderr);
+      SDL_Quit();
+      return 1;
+    }
+#ifndef _WIN32
+    EndOnHangUp();
+#endif
+    if (!screen.Open()) {
+      SDL_Quit();
+      return 1;
+    }
+    sound.Open();
     frmUvod.Load();
     desktop.Show(frmUvod);
-    frmUvod.SignInAtStart();
     gRunning = &module;
     std::atexit(SaveOnExit);
 

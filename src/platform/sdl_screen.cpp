@@ -1,14 +1,13 @@
 #include "platform/sdl_screen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/fonts.h"
+#include "platform/sdl_libraries.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "ui/text_wrap.h"
@@ -86,6 +85,13 @@ void ScalePart(const SDL_Surface* canvas, Uint8* out, int outPitch, int areaW, i
   }
 }
 
+// A picture in 32 bits that blends, its transparent colour turned into clear pixels.
+SDL_Surface* Blending(SDL_Surface* picture) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+  return s;
+}
+
 // The largest 4:3 area that fits a window of `ow` x `oh`, centred: bars left and right or above
 // and below.
 void Letterbox(int ow, int oh, int& x, int& y, int& w, int& h) {
@@ -106,25 +112,59 @@ SdlScreen::SdlScreen(std::string mediaFolder, bool windowed)
     : mediaFolder_(std::move(mediaFolder)), windowed_(windowed) {}
 
 SdlScreen::~SdlScreen() {
+  if (preload_.joinable()) preload_.join();
   FlushTextCache();
   for (auto& [path, p] : pictures_) {
     for (auto& [size, s] : p.sizes) SDL_FreeSurface(s);
+    SDL_FreeSurface(p.translucent);
     SDL_FreeSurface(p.surface);
   }
-  for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  for (auto& [file, face] : faces_)
+    if (face.font) Ttf()->TTF_CloseFont(face.font);
   if (shapes_) SDL_DestroyRenderer(shapes_);
   if (direct_) SDL_FreeSurface(target_);
   SDL_FreeSurface(canvas_);
   // Destroying the full-screen window gives the display its desktop mode back.
   if (window_) SDL_DestroyWindow(window_);
-  if (TTF_WasInit()) TTF_Quit();
-  IMG_Quit();
+  if (hasText_) Ttf()->TTF_Quit();
+  if (hasPictures_) Image()->IMG_Quit();
+}
+
+void SdlScreen::StartLibraries() {
+  if (librariesStarted_) return;
+  librariesStarted_ = true;
+  if (!Ttf())
+    shell::Log::Warn(std::string("warning: no text: cannot load SDL_ttf: ") + SDL_GetError());
+  else if (Ttf()->TTF_Init() != 0)
+    shell::Log::Warn(std::string("warning: no text: ") + SDL_GetError());
+  else
+    hasText_ = true;
+  if (!Image()) {
+    shell::Log::Warn(std::string("warning: no pictures: cannot load SDL_image: ") + SDL_GetError());
+  } else {
+    Image()->IMG_Init(IMG_INIT_PNG);
+    hasPictures_ = true;
+  }
+}
+
+void SdlScreen::Preload(std::vector<ui::DrawOp> ops) {
+  if (preload_.joinable()) preload_.join();
+  preload_ = std::thread([this, ops = std::move(ops)] {
+    StartLibraries();
+    for (const ui::DrawOp& op : ops) {
+      SDL_Rect dst;
+      if (op.type == ui::DrawOp::Type::Text) Text(op);
+      if (op.type == ui::DrawOp::Type::Picture) PictureAt(op, dst);
+    }
+  });
+}
+
+void SdlScreen::Ready() {
+  if (preload_.joinable()) preload_.join();
+  StartLibraries();
 }
 
 bool SdlScreen::Open() {
-  if (TTF_Init() != 0) shell::Log::Warn(std::string("warning: no text: ") + TTF_GetError());
-  IMG_Init(IMG_INIT_PNG);
   // The program is the whole screen while it runs; it has no business in the task bar.
   Uint32 flags = SDL_WINDOW_SKIP_TASKBAR |
                  (windowed_ ? SDL_WINDOW_RESIZABLE : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS));
@@ -215,30 +255,33 @@ bool SdlScreen::Change(const shell::ScreenMode& mode) {
 // ---- resources
 
 TTF_Font* SdlScreen::FontOf(const ui::Font& font) {
-  auto key = std::make_tuple(font.family, FontPixels(font.points), font.bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = nullptr;
-  std::string file = FontFileFor(font.family, font.bold);
-  if (!file.empty() && TTF_WasInit()) f = TTF_OpenFont(file.c_str(), FontPixels(font.points));
-  if (!f && reported_.insert("font:" + font.family).second)
-    shell::Log::Warn("warning: no font for \"" + font.family + "\"");
-  fonts_[key] = f;
-  return f;
+  auto [at, added] = fontFiles_.try_emplace({font.family, font.bold});
+  if (added) at->second = FontFileFor(font.family, font.bold);
+  const std::string& file = at->second;
+  const int size = FontPixels(font.points);
+  auto [it, opened] = faces_.try_emplace(file);
+  Face& face = it->second;
+  if (opened && !file.empty() && hasText_) {
+    face.font = Ttf()->TTF_OpenFont(file.c_str(), size);
+    face.size = size;
+  }
+  if (!face.font) {
+    if (reported_.insert("font:" + font.family).second)
+      shell::Log::Warn("warning: no font for \"" + font.family + "\"");
+    return nullptr;
+  }
+  if (face.size != size && Ttf()->TTF_SetFontSize(face.font, size) == 0) face.size = size;
+  return face.font;
 }
 
 SdlScreen::Picture& SdlScreen::PictureOf(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
   std::string file = shell::LocalPath(mediaFolder_, path);
   Picture p;
-  if (SDL_Surface* s = IMG_Load(file.c_str())) {
-    // Drawn as the software renderer drew a texture made from it: a picture with an alpha
-    // channel or a transparent colour blends, any other is copied.
-    const bool clear = s->format->Amask != 0 || SDL_HasColorKey(s);
-    p.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (p.surface) SDL_SetSurfaceBlendMode(p.surface, clear ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_FreeSurface(s);
-  }
-  if (!p.surface) shell::Log::Warn("warning: cannot show the picture " + file + ": " + IMG_GetError());
+  // A picture with an alpha channel blends, one with a transparent colour leaves it out, any
+  // other is copied.
+  if (hasPictures_) p.surface = Image()->IMG_Load(file.c_str());
+  if (!p.surface && hasPictures_) shell::Log::Warn("warning: cannot show the picture " + file + ": " + SDL_GetError());
   return pictures_.emplace(path, std::move(p)).first->second;  // a missing picture is reported once
 }
 
@@ -256,17 +299,22 @@ SDL_Surface* SdlScreen::PictureAt(const ui::DrawOp& op, SDL_Rect& dst) {
     dst = {op.rect.left + (op.rect.width - dw) / 2, op.rect.top + (op.rect.height - dh) / 2, dw, dh};
   }
   if (dst.w <= 0 || dst.h <= 0) return nullptr;
-  if (dst.w == w && dst.h == h) return p.surface;
+  if (dst.w == w && dst.h == h) {
+    if (!op.dim || !p.surface->format->palette) return p.surface;
+    // Greyed means drawn translucent, which takes an alpha channel.
+    if (!p.translucent) p.translucent = Blending(p.surface);
+    return p.translucent;
+  }
   SDL_Surface*& sized = p.sizes[{dst.w, dst.h}];
   if (!sized) {
-    sized = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!sized) return nullptr;
-    SDL_BlendMode mode;
-    SDL_GetSurfaceBlendMode(p.surface, &mode);
-    SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(p.surface, nullptr, sized, nullptr);
-    SDL_SetSurfaceBlendMode(p.surface, mode);
-    SDL_SetSurfaceBlendMode(sized, mode);
+    SDL_Surface* whole = Blending(p.surface);
+    sized = whole ? SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (sized) {
+      SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+      SDL_BlitScaled(whole, nullptr, sized, nullptr);
+      SDL_SetSurfaceBlendMode(sized, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(whole);
   }
   return sized;
 }
@@ -284,15 +332,16 @@ SdlScreen::TextBlock& SdlScreen::Text(const ui::DrawOp& op) {
   if (texts_.size() > kTextCacheLimit) FlushTextCache();
   TextBlock block;
   if (TTF_Font* f = FontOf(op.font)) {
-    block.lineHeight = TTF_FontLineSkip(f);
-    auto measure = [f](const std::string& s) {
+    const TtfLibrary& ttf = *Ttf();
+    block.lineHeight = ttf.TTF_FontLineSkip(f);
+    auto measure = [f, &ttf](const std::string& s) {
       int w = 0, h = 0;
-      TTF_SizeUTF8(f, s.c_str(), &w, &h);
+      ttf.TTF_SizeUTF8(f, s.c_str(), &w, &h);
       return w;
     };
     for (const std::string& line : ui::WrapText(op.text, op.rect.width, measure)) {
       TextLine l{nullptr, 0, block.lineHeight};
-      if (!line.empty()) l.surface = TTF_RenderUTF8_Blended(f, line.c_str(), ToSdlColor(op.color));
+      if (!line.empty()) l.surface = ttf.TTF_RenderUTF8_Blended(f, line.c_str(), ToSdlColor(op.color));
       if (l.surface) {
         l.width = l.surface->w;
         l.height = l.surface->h;
@@ -525,6 +574,7 @@ void SdlScreen::Repaint(const std::vector<ui::DrawOp>& ops, const ui::Rect& area
 }
 
 std::int64_t SdlScreen::Show(std::vector<ui::DrawOp> ops) {
+  Ready();
   if (!Bind()) return 0;
   std::vector<ui::Rect> areas;
   if (repaintAll_)
@@ -539,6 +589,7 @@ std::int64_t SdlScreen::Show(std::vector<ui::DrawOp> ops) {
 }
 
 void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
+  Ready();
   if (!Bind()) return;
   Repaint(ops, kWholeCanvas);
   shown_ = ops;

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
+#include <thread>
 #include <vector>
 
 #include "shell/services.h"
@@ -30,6 +30,10 @@ class SdlScreen : public shell::DisplayModes {
   SdlScreen(std::string mediaFolder, bool windowed);
   ~SdlScreen() override;
   bool Open();  // false with a warning when no window can be made
+  // Makes ready, on a thread of its own, the fonts, texts and pictures that these steps need,
+  // so that the first picture finds them: the program's first screen is prepared while SDL
+  // connects to the display and opens the window.
+  void Preload(std::vector<ui::DrawOp> ops);
 
   // Shows the picture the steps paint: repaints the parts where they differ from the steps
   // shown last and sends only those to the screen. Returns how many window pixels were sent.
@@ -65,12 +69,23 @@ class SdlScreen : public shell::DisplayModes {
     int lineHeight = 0;
   };
   struct Picture {
-    SDL_Surface* surface = nullptr;  // null when the file cannot be read
+    // As the file holds it: a GIF keeps its palette and its transparent colour, a quarter of
+    // the memory of the same picture in 32 bits. Null when the file cannot be read.
+    SDL_Surface* surface = nullptr;
     // The picture drawn at another size, made once: a scaled copy cut off at a clip would be
     // sampled differently from a whole one, and a part repainted must match the whole.
     std::map<std::pair<int, int>, SDL_Surface*> sizes;
+    SDL_Surface* translucent = nullptr;  // a picture with a palette in 32 bits, to be drawn greyed
+  };
+  // One face per font file, set to the size of the text at hand: a face per size would read
+  // and hold the same file again for every size.
+  struct Face {
+    TTF_Font* font = nullptr;
+    int size = 0;
   };
 
+  void Ready();  // waits for the preloading; the caches are the caller's from here
+  void StartLibraries();
   bool Bind();
   void Repaint(const std::vector<ui::DrawOp>& ops, const ui::Rect& area);
   std::int64_t Send(const std::vector<ui::Rect>& areas, bool all);
@@ -91,6 +106,9 @@ class SdlScreen : public shell::DisplayModes {
   void Fill(int x, int y, int w, int h, ui::Color c);
   void FlushTextCache();
 
+  std::thread preload_;
+  bool librariesStarted_ = false;
+  bool hasText_ = false, hasPictures_ = false;
   std::string mediaFolder_;
   bool windowed_;
   int display_ = 0;
@@ -107,7 +125,8 @@ class SdlScreen : public shell::DisplayModes {
 
   std::map<std::string, Picture> pictures_;
   std::set<std::string> reported_;
-  std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
+  std::map<std::pair<std::string, bool>, std::string> fontFiles_;  // by family and boldness
+  std::map<std::string, Face> faces_;                                  // by file
   std::map<std::string, TextBlock> texts_;
 };
 

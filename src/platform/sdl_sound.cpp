@@ -1,11 +1,11 @@
 #include "platform/sdl_sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstdint>
 
+#include "platform/sdl_libraries.h"
 #include "shell/log.h"
 
 namespace platform {
@@ -30,21 +30,21 @@ void SdlSound::Open() {
 }
 
 void SdlSound::OpenDevice() {
-  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  std::string why = ok ? "" : SDL_GetError();
+  bool ok = Mixer() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  std::string why = ok ? "" : std::string(Mixer() ? "" : "cannot load SDL_mixer: ") + SDL_GetError();
   if (ok) {
-    Mix_Init(MIX_INIT_MP3);
-    ok = Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
+    Mixer()->Mix_Init(MIX_INIT_MP3);
+    ok = Mixer()->Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
     if (!ok) {
-      why = Mix_GetError();
-      Mix_Quit();
+      why = SDL_GetError();
+      Mixer()->Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
-      Mix_AllocateChannels(16);
+      Mixer()->Mix_AllocateChannels(16);
       // The mixer's own device: the one that is not stopped.
       for (SDL_AudioDeviceID id = 1; id < 32 && !device_; ++id)
         if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
-      if (gQuietEvent != static_cast<Uint32>(-1)) Mix_ChannelFinished(OnChannelFinished);
+      if (gQuietEvent != static_cast<Uint32>(-1)) Mixer()->Mix_ChannelFinished(OnChannelFinished);
     }
   }
   std::lock_guard lock(mutex_);
@@ -67,12 +67,12 @@ bool SdlSound::WaitOpen() {
 SdlSound::~SdlSound() {
   if (opener_.joinable()) opener_.join();
   if (state_ != State::Open) return;
-  Mix_HaltChannel(-1);
+  Mixer()->Mix_HaltChannel(-1);
   for (auto& [path, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
-  if (beep_) Mix_FreeChunk(beep_);
-  Mix_CloseAudio();
-  Mix_Quit();
+    if (chunk) Mixer()->Mix_FreeChunk(chunk);
+  if (beep_) Mixer()->Mix_FreeChunk(beep_);
+  Mixer()->Mix_CloseAudio();
+  Mixer()->Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -87,24 +87,24 @@ void SdlSound::Start(const std::string& file) {
   Mix_Chunk*& chunk = chunks_[file];
   if (!chunk) {
     SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-    chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
+    chunk = in ? Mixer()->Mix_LoadWAV_RW(in, 1) : nullptr;
     if (!chunk) {
       if (reported_.insert(file).second)
-        shell::Log::Warn("warning: cannot play " + file + ": " + (in ? Mix_GetError() : "no such file"));
+        shell::Log::Warn("warning: cannot play " + file + ": " + (in ? SDL_GetError() : "no such file"));
       return;
     }
   }
-  if (Mix_PlayChannel(-1, chunk, 0) < 0) {
+  if (Mixer()->Mix_PlayChannel(-1, chunk, 0) < 0) {
     // Every channel busy: make room rather than stay silent.
-    Mix_AllocateChannels(Mix_AllocateChannels(-1) + 8);
-    Mix_PlayChannel(-1, chunk, 0);
+    Mixer()->Mix_AllocateChannels(Mixer()->Mix_AllocateChannels(-1) + 8);
+    Mixer()->Mix_PlayChannel(-1, chunk, 0);
   }
 }
 
 void SdlSound::StopAll() {
   std::lock_guard lock(mutex_);
   pending_.clear();
-  if (state_ == State::Open) Mix_HaltChannel(-1);
+  if (state_ == State::Open) Mixer()->Mix_HaltChannel(-1);
 }
 
 }  // namespace platform
@@ -124,7 +124,7 @@ void SdlSound::Beep() {
   if (!beep_) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&freq, &format, &channels) || format != AUDIO_S16SYS) return;
+    if (!Mixer()->Mix_QuerySpec(&freq, &format, &channels) || format != AUDIO_S16SYS) return;
     const int frames = freq * 15 / 100;  // 150 ms
     beepSamples_.resize(static_cast<size_t>(frames) * channels * sizeof(std::int16_t));
     auto* out = reinterpret_cast<std::int16_t*>(beepSamples_.data());
@@ -134,17 +134,17 @@ void SdlSound::Beep() {
       const auto v = static_cast<std::int16_t>(9000 * envelope * std::sin(2 * M_PI * 880 * t));
       for (int c = 0; c < channels; ++c) *out++ = v;
     }
-    beep_ = Mix_QuickLoad_RAW(beepSamples_.data(), static_cast<Uint32>(beepSamples_.size()));
+    beep_ = Mixer()->Mix_QuickLoad_RAW(beepSamples_.data(), static_cast<Uint32>(beepSamples_.size()));
     if (!beep_) return;
   }
   Wake();
-  Mix_PlayChannel(-1, beep_, 0);
+  Mixer()->Mix_PlayChannel(-1, beep_, 0);
 }
 
 void SdlSound::HandleEvent(const void* ev) {
   if (static_cast<const SDL_Event*>(ev)->type != gQuietEvent || !gQuietEvent) return;
   std::lock_guard lock(mutex_);
-  if (state_ == State::Open && device_ && !paused_ && Mix_Playing(-1) == 0) {
+  if (state_ == State::Open && device_ && !paused_ && Mixer()->Mix_Playing(-1) == 0) {
     SDL_PauseAudioDevice(device_, 1);
     paused_ = true;
   }

@@ -26,7 +26,8 @@ struct Painter {
   }
 
   void Control(const ui::Control& c, int ox, int oy, const Rect& parentClip) {
-    if (!c.visible) return;
+    // A window is painted as it looks when shown, also before it is.
+    if (!c.visible && c.kind != Kind::Window) return;
     Rect r{ToPixels(ox + c.rect.left), ToPixels(oy + c.rect.top), ToPixels(c.rect.width),
            ToPixels(c.rect.height)};
     switch (c.kind) {

@@ -35,6 +35,7 @@ struct DrawOp {
 };
 
 std::vector<DrawOp> Paint(const Desktop& desktop);
+// The window as it looks when shown, whether it is shown yet or not.
 std::vector<DrawOp> PaintWindow(const Window& window, const Control* held = nullptr);
 
 // The canvas pixels a step may change; empty when it draws nothing. Only the drawing layer
