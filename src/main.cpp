@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "platform/sdl_screen.h"
 #include "platform/sdl_sound.h"
+#include "rating/class_board.h"
 #include "rating/form12.h"
 #include "shell/class_commands.h"
 #include "shell/log.h"
@@ -119,11 +120,13 @@ int main(int argc, char** argv) {
     platform::ClassFiles files(platform::IniStore::DefaultRoot());
     return shell::RunClassCommand(args, files, WriteExport, std::cout, std::cerr);
   }
-  bool windowed = false;
+  bool windowed = false, teacher = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--windowed") {
       windowed = true;
+    } else if (a == "--teacher") {
+      teacher = true;
     } else if (a == "--verbose") {
       shell::Log::SetVerbose(true);
     } else if (a == "--help") {
@@ -163,9 +166,10 @@ int main(int argc, char** argv) {
     shell::NullDisplayModes fixedDisplay;
     platform::IniStore store(platform::IniStore::DefaultRoot());
     shell::Log::Event("settings " + store.FileOf(shell::kAppTitle));
+    platform::ClassFiles classFiles(platform::IniStore::DefaultRoot());
     shell::ClockRandom random;
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
-                             &store, &random, &sound, media};
+                             &store, &random, &sound, media, &classFiles};
 
     ui::Desktop desktop;
     shell::Module1 module(desktop, services);
@@ -194,6 +198,10 @@ int main(int argc, char** argv) {
     sound.Open();
     frmUvod.Load();
     desktop.Show(frmUvod);
+    if (teacher)
+      desktop.Show(desktop.Create<rating::ClassBoard>(module));
+    else
+      frmUvod.SignInAtStart();
     gRunning = &module;
     std::atexit(SaveOnExit);
 

@@ -16,7 +16,8 @@ const char kClassUsageText[] =
     "  --remove-pupil N\n"
     "               remove pupil N from the class; the pupil's ratings file is kept\n"
     "  --export-ratings FILE\n"
-    "               write the class's ratings to FILE as CSV for a spreadsheet\n";
+    "               write the class's ratings to FILE as CSV for a spreadsheet\n"
+    "  --teacher    open the board of the whole class, behind a multiplication\n";
 
 namespace {
 

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "rating/class_board.h"
+
+namespace {
+
+using ui::colors::kGreen, ui::colors::kRed;
+
+struct ClassBoardTest : ::testing::Test {
+  fakes::World w;
+  rating::ClassBoard* board = nullptr;
+  void Open() {
+    board = &w.desktop.Create<rating::ClassBoard>(w.module);
+    w.desktop.Show(*board);
+  }
+  void Type(const std::string& keys) {
+    for (char k : keys) w.desktop.KeyDown(k == '\n' ? ui::keys::kEnter : k);
+  }
+};
+
+// Random numbers that draw the digits a and b (two to nine).
+double Draw(int d) { return (d - 2 + 0.5) / 8; }
+
+TEST_F(ClassBoardTest, TheGateAsksAProductOfTwoDigitsAndAWrongAnswerGetsAnotherOne) {
+  w.random.values = {Draw(7), Draw(8), Draw(3), Draw(9)};
+  Open();
+  EXPECT_EQ(board->lQuestion->caption, "Pro učitele: kolik je 7 × 8?");
+  Type("54\n");
+  EXPECT_FALSE(board->open());
+  EXPECT_TRUE(board->lWrong->visible);
+  EXPECT_EQ(board->lQuestion->caption, "Pro učitele: kolik je 3 × 9?");
+  EXPECT_EQ(board->lAnswer->caption, "");
+  // By mouse: digits, a slip cleared, OK.
+  for (ui::Control* k : {board->key[5], board->cClear, board->key[2], board->key[7], board->key[1]})
+    fakes::ClickOn(w.desktop, *k);
+  EXPECT_EQ(board->lAnswer->caption, "27") << "two digits at most";
+  fakes::ClickOn(w.desktop, *board->cOk);
+  EXPECT_TRUE(board->open());
+  EXPECT_FALSE(board->fGate->visible);
+  w.desktop.KeyDown(ui::keys::kEscape);
+  EXPECT_TRUE(w.module.finished());
+  EXPECT_EQ(w.store.writes, 0);
+}
+
+TEST_F(ClassBoardTest, EachPupilARowOfFortyMarksGreenRedOrEmpty) {
+  w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}, {"2", ""}, {"3", "cat Petr"}};
+  w.pupils.ratings[1].data["Tulimora/1.1"] = {{"t11", "1"}, {"t12", "0"}, {"t104", "1"}};
+  w.pupils.ratings[3].data["Tulimora/1.1"] = {{"t11", "0"}, {"t12", ""}};
+  w.random.values = {Draw(2), Draw(2)};
+  Open();
+  Type("4\n");
+  ASSERT_TRUE(board->open());
+  ASSERT_EQ(board->rows.size(), 2u);
+  auto marks = [&](size_t r) {
+    std::string s;
+    for (int t = 1; t <= 10; ++t)
+      for (int g = 1; g <= 4; ++g) {
+        const ui::Color c = board->rows[r].mark[t][g]->fillColor;
+        s += c == kGreen ? 'G' : c == kRed ? 'R' : '.';
+      }
+    return s;
+  };
+  EXPECT_EQ(marks(0), "GR" + std::string(37, '.') + "G");
+  EXPECT_EQ(marks(1), "R" + std::string(39, '.'));
+  EXPECT_EQ(board->rows[0].name->caption, "Anička");
+  EXPECT_EQ(board->rows[1].picture->picture, "pupils/cat.png");
+  // Themes side by side, each a group of four, all within the screen.
+  EXPECT_LT(board->rows[0].mark[1][4]->rect.left, board->rows[0].mark[2][1]->rect.left);
+  EXPECT_LE(board->rows[0].mark[10][4]->rect.left + board->rows[0].mark[10][4]->rect.width,
+            ui::kCanvasWidth * ui::kTwipsPerPixel);
+}
+
+}  // namespace
