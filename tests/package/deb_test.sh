@@ -82,7 +82,10 @@ for size in 48 128 256; do
 done
 
 # ---- started by the menu entry's command, from the installed tree only
-command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app.desktop")
+# The entry's own command; its action opens the teacher's screen.
+command=$(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' "$root/usr/share/applications/$app.desktop")
+sed -n '/^\[Desktop Action teacher\]/,/^\[/ s/^Exec=//p' "$root/usr/share/applications/$app.desktop" |
+  grep -q -x "tulimora --teacher" || fail "the desktop entry has no action for the teacher's screen"
 config=$work/config
 mkdir -p "$config/Tulimora"
 printf '[1.1]\nt11=1\nt23=0\n' >"$config/Tulimora/settings.ini"

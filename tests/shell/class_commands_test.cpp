@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "fakes.h"
+#include "faults/program_run.h"
 #include "shell/class_commands.h"
 
 namespace {
@@ -163,6 +164,33 @@ TEST(ClassCommandLine, TheProgramSetsUpAClassAndExitsWithTheCodes) {
   EXPECT_EQ(run({"--export-ratings", (config / "no/such/folder.csv").string()}, &output), 9);
   EXPECT_EQ(output, "tulimora: cannot write " + (config / "no/such/folder.csv").string() + ": No such file or directory\n");
   EXPECT_EQ(run({"--remove-pupil", "x"}), 2);
+  fs::remove_all(config);
+}
+
+// The real program, started as a child's session and as the teacher's: the sign-in screen
+// only where the class has pupils, the teacher's screen when asked for.
+TEST(ClassCommandLine, TheProgramStartsOnTheSignInScreenOnlyWithAClass) {
+  const fs::path config = fs::temp_directory_path() / ("tulimora-start-" + std::to_string(::getpid()));
+  fs::remove_all(config);
+  struct Case {
+    std::string classIni;
+    std::vector<std::string> args;
+    std::string shown, notShown;
+  } cases[] = {
+      {"", {"--windowed", "--verbose"}, "show frmUvod\n", "frmSignIn"},
+      {"[pupils]\n1=\n", {"--windowed", "--verbose"}, "show frmUvod\n", "frmSignIn"},
+      {"[pupils]\n1=fox Anna\n", {"--windowed", "--verbose"}, "show frmSignIn\n", "frmTeacher"},
+      {"[pupils]\n1=fox Anna\n", {"--windowed", "--verbose", "--teacher"}, "show frmTeacher\n", "frmSignIn"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(config);
+    fs::create_directories(config / "Tulimora");
+    if (!c.classIni.empty()) std::ofstream(config / "Tulimora/class.ini") << c.classIni;
+    faults::Program program(faults::Headless(config), c.args);
+    EXPECT_TRUE(program.WaitFor(c.shown)) << program.log();
+    EXPECT_EQ(program.End(SIGTERM), 0);
+    EXPECT_EQ(program.log().find(c.notShown), std::string::npos) << program.log();
+  }
   fs::remove_all(config);
 }
 
