@@ -1,8 +1,9 @@
 #!/bin/bash
 # Checks that media/ holds every file the program reads, each at its size,
 # and that every clip is a mono MP3 of a plausible length without clipping,
-# all of them about equally loud; the same for the pupils' pictures and
-# their spoken names listed in pupils.tsv.
+# all of them about equally loud, each help clip within its step of the
+# tour; the same for the pupils' pictures and their spoken names listed in
+# pupils.tsv.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 media=${1:-$here/../../media}
@@ -68,6 +69,18 @@ while IFS=$'\t' read -r file kind text _; do
     awk -v p="$peak" 'BEGIN{exit !(p < 0.99)}' || bad "$file peaks at $peak"
 done < "$here/clips.tsv"
 [ "$count" = 35 ] || bad "clips.tsv lists $count clips, not 35"
+
+# The help tour moves its arrow on after a fixed time, so each help clip must
+# have stopped talking by then; its last 0.15 s are silence (end pad and the
+# encoder's padding) and may overlap the next.
+for pair in spustit:1.8 napov:3.9 opak:1.8 hraznovu:1.8 vybrat:1.8 hodno:3.0 konec:1.5; do
+    name=${pair%%:*} limit=${pair#*:}
+    f=$media/sound/read/$name.mp3
+    [ -f "$f" ] || continue
+    d=$(soxi -D "$f")
+    awk -v d="$d" -v l="$limit" 'BEGIN{exit !(d - 0.15 <= l)}' \
+        || bad "help clip read/$name.mp3 lasts $d s, longer than its $limit s"
+done
 
 # The pupils' pictures (96x96 with alpha) and their names (one word each),
 # exactly those listed in pupils.tsv.

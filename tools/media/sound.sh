@@ -27,29 +27,53 @@ level() { # in.wav out.wav
     /usr/bin/python3 "$here/loudness.py" --level $LOUDNESS $CEILING "$1" "$2"
 }
 
-# Speak one Czech text (UTF-8) into a trimmed, evened, levelled mono WAV.
-speak() { # text out.wav [speed]
+# Where the sound of a raw Festival WAV starts and ends, with a margin kept
+# on either side: prints "from to" in seconds for sox's trim. The ends are
+# where the sound first and last stays above 0.3 % of full scale for 20 ms;
+# but the faint release of a k, p or t that opens or closes a word lies
+# below that threshold (the k of "Klikni", 5 to 40 ms before the l; the k
+# of "šnek" after the e), so LEAD s before and TAIL s after them are kept
+# as well, faded in and out (fade h 0.02 in even()). One way for every
+# spoken clip, sentences, praise and single words alike.
+LEAD=0.06
+TAIL=0.04
+ends() { # raw.wav
+    sox "$1" "$work/lead.wav" silence 1 0.02 0.3%
+    sox "$1" "$work/tail.wav" reverse silence 1 0.02 0.3% reverse
+    awk -v all="$(soxi -D "$1")" -v lead="$(soxi -D "$work/lead.wav")" \
+        -v tail="$(soxi -D "$work/tail.wav")" -v before=$LEAD -v after=$TAIL \
+        'BEGIN { f = all - lead - before; t = tail + after
+                 printf "%.4f %.4f\n", (f < 0 ? 0 : f), (t > all ? all : t) }'
+}
+
+# Speak one Czech text (UTF-8) into a trimmed, evened, levelled mono WAV,
+# at a tempo (1 = as Festival speaks it).
+speak() { # text out.wav [tempo]
     printf '%s\n' "$1" | iconv -f utf-8 -t iso-8859-2 \
         | text2wave -eval "($VOICE)" -o "$work/raw.wav"
-    # Cut the silence at both ends and even out the loudness a little.
-    local tempo=()
-    [ "${3:-1}" = 1 ] || tempo=(tempo -s "$3")
-    sox "$work/raw.wav" -c 1 -r $RATE "$work/even.wav" \
-        silence 1 0.02 0.3% reverse silence 1 0.02 0.3% reverse \
+    even "$work/raw.wav" "${3:-1}"
+    level "$work/even.wav" "$2"
+}
+
+# The ends of a raw WAV cut as ends() finds them, faded in and out, the
+# tempo changed if asked, the loudness evened out a little (compressor),
+# silence padded at both ends: $work/even.wav, mono at RATE.
+even() { # raw.wav tempo
+    local from to tempo=()
+    read -r from to < <(ends "$1")
+    [ "$2" = 1 ] || tempo=(tempo -s "$2")
+    sox "$1" -c 1 -r $RATE "$work/even.wav" \
+        trim "$from" "=$to" fade h 0.02 -0 0.02 \
         "${tempo[@]}" gain -10 \
         compand 0.01,0.20 -60,-60,-30,-18,-10,-9,0,-6 0 -90 0.01 \
         pad 0.05 0.10
-    level "$work/even.wav" "$2"
 }
 
 # The name of a pupil's picture: one word, spoken as a sentence of its own
 # ("Liška."). Alone, dita says a short word very quickly ("pes" in a quarter
-# of a second), so Festival stretches its sounds by NAME_STRETCH. The ends
-# are found as speak() finds them, but a margin of the raw sound is kept
-# before and after them (faded in and out): the faint release of a k, p or t
-# at either end of a word lies below the threshold ("klíč", "šnek"), and a
-# word said alone cannot spare its first or last sound. Compressed as in
-# speak(), levelled, and made an MP3 as every clip.
+# of a second), so Festival stretches its sounds by NAME_STRETCH. Its ends
+# are cut, with their margins, and it is compressed as every spoken clip
+# (even()), then levelled and made an MP3 as every clip.
 # A clip of one word lasts under a second, so the few 400 ms blocks it is
 # measured by and the encoder's padding move its loudness by up to 1.5 LU
 # (the MP3 of "strom" came out at -19.1 LUFS); so the name is measured as
@@ -63,17 +87,8 @@ say_name() { # word out.mp3
     printf '%s.\n' "$1" | iconv -f utf-8 -t iso-8859-2 \
         | text2wave -eval "($VOICE)" -eval "(Parameter.set 'Duration_Stretch $NAME_STRETCH)" \
             -o "$work/raw.wav"
-    sox "$work/raw.wav" "$work/lead.wav" silence 1 0.02 0.3%
-    sox "$work/raw.wav" "$work/tail.wav" reverse silence 1 0.02 0.3% reverse
-    local from to target=$LOUDNESS pass got
-    read -r from to < <(awk -v all="$(soxi -D "$work/raw.wav")" \
-        -v lead="$(soxi -D "$work/lead.wav")" -v tail="$(soxi -D "$work/tail.wav")" \
-        'BEGIN { f = all - lead - 0.06; t = tail + 0.04
-                 printf "%.4f %.4f\n", (f < 0 ? 0 : f), (t > all ? all : t) }')
-    sox "$work/raw.wav" -c 1 -r $RATE "$work/even.wav" \
-        trim "$from" "=$to" fade h 0.02 -0 0.02 gain -10 \
-        compand 0.01,0.20 -60,-60,-30,-18,-10,-9,0,-6 0 -90 0.01 \
-        pad 0.05 0.10
+    local target=$LOUDNESS pass got
+    even "$work/raw.wav" 1
     for pass in 1 2 3 4; do
         /usr/bin/python3 "$here/loudness.py" --level "$target" $CEILING "$work/even.wav" "$work/name.wav"
         to_mp3 "$work/name.wav" "$2"
