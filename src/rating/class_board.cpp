@@ -3,6 +3,8 @@
 #include "shell/pupil_class.h"
 #include "ui/desktop.h"
 
+#include <utility>
+
 namespace rating {
 
 namespace {
@@ -97,7 +99,100 @@ void ClassBoard::OkClick() {
   }
   fGate->visible = false;
   BuildBoard();
+  BuildActions();
   fBoard->visible = true;
+}
+
+void ClassBoard::BuildActions() {
+  cReset = &fBoard->Add(ui::Kind::Button, "cReset", {240, 10560, 3600, 600});
+  cReset->caption = "Vynulovat hodnocení žáka";
+  cRemove = &fBoard->Add(ui::Kind::Button, "cRemove", {4080, 10560, 3600, 600});
+  cRemove->caption = "Odebrat žáka ze třídy";
+  for (ui::Control* b : {cReset, cRemove}) {
+    b->backColor = kFace;
+    b->font = {"Microsoft Sans Serif", 9.75, true};
+    b->enabled = false;
+  }
+  cReset->onClick = [this] { ResetClick(); };
+  cRemove->onClick = [this] { RemoveClick(); };
+  lProblem = &fBoard->Add(ui::Kind::Label, "lProblem", {7920, 10620, 5760, 600});
+  lProblem->Text("", 0xFF80FF, {"Microsoft Sans Serif", 9.75, true}, ui::Align::Left, true);
+
+  fConfirm = &fBoard->Add(ui::Kind::Frame, "fConfirm", {4080, 3600, 7200, 2880});
+  fConfirm->backColor = kPanel;
+  fConfirm->border = true;
+  fConfirm->visible = false;
+  lConfirm = &fConfirm->Add(ui::Kind::Label, "lConfirm", {240, 240, 6720, 1200});
+  lConfirm->Text("", kYellow, {"Microsoft Sans Serif", 12, true}, ui::Align::Center, true);
+  cAno = &fConfirm->Add(ui::Kind::Button, "cAno", {720, 1680, 2400, 720});
+  cAno->caption = "Ano";
+  cNe = &fConfirm->Add(ui::Kind::Button, "cNe", {4080, 1680, 2400, 720});
+  cNe->caption = "Ne";
+  for (ui::Control* b : {cAno, cNe}) {
+    b->backColor = kFace;
+    b->font = {"Microsoft Sans Serif", 14, true};
+  }
+  cAno->onClick = [this] { YesClick(); };
+  cNe->onClick = [this] { NoClick(); };
+}
+
+void ClassBoard::SelectPupil(size_t row) {
+  if (fConfirm->visible || row >= rows.size() || !rows[row].name->visible) return;
+  for (size_t r = 0; r < rows.size(); ++r) rows[r].name->foreColor = r == row ? kYellow : 0xFFFFFF;
+  selected_ = static_cast<int>(row);
+  cReset->enabled = cRemove->enabled = true;
+  lProblem->caption.clear();
+}
+
+void ClassBoard::ResetClick() {
+  if (selected_ < 0) return;
+  pending_ = Pending::Reset;
+  lConfirm->caption = "Opravdu vynulovat všechna hodnocení žáka " + rows[selected_].name->caption + "?";
+  fConfirm->visible = true;
+  SetFocus(*cNe);
+}
+
+void ClassBoard::RemoveClick() {
+  if (selected_ < 0) return;
+  pending_ = Pending::Remove;
+  lConfirm->caption = "Opravdu odebrat žáka " + rows[selected_].name->caption +
+                      " ze třídy? Jeho hodnocení zůstane uloženo.";
+  fConfirm->visible = true;
+  SetFocus(*cNe);
+}
+
+void ClassBoard::NoClick() {
+  fConfirm->visible = false;
+  pending_ = Pending::None;
+}
+
+void ClassBoard::Problem(const std::string& text) { lProblem->caption = text; }
+
+void ClassBoard::YesClick() {
+  fConfirm->visible = false;
+  const Pending what = std::exchange(pending_, Pending::None);
+  shell::ClassFiles* files = m_.services().pupils;
+  if (selected_ < 0 || !files) return;
+  PupilRow& row = rows[static_cast<size_t>(selected_)];
+  if (what == Pending::Reset) {
+    std::vector<std::pair<std::string, std::string>> zeros;
+    for (int t = 1; t <= 10; ++t)
+      for (int g = 1; g <= 4; ++g) zeros.emplace_back("t" + std::to_string(t) + std::to_string(g), "0");
+    if (!files->Ratings(row.number).WriteSection(shell::kAppTitle, shell::SettingsSection(), zeros))
+      return Problem("Hodnocení nelze uložit; nic se nezměnilo.");
+    for (int t = 1; t <= 10; ++t)
+      for (int g = 1; g <= 4; ++g) row.mark[t][g]->fillColor = kRed;
+  } else if (what == Pending::Remove) {
+    shell::ClassList list(files->List());
+    if (auto outcome = list.Remove(row.number); !outcome)
+      return Problem(outcome.problem == shell::ClassProblem::NoSuchPupil ? "Tento žák už ve třídě není."
+                                                                           : "Seznam třídy nelze uložit; nic se nezměnilo.");
+    row.picture->visible = row.name->visible = false;
+    for (int t = 1; t <= 10; ++t)
+      for (int g = 1; g <= 4; ++g) row.mark[t][g]->visible = false;
+    selected_ = -1;
+    cReset->enabled = cRemove->enabled = false;
+  }
 }
 
 void ClassBoard::BuildBoard() {
@@ -129,6 +224,8 @@ void ClassBoard::BuildBoard() {
     row.picture->stretch = true;
     row.name = &fBoard->Add(ui::Kind::Label, "lPupil", {kNameLeft, top + 15, kNameWidth, kPictureSize}, p.number);
     row.name->Text(p.name, 0xFFFFFF, {"Microsoft Sans Serif", 9.75, true}, ui::Align::Left, true);
+    const size_t index = rows.size();
+    row.picture->onClick = row.name->onClick = [this, index] { SelectPupil(index); };
     auto cells = files->Ratings(p.number).ReadSection(shell::kAppTitle, shell::SettingsSection());
     for (int t = 1; t <= 10; ++t)
       for (int g = 1; g <= 4; ++g) {

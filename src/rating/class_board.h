@@ -19,6 +19,12 @@ class ClassBoard : public ui::Window {
   void DigitClick(int digit);
   void ClearClick();
   void OkClick();
+  // One pupil's row chosen, for the buttons beneath the board.
+  void SelectPupil(size_t row);
+  void ResetClick();
+  void RemoveClick();
+  void YesClick();
+  void NoClick();
   bool open() const { return fBoard->visible; }
   int a() const { return a_; }
   int b() const { return b_; }
@@ -40,14 +46,26 @@ class ClassBoard : public ui::Window {
     std::array<std::array<ui::Control*, 5>, 11> mark{};  // [theme][game]
   };
   std::vector<PupilRow> rows;
+  ui::Control* cReset = nullptr;   // one pupil's ratings to "0", after a confirmation
+  ui::Control* cRemove = nullptr;  // one pupil out of the class, the ratings file kept
+  ui::Control* fConfirm = nullptr;
+  ui::Control* lConfirm = nullptr;
+  ui::Control* cAno = nullptr;
+  ui::Control* cNe = nullptr;
+  ui::Control* lProblem = nullptr;
   ui::Control* Command4 = nullptr;  // end
+  int selected() const { return selected_; }
 
  private:
   void NewQuestion();
   void BuildBoard();
+  void BuildActions();
+  void Problem(const std::string& text);
 
   shell::Module1& m_;
   int a_ = 0, b_ = 0;
+  int selected_ = -1;  // a row of `rows`
+  enum class Pending { None, Reset, Remove } pending_ = Pending::None;
 };
 
 }  // namespace rating

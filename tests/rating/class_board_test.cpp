@@ -71,4 +71,54 @@ TEST_F(ClassBoardTest, EachPupilARowOfFortyMarksGreenRedOrEmpty) {
             ui::kCanvasWidth * ui::kTwipsPerPixel);
 }
 
+// A pupil chosen by a click on the row; reset and removal each asked once more, as the board
+// asks before its reset, and "Ne" changes nothing.
+TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation) {
+  w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}, {"3", "cat Petr"}};
+  w.pupils.ratings[1].data["Tulimora/1.1"] = {{"t11", "1"}};
+  w.pupils.ratings[3].data["Tulimora/1.1"] = {{"t11", "1"}, {"t12", "0"}};
+  w.random.values = {Draw(3), Draw(3)};
+  Open();
+  Type("9\n");
+  ASSERT_TRUE(board->open());
+  EXPECT_FALSE(board->cReset->enabled || board->cRemove->enabled);
+  fakes::ClickOn(w.desktop, *board->rows[1].name);
+  EXPECT_EQ(board->selected(), 1);
+  EXPECT_EQ(board->rows[1].name->foreColor, ui::colors::kYellow);
+
+  fakes::ClickOn(w.desktop, *board->cReset);
+  EXPECT_TRUE(board->fConfirm->visible);
+  EXPECT_EQ(board->lConfirm->caption, "Opravdu vynulovat všechna hodnocení žáka Petr?");
+  fakes::ClickOn(w.desktop, *board->cNe);
+  EXPECT_FALSE(board->fConfirm->visible);
+  EXPECT_EQ(w.pupils.ratings[3].writes, 0);
+  fakes::ClickOn(w.desktop, *board->cReset);
+  fakes::ClickOn(w.desktop, *board->cAno);
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g) {
+      EXPECT_EQ(w.pupils.ratings[3].Get("t" + std::to_string(t) + std::to_string(g)), "0");
+      EXPECT_EQ(board->rows[1].mark[t][g]->fillColor, kRed);
+    }
+  EXPECT_EQ(w.pupils.ratings[1].Get("t11"), "1");
+  EXPECT_EQ(board->rows[0].mark[1][1]->fillColor, kGreen);
+
+  fakes::ClickOn(w.desktop, *board->rows[0].picture);
+  fakes::ClickOn(w.desktop, *board->cRemove);
+  EXPECT_EQ(board->lConfirm->caption, "Opravdu odebrat žáka Anička ze třídy? Jeho hodnocení zůstane uloženo.");
+  fakes::ClickOn(w.desktop, *board->cAno);
+  EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"],
+            (std::map<std::string, std::string>{{"1", ""}, {"3", "cat Petr"}}));
+  EXPECT_FALSE(board->rows[0].name->visible || board->rows[0].mark[1][1]->visible);
+  EXPECT_EQ(w.pupils.ratings[1].writes, 0) << "the removed pupil's ratings stay";
+  EXPECT_FALSE(board->cReset->enabled || board->cRemove->enabled);
+
+  // A store that cannot be written: the teacher is told, and the marks stay.
+  fakes::ClickOn(w.desktop, *board->rows[1].name);
+  w.pupils.ratings[3].unwritable = true;
+  w.pupils.ratings[3].data["Tulimora/1.1"]["t11"] = "1";
+  fakes::ClickOn(w.desktop, *board->cReset);
+  fakes::ClickOn(w.desktop, *board->cAno);
+  EXPECT_EQ(board->lProblem->caption, "Hodnocení nelze uložit; nic se nezměnilo.");
+}
+
 }  // namespace
