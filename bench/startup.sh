@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb with a window manager and prints, over several runs, the
-# median time from exec to the first presented frame of the menu, the peak resident memory and
-# the CPU share over 10 s idle on the menu. Needs xvfb and openbox (apt-get install xvfb openbox).
+# Starts the real program and the least SDL program beside it under Xvfb with a window manager
+# and prints the first frame, peak memory and CPU shares of both next to their targets (see
+# bench/startup.py). Needs xvfb, openbox, xdotool, imagemagick and a C compiler with libsdl2-dev.
 # Usage: bench/startup.sh [runs]   (the program must be built in build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
