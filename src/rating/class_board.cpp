@@ -1,6 +1,7 @@
 #include "rating/class_board.h"
 
 #include "shell/pupil_class.h"
+#include "shell/pupil_pictures.h"
 #include "ui/desktop.h"
 
 #include <utility>
@@ -108,15 +109,35 @@ void ClassBoard::BuildActions() {
   cReset->caption = "Vynulovat hodnocení žáka";
   cRemove = &fBoard->Add(ui::Kind::Button, "cRemove", {4080, 10560, 3600, 600});
   cRemove->caption = "Odebrat žáka ze třídy";
-  for (ui::Control* b : {cReset, cRemove}) {
+  cPicture = &fBoard->Add(ui::Kind::Button, "cPicture", {7920, 10560, 3600, 600});
+  cPicture->caption = "Změnit obrázek žáka";
+  for (ui::Control* b : {cReset, cRemove, cPicture}) {
     b->backColor = kFace;
     b->font = {"Microsoft Sans Serif", 9.75, true};
     b->enabled = false;
   }
   cReset->onClick = [this] { ResetClick(); };
   cRemove->onClick = [this] { RemoveClick(); };
-  lProblem = &fBoard->Add(ui::Kind::Label, "lProblem", {7920, 10620, 5760, 600});
+  cPicture->onClick = [this] { PictureClick(); };
+  lProblem = &fBoard->Add(ui::Kind::Label, "lProblem", {240, 10080, 13440, 400});
   lProblem->Text("", 0xFF80FF, {"Microsoft Sans Serif", 9.75, true}, ui::Align::Left, true);
+
+  // Eight pictures a row, each as large as on the sign-in screen.
+  fPictures = &fBoard->Add(ui::Kind::Frame, "fPictures", {480, 1440, 14400, 8700});
+  fPictures->backColor = kPanel;
+  fPictures->border = true;
+  fPictures->visible = false;
+  for (size_t i = 0; i < shell::kPupilPictures.size(); ++i) {
+    const int left = 240 + static_cast<int>(i % 8) * 1740, top = 240 + static_cast<int>(i / 8) * 2100;
+    ui::Control& p = fPictures->Add(ui::Kind::Button, "freePicture", {left + 30, top, 1680, 1680}, static_cast<int>(i));
+    p.picture = "pupils/" + std::string(shell::kPupilPictures[i].id) + ".png";
+    p.backColor = 0x008000;
+    p.onClick = [this, i] { NewPictureClick(static_cast<int>(i)); };
+    ui::Control& n = fPictures->Add(ui::Kind::Label, "freeName", {left, top + 1725, 1740, 330}, static_cast<int>(i));
+    n.Text(std::string(shell::kPupilPictures[i].name), 0xFFFFFF, {"Microsoft Sans Serif", 9.75, true},
+           ui::Align::Center, true);
+    freePicture.push_back(&p);
+  }
 
   fConfirm = &fBoard->Add(ui::Kind::Frame, "fConfirm", {4080, 3600, 7200, 2880});
   fConfirm->backColor = kPanel;
@@ -137,10 +158,10 @@ void ClassBoard::BuildActions() {
 }
 
 void ClassBoard::SelectPupil(size_t row) {
-  if (fConfirm->visible || row >= rows.size() || !rows[row].name->visible) return;
+  if (fConfirm->visible || fPictures->visible || row >= rows.size() || !rows[row].name->visible) return;
   for (size_t r = 0; r < rows.size(); ++r) rows[r].name->foreColor = r == row ? kYellow : 0xFFFFFF;
   selected_ = static_cast<int>(row);
-  cReset->enabled = cRemove->enabled = true;
+  cReset->enabled = cRemove->enabled = cPicture->enabled = true;
   lProblem->caption.clear();
 }
 
@@ -159,6 +180,37 @@ void ClassBoard::RemoveClick() {
                       " ze třídy? Jeho hodnocení zůstane uloženo.";
   fConfirm->visible = true;
   SetFocus(*cNe);
+}
+
+void ClassBoard::PictureClick() {
+  shell::ClassFiles* files = m_.services().pupils;
+  if (selected_ < 0 || !files) return;
+  shell::ClassList list(files->List());
+  if (!list.Read()) return Problem("Seznam třídy nelze přečíst.");
+  // A picture is offered when nobody else has it; the pupil's own is shown chosen.
+  const int number = rows[static_cast<size_t>(selected_)].number;
+  for (size_t i = 0; i < freePicture.size(); ++i) {
+    const std::string_view id = shell::kPupilPictures[i].id;
+    bool taken = false, own = false;
+    for (const auto& p : list.pupils())
+      if (p.picture == id) (p.number == number ? own : taken) = true;
+    freePicture[i]->enabled = !taken;
+    freePicture[i]->backColor = own ? kYellow : 0x008000;
+  }
+  fPictures->visible = true;
+}
+
+void ClassBoard::NewPictureClick(int i) {
+  fPictures->visible = false;
+  shell::ClassFiles* files = m_.services().pupils;
+  if (selected_ < 0 || !files) return;
+  PupilRow& row = rows[static_cast<size_t>(selected_)];
+  const std::string id(shell::kPupilPictures[static_cast<size_t>(i)].id);
+  shell::ClassList list(files->List());
+  if (auto outcome = list.ChangePicture(row.number, id); !outcome)
+    return Problem(outcome.problem == shell::ClassProblem::PictureTaken ? "Tento obrázek už má jiný žák."
+                                                                        : "Seznam třídy nelze uložit; nic se nezměnilo.");
+  row.picture->picture = "pupils/" + id + ".png";
 }
 
 void ClassBoard::NoClick() {
@@ -191,7 +243,7 @@ void ClassBoard::YesClick() {
     for (int t = 1; t <= 10; ++t)
       for (int g = 1; g <= 4; ++g) row.mark[t][g]->visible = false;
     selected_ = -1;
-    cReset->enabled = cRemove->enabled = false;
+    cReset->enabled = cRemove->enabled = cPicture->enabled = false;
   }
 }
 

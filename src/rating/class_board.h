@@ -24,6 +24,9 @@ class ClassBoard : public ui::Window {
   void ResetClick();
   void RemoveClick();
   void YesClick();
+  // The pictures no other pupil has, to choose the chosen pupil's new one from.
+  void PictureClick();
+  void NewPictureClick(int i);
   void NoClick();
   bool open() const { return fBoard->visible; }
   int a() const { return a_; }
@@ -48,6 +51,9 @@ class ClassBoard : public ui::Window {
   std::vector<PupilRow> rows;
   ui::Control* cReset = nullptr;   // one pupil's ratings to "0", after a confirmation
   ui::Control* cRemove = nullptr;  // one pupil out of the class, the ratings file kept
+  ui::Control* cPicture = nullptr;  // another picture for one pupil
+  ui::Control* fPictures = nullptr;
+  std::vector<ui::Control*> freePicture;  // in fPictures, by the index of kPupilPictures
   ui::Control* fConfirm = nullptr;
   ui::Control* lConfirm = nullptr;
   ui::Control* cAno = nullptr;

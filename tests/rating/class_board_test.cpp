@@ -112,6 +112,21 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   EXPECT_EQ(w.pupils.ratings[1].writes, 0) << "the removed pupil's ratings stay";
   EXPECT_FALSE(board->cReset->enabled || board->cRemove->enabled);
 
+  // Another picture for Petr: the pictures of others are not offered, his own is marked.
+  fakes::ClickOn(w.desktop, *board->rows[1].name);
+  w.pupils.list.data["Tulimora/pupils"]["5"] = "owl Ota";  // added meanwhile from the command line
+  fakes::ClickOn(w.desktop, *board->cPicture);
+  ASSERT_TRUE(board->fPictures->visible);
+  EXPECT_FALSE(board->freePicture[2]->enabled) << "the owl is Ota's";
+  EXPECT_TRUE(board->freePicture[0]->enabled) << "Anička was removed: the fox is free";
+  EXPECT_EQ(board->freePicture[1]->backColor, ui::colors::kYellow) << "the cat is Petr's";
+  fakes::ClickOn(w.desktop, *board->freePicture[2]);
+  EXPECT_TRUE(board->fPictures->visible) << "a picture taken cannot be clicked";
+  fakes::ClickOn(w.desktop, *board->freePicture[0]);
+  EXPECT_FALSE(board->fPictures->visible);
+  EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"]["3"], "fox Petr");
+  EXPECT_EQ(board->rows[1].picture->picture, "pupils/fox.png");
+
   // A store that cannot be written: the teacher is told, and the marks stay.
   fakes::ClickOn(w.desktop, *board->rows[1].name);
   w.pupils.ratings[3].unwritable = true;
