@@ -17,6 +17,7 @@ int KeyCode(const SDL_Keysym& k) {
     case SDLK_KP_ENTER: return ui::keys::kEnter;
     case SDLK_SPACE: return ui::keys::kSpace;
     case SDLK_TAB: return ui::keys::kTab;
+    case SDLK_BACKSPACE: return ui::keys::kBackspace;
     default: break;
   }
   if (k.sym >= 'a' && k.sym <= 'z') return k.sym - 'a' + 'A';
@@ -66,6 +67,9 @@ bool Dispatch(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen, c
     case SDL_KEYDOWN:
       if (e.key.repeat) return true;  // a held key presses once
       if (int code = KeyCode(e.key.keysym)) desktop.KeyDown(code);
+      return true;
+    case SDL_TEXTINPUT:
+      desktop.TextInput(e.text.text);
       return true;
     default:
       return false;

@@ -66,12 +66,24 @@ ClassBoard::ClassBoard(ui::Desktop& desktop, shell::Module1& m) : ui::Window(des
   Command4->picture = "controls/bell.png";
   Command4->onClick = [this] { m_.QuitProgram(); };
 
+  onTextInput = [this](const std::string& text) { Type(text); };
   onKeyDown = [this](int code) {
-    if (open()) return;
+    if (open()) {
+      if (code == ui::keys::kBackspace) Backspace();
+      if (code == ui::keys::kEnter && fName->visible) NameOkClick();
+      return;
+    }
     if (code >= '0' && code <= '9') DigitClick(code - '0');
     if (code == ui::keys::kEnter) OkClick();
   };
-  onEscape = [this] { m_.QuitProgram(); };
+  onEscape = [this] {
+    // Esc leaves a half-typed name, not the program.
+    if (fBoard->visible && fName->visible) {
+      fName->visible = false;
+      return;
+    }
+    m_.QuitProgram();
+  };
   NewQuestion();
 }
 
@@ -105,17 +117,23 @@ void ClassBoard::OkClick() {
 }
 
 void ClassBoard::BuildActions() {
-  cReset = &fBoard->Add(ui::Kind::Button, "cReset", {240, 10560, 3600, 600});
-  cReset->caption = "Vynulovat hodnocení žáka";
-  cRemove = &fBoard->Add(ui::Kind::Button, "cRemove", {4080, 10560, 3600, 600});
-  cRemove->caption = "Odebrat žáka ze třídy";
-  cPicture = &fBoard->Add(ui::Kind::Button, "cPicture", {7920, 10560, 3600, 600});
-  cPicture->caption = "Změnit obrázek žáka";
-  for (ui::Control* b : {cReset, cRemove, cPicture}) {
+  cAdd = &fBoard->Add(ui::Kind::Button, "cAdd", {240, 10560, 2520, 600});
+  cAdd->caption = "Přidat žáka";
+  cRename = &fBoard->Add(ui::Kind::Button, "cRename", {2880, 10560, 2520, 600});
+  cRename->caption = "Přejmenovat žáka";
+  cPicture = &fBoard->Add(ui::Kind::Button, "cPicture", {5520, 10560, 2520, 600});
+  cPicture->caption = "Změnit obrázek";
+  cReset = &fBoard->Add(ui::Kind::Button, "cReset", {8160, 10560, 2520, 600});
+  cReset->caption = "Vynulovat hodnocení";
+  cRemove = &fBoard->Add(ui::Kind::Button, "cRemove", {10800, 10560, 2520, 600});
+  cRemove->caption = "Odebrat ze třídy";
+  for (ui::Control* b : {cAdd, cRename, cReset, cRemove, cPicture}) {
     b->backColor = kFace;
     b->font = {"Microsoft Sans Serif", 9.75, true};
-    b->enabled = false;
+    b->enabled = b == cAdd;
   }
+  cAdd->onClick = [this] { NameClick(false); };
+  cRename->onClick = [this] { NameClick(true); };
   cReset->onClick = [this] { ResetClick(); };
   cRemove->onClick = [this] { RemoveClick(); };
   cPicture->onClick = [this] { PictureClick(); };
@@ -154,14 +172,37 @@ void ClassBoard::BuildActions() {
     b->font = {"Microsoft Sans Serif", 14, true};
   }
   cAno->onClick = [this] { YesClick(); };
+
+  fName = &fBoard->Add(ui::Kind::Frame, "fName", {3600, 3000, 8160, 3120});
+  fName->backColor = kPanel;
+  fName->border = true;
+  fName->visible = false;
+  ui::Control& title = fName->Add(ui::Kind::Label, "lNameTitle", {240, 240, 7680, 450});
+  title.Text("Jméno žáka (tak, jak ho uvidí na přihlášení):", kYellow, {"Microsoft Sans Serif", 12, true},
+             ui::Align::Left, true);
+  // A text box takes the focus, so a blank typed in the name presses no button.
+  lNameField = &fName->Add(ui::Kind::TextBox, "lNameField", {240, 840, 7680, 600});
+  lNameField->Text("", kNavy, {"Microsoft Sans Serif", 16, true}, ui::Align::Left);
+  lNameField->backColor = 0xFFFFFF;
+  lNameProblem = &fName->Add(ui::Kind::Label, "lNameProblem", {240, 1500, 7680, 450});
+  lNameProblem->Text("", 0xFF80FF, {"Microsoft Sans Serif", 9.75, true}, ui::Align::Left, true);
+  cNameOk = &fName->Add(ui::Kind::Button, "cNameOk", {240, 2160, 3720, 720});
+  cNameBack = &fName->Add(ui::Kind::Button, "cNameBack", {4200, 2160, 3720, 720});
+  cNameBack->caption = "Zpět";
+  for (ui::Control* b : {cNameOk, cNameBack}) {
+    b->backColor = kFace;
+    b->font = {"Microsoft Sans Serif", 12, true};
+  }
+  cNameOk->onClick = [this] { NameOkClick(); };
+  cNameBack->onClick = [this] { fName->visible = false; };
   cNe->onClick = [this] { NoClick(); };
 }
 
 void ClassBoard::SelectPupil(size_t row) {
-  if (fConfirm->visible || fPictures->visible || row >= rows.size() || !rows[row].name->visible) return;
+  if (fConfirm->visible || fPictures->visible || fName->visible || row >= rows.size() || !rows[row].name->visible) return;
   for (size_t r = 0; r < rows.size(); ++r) rows[r].name->foreColor = r == row ? kYellow : 0xFFFFFF;
   selected_ = static_cast<int>(row);
-  cReset->enabled = cRemove->enabled = cPicture->enabled = true;
+  cReset->enabled = cRemove->enabled = cPicture->enabled = cRename->enabled = true;
   lProblem->caption.clear();
 }
 
@@ -184,11 +225,11 @@ void ClassBoard::RemoveClick() {
 
 void ClassBoard::PictureClick() {
   shell::ClassFiles* files = m_.services().pupils;
-  if (selected_ < 0 || !files) return;
+  if ((selected_ < 0 && !adding_) || !files) return;
   shell::ClassList list(files->List());
   if (!list.Read()) return Problem("Seznam třídy nelze přečíst.");
   // A picture is offered when nobody else has it; the pupil's own is shown chosen.
-  const int number = rows[static_cast<size_t>(selected_)].number;
+  const int number = adding_ ? 0 : rows[static_cast<size_t>(selected_)].number;
   for (size_t i = 0; i < freePicture.size(); ++i) {
     const std::string_view id = shell::kPupilPictures[i].id;
     bool taken = false, own = false;
@@ -203,14 +244,80 @@ void ClassBoard::PictureClick() {
 void ClassBoard::NewPictureClick(int i) {
   fPictures->visible = false;
   shell::ClassFiles* files = m_.services().pupils;
+  const std::string id(shell::kPupilPictures[static_cast<size_t>(i)].id);
+  if (std::exchange(adding_, false) && files) {
+    shell::ClassList list(files->List());
+    int number = 0;
+    if (auto outcome = list.Add(typed_, id, &number); !outcome) return Problem(CzechProblem(outcome.problem));
+    if (const shell::Pupil* p = list.Find(number)) AddRow(*p);
+    SelectPupil(rows.size() - 1);
+    return;
+  }
   if (selected_ < 0 || !files) return;
   PupilRow& row = rows[static_cast<size_t>(selected_)];
-  const std::string id(shell::kPupilPictures[static_cast<size_t>(i)].id);
   shell::ClassList list(files->List());
   if (auto outcome = list.ChangePicture(row.number, id); !outcome)
-    return Problem(outcome.problem == shell::ClassProblem::PictureTaken ? "Tento obrázek už má jiný žák."
-                                                                        : "Seznam třídy nelze uložit; nic se nezměnilo.");
+    return Problem(CzechProblem(outcome.problem));
   row.picture->picture = "pupils/" + id + ".png";
+}
+
+std::string ClassBoard::CzechProblem(shell::ClassProblem p) {
+  switch (p) {
+    case shell::ClassProblem::BadName: return "Jméno musí mít 1 až 40 znaků, bez řídicích znaků.";
+    case shell::ClassProblem::PictureTaken: return "Tento obrázek už má jiný žák.";
+    case shell::ClassProblem::UnknownPicture: return "Takový obrázek není.";
+    case shell::ClassProblem::NoSuchPupil: return "Tento žák už ve třídě není.";
+    case shell::ClassProblem::ClassFull: return "Třída už je plná.";
+    default: return "Seznam třídy nelze uložit; nic se nezměnilo.";
+  }
+}
+
+void ClassBoard::NameClick(bool rename) {
+  if (fConfirm->visible || fPictures->visible || (rename && selected_ < 0)) return;
+  renaming_ = rename;
+  typed_ = rename ? rows[static_cast<size_t>(selected_)].name->caption : "";
+  lNameField->caption = typed_ + "_";
+  lNameProblem->caption.clear();
+  cNameOk->caption = rename ? "Uložit jméno" : "Dál: vybrat obrázek";
+  fName->visible = true;
+  SetFocus(*lNameField);
+}
+
+void ClassBoard::Type(const std::string& text) {
+  // The keyboard gives the gate's digits as text too; only the name frame takes text.
+  if (!fName || !fName->visible) return;
+  typed_ += text;
+  lNameField->caption = typed_ + "_";
+}
+
+void ClassBoard::Backspace() {
+  if (!fName || !fName->visible || typed_.empty()) return;
+  // One letter, however many bytes it takes.
+  size_t at = typed_.size() - 1;
+  while (at > 0 && (static_cast<unsigned char>(typed_[at]) & 0xC0) == 0x80) --at;
+  typed_.erase(at);
+  lNameField->caption = typed_ + "_";
+}
+
+void ClassBoard::NameOkClick() {
+  if (!shell::NameProblem(shell::TidyName(typed_)).empty()) {
+    lNameProblem->caption = CzechProblem(shell::ClassProblem::BadName);
+    SetFocus(*lNameField);
+    return;
+  }
+  fName->visible = false;
+  shell::ClassFiles* files = m_.services().pupils;
+  if (!files) return;
+  if (!renaming_) {
+    adding_ = true;
+    PictureClick();
+    return;
+  }
+  if (selected_ < 0) return;
+  PupilRow& row = rows[static_cast<size_t>(selected_)];
+  shell::ClassList list(files->List());
+  if (auto outcome = list.Rename(row.number, typed_); !outcome) return Problem(CzechProblem(outcome.problem));
+  row.name->caption = shell::TidyName(typed_);
 }
 
 void ClassBoard::NoClick() {
@@ -243,7 +350,7 @@ void ClassBoard::YesClick() {
     for (int t = 1; t <= 10; ++t)
       for (int g = 1; g <= 4; ++g) row.mark[t][g]->visible = false;
     selected_ = -1;
-    cReset->enabled = cRemove->enabled = cPicture->enabled = false;
+    cReset->enabled = cRemove->enabled = cPicture->enabled = cRename->enabled = false;
   }
 }
 
@@ -261,39 +368,39 @@ void ClassBoard::BuildBoard() {
     shell::ClassList list(files->List());
     if (list.Read()) pupils = list.pupils();
   }
-  if (pupils.empty()) {
-    ui::Control& none = fBoard->Add(ui::Kind::Label, "lEmpty", {0, kRowsTop, 15360, 600});
-    none.Text("Třída zatím nemá žádné žáky (tulimora --add-pupil JMÉNO --picture OBRÁZEK).", 0xFFFFFF,
-              {"Microsoft Sans Serif", 12, true}, ui::Align::Center, true);
-    return;
-  }
-  int r = 0;
-  for (const auto& p : pupils) {
-    const int top = kRowsTop + kRowPitch * r++;
-    PupilRow row{p.number, nullptr, nullptr, {}};
-    row.picture = &fBoard->Add(ui::Kind::Image, "imgPupil", {kPictureLeft, top, kPictureSize, kPictureSize}, p.number);
-    row.picture->picture = "pupils/" + p.picture + ".png";
-    row.picture->stretch = true;
-    row.name = &fBoard->Add(ui::Kind::Label, "lPupil", {kNameLeft, top + 15, kNameWidth, kPictureSize}, p.number);
-    row.name->Text(p.name, 0xFFFFFF, {"Microsoft Sans Serif", 9.75, true}, ui::Align::Left, true);
-    const size_t index = rows.size();
-    row.picture->onClick = row.name->onClick = [this, index] { SelectPupil(index); };
-    auto cells = files->Ratings(p.number).ReadSection(shell::kAppTitle, shell::SettingsSection());
-    for (int t = 1; t <= 10; ++t)
-      for (int g = 1; g <= 4; ++g) {
-        ui::Control& mark = fBoard->Add(ui::Kind::Shape, "mark" + std::to_string(t) + std::to_string(g),
-                                        {MarkLeft(t, g), top + 15, kMark, kMark}, p.number);
-        mark.shape = ui::ShapeForm::Circle;
-        mark.border = true;
-        mark.foreColor = 0xC0C0C0;
-        std::string value;
-        if (cells)
-          if (auto it = cells->find("t" + std::to_string(t) + std::to_string(g)); it != cells->end()) value = it->second;
-        mark.fillColor = value == "1" ? kGreen : value == "0" ? kRed : kNavy;
-        row.mark[t][g] = &mark;
-      }
-    rows.push_back(row);
-  }
+  lEmpty = &fBoard->Add(ui::Kind::Label, "lEmpty", {0, kRowsTop, 15360, 600});
+  lEmpty->Text("Třída zatím nemá žádné žáky.", 0xFFFFFF, {"Microsoft Sans Serif", 12, true}, ui::Align::Center, true);
+  lEmpty->visible = pupils.empty();
+  for (const auto& p : pupils) AddRow(p);
+}
+
+void ClassBoard::AddRow(const shell::Pupil& p) {
+  shell::ClassFiles& files = *m_.services().pupils;
+  const int top = kRowsTop + kRowPitch * static_cast<int>(rows.size());
+  PupilRow row{p.number, nullptr, nullptr, {}};
+  row.picture = &fBoard->Add(ui::Kind::Image, "imgPupil", {kPictureLeft, top, kPictureSize, kPictureSize}, p.number);
+  row.picture->picture = "pupils/" + p.picture + ".png";
+  row.picture->stretch = true;
+  row.name = &fBoard->Add(ui::Kind::Label, "lPupil", {kNameLeft, top + 15, kNameWidth, kPictureSize}, p.number);
+  row.name->Text(p.name, 0xFFFFFF, {"Microsoft Sans Serif", 9.75, true}, ui::Align::Left, true);
+  const size_t index = rows.size();
+  row.picture->onClick = row.name->onClick = [this, index] { SelectPupil(index); };
+  auto cells = files.Ratings(p.number).ReadSection(shell::kAppTitle, shell::SettingsSection());
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g) {
+      ui::Control& mark = fBoard->Add(ui::Kind::Shape, "mark" + std::to_string(t) + std::to_string(g),
+                                      {MarkLeft(t, g), top + 15, kMark, kMark}, p.number);
+      mark.shape = ui::ShapeForm::Circle;
+      mark.border = true;
+      mark.foreColor = 0xC0C0C0;
+      std::string value;
+      if (cells)
+        if (auto it = cells->find("t" + std::to_string(t) + std::to_string(g)); it != cells->end()) value = it->second;
+      mark.fillColor = value == "1" ? kGreen : value == "0" ? kRed : kNavy;
+      row.mark[t][g] = &mark;
+    }
+  rows.push_back(row);
+  lEmpty->visible = false;
 }
 
 }  // namespace rating

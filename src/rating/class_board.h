@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/module1.h"
+#include "shell/pupil_class.h"
 #include "ui/window.h"
 
 namespace rating {
@@ -26,6 +27,11 @@ class ClassBoard : public ui::Window {
   void YesClick();
   // The pictures no other pupil has, to choose the chosen pupil's new one from.
   void PictureClick();
+  // A new pupil's name, or the chosen pupil's, typed in; a new pupil then gets a picture.
+  void NameClick(bool rename);
+  void Type(const std::string& text);
+  void Backspace();
+  void NameOkClick();
   void NewPictureClick(int i);
   void NoClick();
   bool open() const { return fBoard->visible; }
@@ -52,6 +58,14 @@ class ClassBoard : public ui::Window {
   ui::Control* cReset = nullptr;   // one pupil's ratings to "0", after a confirmation
   ui::Control* cRemove = nullptr;  // one pupil out of the class, the ratings file kept
   ui::Control* cPicture = nullptr;  // another picture for one pupil
+  ui::Control* cAdd = nullptr;
+  ui::Control* cRename = nullptr;
+  ui::Control* fName = nullptr;
+  ui::Control* lNameField = nullptr;
+  ui::Control* lNameProblem = nullptr;
+  ui::Control* cNameOk = nullptr;
+  ui::Control* cNameBack = nullptr;
+  ui::Control* lEmpty = nullptr;
   ui::Control* fPictures = nullptr;
   std::vector<ui::Control*> freePicture;  // in fPictures, by the index of kPupilPictures
   ui::Control* fConfirm = nullptr;
@@ -66,11 +80,15 @@ class ClassBoard : public ui::Window {
   void NewQuestion();
   void BuildBoard();
   void BuildActions();
+  void AddRow(const shell::Pupil& p);
+  static std::string CzechProblem(shell::ClassProblem p);
   void Problem(const std::string& text);
 
   shell::Module1& m_;
   int a_ = 0, b_ = 0;
   int selected_ = -1;  // a row of `rows`
+  bool adding_ = false, renaming_ = false;
+  std::string typed_;
   enum class Pending { None, Reset, Remove } pending_ = Pending::None;
 };
 

@@ -141,6 +141,14 @@ void Desktop::KeyDown(int keyCode) {
   Collect();
 }
 
+void Desktop::TextInput(const std::string& text) {
+  if (halted()) return;
+  ++generation_;
+  Window* w = Active();
+  if (w && w->onTextInput) w->onTextInput(text);
+  Collect();
+}
+
 void Desktop::Advance(std::int64_t ms) {
   if (halted()) return;
   clock_.Advance(ms);

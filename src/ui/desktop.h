@@ -39,6 +39,7 @@ class Desktop {
   void MouseDown(int x, int y, MouseButton b);
   void MouseUp(int x, int y, MouseButton b);
   void KeyDown(int keyCode);
+  void TextInput(const std::string& text);
   void Advance(std::int64_t ms);
 
   // After this no event and no tick is handled.

@@ -13,7 +13,7 @@ class Desktop;
 
 // Key codes as the screens name them.
 namespace keys {
-constexpr int kEnter = 13, kEscape = 27, kSpace = 32, kTab = 9;
+constexpr int kEnter = 13, kEscape = 27, kSpace = 32, kTab = 9, kBackspace = 8;
 }
 
 // A borderless full-screen window: a container at the top of its controls, with its own timers.
@@ -36,6 +36,8 @@ class Window : public Control {
   // What Esc does anywhere on the window (before onKeyDown sees any key).
   std::function<void()> onEscape;
   std::function<void()> onActivate;  // each time the window becomes the active one
+  // Text typed on the keyboard, as UTF-8, in whatever letters the keyboard gives.
+  std::function<void(const std::string& text)> onTextInput;
 
  private:
   friend class Desktop;

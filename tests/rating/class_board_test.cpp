@@ -136,4 +136,55 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   EXPECT_EQ(board->lProblem->caption, "Hodnocení nelze uložit; nic se nezměnilo.");
 }
 
+// A pupil added and renamed on the screen: the name typed in any letters, a letter taken back
+// whole, a picture picked; an empty name is refused on the spot.
+TEST_F(ClassBoardTest, APupilAddedAndRenamedByTypingOnTheScreen) {
+  w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}};
+  w.random.values = {Draw(2), Draw(3)};
+  Open();
+  // As the keyboard gives them: each digit a key and a piece of text.
+  w.desktop.KeyDown('6');
+  w.desktop.TextInput("6");
+  w.desktop.KeyDown(ui::keys::kBackspace);
+  w.desktop.KeyDown(ui::keys::kEnter);
+  ASSERT_TRUE(board->open());
+  fakes::ClickOn(w.desktop, *board->cAdd);
+  ASSERT_TRUE(board->fName->visible);
+  fakes::ClickOn(w.desktop, *board->cNameOk);
+  EXPECT_EQ(board->lNameProblem->caption, "Jméno musí mít 1 až 40 znaků, bez řídicích znaků.");
+  w.desktop.TextInput("Jiří \"Jirka\"");
+  w.desktop.KeyDown(ui::keys::kSpace);  // as the keyboard gives a blank: a key and a piece of text
+  w.desktop.TextInput(" ");
+  ASSERT_TRUE(board->fName->visible);
+  for (const char* piece : {"Malý/Ř", "ř"}) w.desktop.TextInput(piece);
+  w.desktop.KeyDown(ui::keys::kBackspace);
+  EXPECT_EQ(board->lNameField->caption, "Jiří \"Jirka\" Malý/Ř_");
+  w.desktop.KeyDown(ui::keys::kEnter);
+  ASSERT_TRUE(board->fPictures->visible);
+  EXPECT_FALSE(board->freePicture[0]->enabled) << "the fox is Anička's";
+  fakes::ClickOn(w.desktop, *board->freePicture[24]);  // the rocket
+  EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"]["2"], "rocket Jiří \"Jirka\" Malý/Ř");
+  ASSERT_EQ(board->rows.size(), 2u);
+  EXPECT_EQ(board->rows[1].name->caption, "Jiří \"Jirka\" Malý/Ř");
+  EXPECT_EQ(board->selected(), 1);
+
+  fakes::ClickOn(w.desktop, *board->cRename);
+  EXPECT_EQ(board->lNameField->caption, "Jiří \"Jirka\" Malý/Ř_");
+  for (int k = 0; k < 6; ++k) w.desktop.KeyDown(ui::keys::kBackspace);  // "Malý/Ř"
+  w.desktop.TextInput("Novák");
+  fakes::ClickOn(w.desktop, *board->cNameOk);
+  EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"]["2"], "rocket Jiří \"Jirka\" Novák");
+  EXPECT_EQ(board->rows[1].name->caption, "Jiří \"Jirka\" Novák");
+
+  // Esc leaves the name being typed; a second Esc ends the screen.
+  fakes::ClickOn(w.desktop, *board->cAdd);
+  w.desktop.TextInput("x");
+  w.desktop.KeyDown(ui::keys::kEscape);
+  EXPECT_FALSE(board->fName->visible);
+  EXPECT_FALSE(w.module.finished());
+  EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"].size(), 2u);
+  w.desktop.KeyDown(ui::keys::kEscape);
+  EXPECT_TRUE(w.module.finished());
+}
+
 }  // namespace
