@@ -95,6 +95,13 @@ class Pupils : public shell::ClassFiles {
  public:
   shell::SettingsStore& List() override { return list; }
   shell::SettingsStore& Ratings(int pupil) override { return ratings[pupil]; }
+  std::string SaveExport(const std::string& csv, std::string& why) override {
+    why = exportFails;
+    if (!why.empty()) return "";
+    exported = csv;
+    return "/home/ucitel/tulimora-hodnoceni.csv";
+  }
+  std::string exported, exportFails;
   Store list;
   std::map<int, Store> ratings;
 };

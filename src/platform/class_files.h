@@ -16,6 +16,8 @@ class ClassFiles : public shell::ClassFiles {
   explicit ClassFiles(std::string root) : root_(std::move(root)), list_(root_, "class.ini") {}
   shell::SettingsStore& List() override { return list_; }
   shell::SettingsStore& Ratings(int pupil) override;
+  // Into the user's home folder, tulimora-hodnoceni-<date>.csv.
+  std::string SaveExport(const std::string& csv, std::string& why) override;
   // Empty when the store has no folder.
   std::string ListFile() const;
 

@@ -1,5 +1,6 @@
 #include "rating/class_board.h"
 
+#include "shell/class_commands.h"
 #include "shell/pupil_class.h"
 #include "shell/pupil_pictures.h"
 #include "ui/desktop.h"
@@ -133,6 +134,11 @@ void ClassBoard::BuildActions() {
     b->enabled = b == cAdd;
   }
   cAdd->onClick = [this] { NameClick(false); };
+  cExport = &fBoard->Add(ui::Kind::Button, "cExport", {12600, 240, 2520, 540});
+  cExport->caption = "Uložit do CSV";
+  cExport->backColor = kFace;
+  cExport->font = {"Microsoft Sans Serif", 9.75, true};
+  cExport->onClick = [this] { ExportClick(); };
   cRename->onClick = [this] { NameClick(true); };
   cReset->onClick = [this] { ResetClick(); };
   cRemove->onClick = [this] { RemoveClick(); };
@@ -318,6 +324,16 @@ void ClassBoard::NameOkClick() {
   shell::ClassList list(files->List());
   if (auto outcome = list.Rename(row.number, typed_); !outcome) return Problem(CzechProblem(outcome.problem));
   row.name->caption = shell::TidyName(typed_);
+}
+
+void ClassBoard::ExportClick() {
+  shell::ClassFiles* files = m_.services().pupils;
+  if (!files || fConfirm->visible || fPictures->visible || fName->visible) return;
+  shell::ClassList list(files->List());
+  if (!list.Read()) return Problem("Seznam třídy nelze přečíst.");
+  std::string why;
+  const std::string file = files->SaveExport(shell::RatingsCsv(list.pupils(), *files), why);
+  Problem(file.empty() ? "Soubor nelze uložit: " + why : "Hodnocení třídy je uloženo v " + file);
 }
 
 void ClassBoard::NoClick() {

@@ -32,6 +32,8 @@ class ClassBoard : public ui::Window {
   void Type(const std::string& text);
   void Backspace();
   void NameOkClick();
+  // The class's ratings as CSV into the teacher's home folder.
+  void ExportClick();
   void NewPictureClick(int i);
   void NoClick();
   bool open() const { return fBoard->visible; }
@@ -59,6 +61,7 @@ class ClassBoard : public ui::Window {
   ui::Control* cRemove = nullptr;  // one pupil out of the class, the ratings file kept
   ui::Control* cPicture = nullptr;  // another picture for one pupil
   ui::Control* cAdd = nullptr;
+  ui::Control* cExport = nullptr;
   ui::Control* cRename = nullptr;
   ui::Control* fName = nullptr;
   ui::Control* lNameField = nullptr;

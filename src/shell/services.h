@@ -85,6 +85,9 @@ class ClassFiles {
   virtual SettingsStore& List() = 0;
   // The store of one pupil's ratings, named by the pupil's number.
   virtual SettingsStore& Ratings(int pupil) = 0;
+  // Puts the class's ratings as CSV where the teacher finds them; the file written, or nothing
+  // and why not.
+  virtual std::string SaveExport(const std::string& csv, std::string& why) = 0;
 };
 
 struct Services {

@@ -2,6 +2,7 @@
 
 #include "fakes.h"
 #include "rating/class_board.h"
+#include "shell/class_commands.h"
 
 namespace {
 
@@ -126,6 +127,15 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   EXPECT_FALSE(board->fPictures->visible);
   EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"]["3"], "fox Petr");
   EXPECT_EQ(board->rows[1].picture->picture, "pupils/fox.png");
+
+  // The class's ratings to a spreadsheet, as the command line exports them.
+  fakes::ClickOn(w.desktop, *board->cExport);
+  EXPECT_EQ(board->lProblem->caption, "Hodnocení třídy je uloženo v /home/ucitel/tulimora-hodnoceni.csv");
+  EXPECT_EQ(w.pupils.exported, shell::RatingsCsv({{3, "Petr", "fox"}, {5, "Ota", "owl"}}, w.pupils));
+  EXPECT_NE(w.pupils.exported.find("\r\n3;Petr;fox;0;0;0;0;"), std::string::npos);
+  w.pupils.exportFails = "Permission denied";
+  fakes::ClickOn(w.desktop, *board->cExport);
+  EXPECT_EQ(board->lProblem->caption, "Soubor nelze uložit: Permission denied");
 
   // A store that cannot be written: the teacher is told, and the marks stay.
   fakes::ClickOn(w.desktop, *board->rows[1].name);

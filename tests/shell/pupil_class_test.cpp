@@ -220,4 +220,24 @@ TEST_F(ClassFilesTest, ADamagedClassListIsReadAsFarAsSoundAndCopiedBeforeItIsCha
   EXPECT_EQ(copies, 1);
 }
 
+// The screen's export lands in the home folder, named by the day, never by a pupil.
+TEST_F(ClassFilesTest, TheScreensExportGoesToTheHomeFolder) {
+  const char* was = std::getenv("HOME");
+  const std::string saved = was ? was : "";
+  fs::create_directories(root / "domů ř");
+  setenv("HOME", (root / "domů ř").c_str(), 1);
+  platform::ClassFiles files(root.string());
+  std::string why;
+  const std::string file = files.SaveExport("\xEF\xBB\xBFčíslo;jméno\r\n", why);
+  setenv("HOME", (root / "no such folder").c_str(), 1);
+  std::string why2;
+  const std::string none = files.SaveExport("x", why2);
+  if (was) setenv("HOME", saved.c_str(), 1); else unsetenv("HOME");
+  EXPECT_EQ(fs::path(file).parent_path(), root / "domů ř");
+  EXPECT_EQ(fs::path(file).filename().string().rfind("tulimora-hodnoceni-", 0), 0u) << file;
+  EXPECT_EQ(Read(file), "\xEF\xBB\xBFčíslo;jméno\r\n");
+  EXPECT_EQ(none, "");
+  EXPECT_EQ(why2, "No such file or directory");
+}
+
 }  // namespace
