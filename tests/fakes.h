@@ -101,6 +101,12 @@ class Pupils : public shell::ClassFiles {
     exported = csv;
     return "/home/ucitel/tulimora-hodnoceni.csv";
   }
+  bool DeleteRatings(int pupil) override {
+    deleted.push_back(pupil);
+    ratings.erase(pupil);
+    return true;
+  }
+  std::vector<int> deleted;
   std::string exported, exportFails;
   Store list;
   std::map<int, Store> ratings;

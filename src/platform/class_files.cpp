@@ -13,7 +13,7 @@ namespace platform {
 
 shell::SettingsStore& ClassFiles::Ratings(int pupil) {
   auto& store = ratings_[pupil];
-  if (!store) store = std::make_unique<IniStore>(root_, "pupil-" + std::to_string(pupil) + ".ini");
+  if (!store) store = std::make_unique<IniStore>(root_, RatingsFileName(pupil));
   return *store;
 }
 
@@ -39,6 +39,15 @@ std::string ClassFiles::SaveExport(const std::string& csv, std::string& why) {
     return "";
   }
   return Utf8Of(file);
+}
+
+bool ClassFiles::DeleteRatings(int pupil) {
+  const std::string file = IniStore(root_, RatingsFileName(pupil)).FileOf(shell::kAppTitle);
+  ratings_.erase(pupil);
+  if (file.empty()) return false;
+  std::error_code ec;
+  std::filesystem::remove(PathFromUtf8(file), ec);
+  return !ec;
 }
 
 std::string ClassFiles::ListFile() const { return list_.FileOf(shell::kAppTitle); }

@@ -18,10 +18,13 @@ class ClassFiles : public shell::ClassFiles {
   shell::SettingsStore& Ratings(int pupil) override;
   // Into the user's home folder, tulimora-hodnoceni-<date>.csv.
   std::string SaveExport(const std::string& csv, std::string& why) override;
+  bool DeleteRatings(int pupil) override;
   // Empty when the store has no folder.
   std::string ListFile() const;
 
  private:
+  static std::string RatingsFileName(int pupil) { return "pupil-" + std::to_string(pupil) + ".ini"; }
+
   std::string root_;
   IniStore list_;
   std::map<int, std::unique_ptr<IniStore>> ratings_;

@@ -178,6 +178,15 @@ void ClassBoard::BuildActions() {
     b->font = {"Microsoft Sans Serif", 14, true};
   }
   cAno->onClick = [this] { YesClick(); };
+  cAlsoRatings = &fConfirm->Add(ui::Kind::Button, "cAlsoRatings", {720, 1080, 5760, 480});
+  cAlsoRatings->backColor = kFace;
+  cAlsoRatings->font = {"Microsoft Sans Serif", 9.75, true};
+  cAlsoRatings->onClick = [this] {
+    alsoRatings_ = !alsoRatings_;
+    cAlsoRatings->caption = alsoRatings_ ? "Hodnocení žáka se smaže (kliknutím ponechat)"
+                                         : "Hodnocení žáka zůstane (kliknutím smazat i je)";
+    cAlsoRatings->backColor = alsoRatings_ ? kRed : kFace;
+  };
 
   fName = &fBoard->Add(ui::Kind::Frame, "fName", {3600, 3000, 8160, 3120});
   fName->backColor = kPanel;
@@ -216,6 +225,7 @@ void ClassBoard::ResetClick() {
   if (selected_ < 0) return;
   pending_ = Pending::Reset;
   lConfirm->caption = "Opravdu vynulovat všechna hodnocení žáka " + rows[selected_].name->caption + "?";
+  cAlsoRatings->visible = false;
   fConfirm->visible = true;
   SetFocus(*cNe);
 }
@@ -223,8 +233,11 @@ void ClassBoard::ResetClick() {
 void ClassBoard::RemoveClick() {
   if (selected_ < 0) return;
   pending_ = Pending::Remove;
-  lConfirm->caption = "Opravdu odebrat žáka " + rows[selected_].name->caption +
-                      " ze třídy? Jeho hodnocení zůstane uloženo.";
+  lConfirm->caption = "Opravdu odebrat žáka " + rows[selected_].name->caption + " ze třídy?";
+  // Kept unless the teacher asks otherwise here, each time afresh.
+  alsoRatings_ = true;
+  cAlsoRatings->onClick();
+  cAlsoRatings->visible = true;
   fConfirm->visible = true;
   SetFocus(*cNe);
 }
@@ -362,6 +375,8 @@ void ClassBoard::YesClick() {
     if (auto outcome = list.Remove(row.number); !outcome)
       return Problem(outcome.problem == shell::ClassProblem::NoSuchPupil ? "Tento žák už ve třídě není."
                                                                            : "Seznam třídy nelze uložit; nic se nezměnilo.");
+    if (alsoRatings_ && !files->DeleteRatings(row.number))
+      Problem("Žák je odebrán, ale jeho hodnocení nelze smazat.");
     row.picture->visible = row.name->visible = false;
     for (int t = 1; t <= 10; ++t)
       for (int g = 1; g <= 4; ++g) row.mark[t][g]->visible = false;

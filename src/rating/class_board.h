@@ -75,6 +75,7 @@ class ClassBoard : public ui::Window {
   ui::Control* lConfirm = nullptr;
   ui::Control* cAno = nullptr;
   ui::Control* cNe = nullptr;
+  ui::Control* cAlsoRatings = nullptr;  // on removal: delete the ratings too, chosen on purpose
   ui::Control* lProblem = nullptr;
   ui::Control* Command4 = nullptr;  // end
   int selected() const { return selected_; }
@@ -90,7 +91,7 @@ class ClassBoard : public ui::Window {
   shell::Module1& m_;
   int a_ = 0, b_ = 0;
   int selected_ = -1;  // a row of `rows`
-  bool adding_ = false, renaming_ = false;
+  bool adding_ = false, renaming_ = false, alsoRatings_ = false;
   std::string typed_;
   enum class Pending { None, Reset, Remove } pending_ = Pending::None;
 };

@@ -88,6 +88,8 @@ class ClassFiles {
   // Puts the class's ratings as CSV where the teacher finds them; the file written, or nothing
   // and why not.
   virtual std::string SaveExport(const std::string& csv, std::string& why) = 0;
+  // Deletes one pupil's ratings for good; false when they are still there.
+  virtual bool DeleteRatings(int pupil) = 0;
 };
 
 struct Services {

@@ -105,12 +105,17 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
 
   fakes::ClickOn(w.desktop, *board->rows[0].picture);
   fakes::ClickOn(w.desktop, *board->cRemove);
-  EXPECT_EQ(board->lConfirm->caption, "Opravdu odebrat žáka Anička ze třídy? Jeho hodnocení zůstane uloženo.");
+  EXPECT_EQ(board->lConfirm->caption, "Opravdu odebrat žáka Anička ze třídy?");
+  EXPECT_EQ(board->cAlsoRatings->caption, "Hodnocení žáka zůstane (kliknutím smazat i je)");
+  fakes::ClickOn(w.desktop, *board->cAlsoRatings);
+  EXPECT_EQ(board->cAlsoRatings->caption, "Hodnocení žáka se smaže (kliknutím ponechat)");
+  fakes::ClickOn(w.desktop, *board->cAlsoRatings);
   fakes::ClickOn(w.desktop, *board->cAno);
   EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"],
             (std::map<std::string, std::string>{{"1", ""}, {"3", "cat Petr"}}));
   EXPECT_FALSE(board->rows[0].name->visible || board->rows[0].mark[1][1]->visible);
   EXPECT_EQ(w.pupils.ratings[1].writes, 0) << "the removed pupil's ratings stay";
+  EXPECT_TRUE(w.pupils.deleted.empty());
   EXPECT_FALSE(board->cReset->enabled || board->cRemove->enabled);
 
   // Another picture for Petr: the pictures of others are not offered, his own is marked.
@@ -137,8 +142,24 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   fakes::ClickOn(w.desktop, *board->cExport);
   EXPECT_EQ(board->lProblem->caption, "Soubor nelze uložit: Permission denied");
 
+  // Removed with the ratings, chosen on purpose: the store is deleted.
+  w.pupils.list.data["Tulimora/pupils"]["6"] = "dog Dana";
+  w.pupils.ratings[6].data["Tulimora/1.1"] = {{"t11", "1"}};
+  board->rows.clear();
+  w.desktop.Discard(*board);
+  w.random.values.insert(w.random.values.end(), {Draw(2), Draw(2)});
+  Open();
+  Type("4\n");
+  fakes::ClickOn(w.desktop, *board->rows[2].name);  // Petr, Ota, Dana
+  ASSERT_EQ(board->rows[2].name->caption, "Dana");
+  fakes::ClickOn(w.desktop, *board->cRemove);
+  fakes::ClickOn(w.desktop, *board->cAlsoRatings);
+  fakes::ClickOn(w.desktop, *board->cAno);
+  EXPECT_EQ(w.pupils.deleted, (std::vector<int>{6}));
+  EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"]["6"], "");
+
   // A store that cannot be written: the teacher is told, and the marks stay.
-  fakes::ClickOn(w.desktop, *board->rows[1].name);
+  fakes::ClickOn(w.desktop, *board->rows[0].name);  // Petr, on the board opened again
   w.pupils.ratings[3].unwritable = true;
   w.pupils.ratings[3].data["Tulimora/1.1"]["t11"] = "1";
   fakes::ClickOn(w.desktop, *board->cReset);

@@ -220,6 +220,17 @@ TEST_F(ClassFilesTest, ADamagedClassListIsReadAsFarAsSoundAndCopiedBeforeItIsCha
   EXPECT_EQ(copies, 1);
 }
 
+// Ratings deleted on purpose are gone from the disk, and the pupil's store reads empty.
+TEST_F(ClassFilesTest, DeletedRatingsAreGone) {
+  platform::ClassFiles files(root.string());
+  ASSERT_TRUE(files.Ratings(2).WriteSection("Tulimora", "1.1", {{"t11", "1"}}));
+  ASSERT_TRUE(files.Ratings(3).WriteSection("Tulimora", "1.1", {{"t11", "0"}}));
+  EXPECT_TRUE(files.DeleteRatings(2));
+  EXPECT_TRUE(files.DeleteRatings(9)) << "no file: nothing to delete";
+  EXPECT_EQ(Files(), (std::set<std::string>{"Tulimora", "Tulimora/pupil-3.ini"}));
+  EXPECT_TRUE(files.Ratings(2).ReadSection("Tulimora", "1.1")->empty());
+}
+
 // The screen's export lands in the home folder, named by the day, never by a pupil.
 TEST_F(ClassFilesTest, TheScreensExportGoesToTheHomeFolder) {
   const char* was = std::getenv("HOME");
