@@ -11,6 +11,7 @@ The games are driven the way a child drives them: mouse clicks at the buttons (x
 Exits non-zero when a figure misses its target.
 """
 import os
+import select
 import shutil
 import signal
 import statistics
@@ -65,16 +66,21 @@ def peak_rss_mb(pid):
 class Run:
     """One program from exec to its first frame; ended by SIGTERM."""
 
-    def __init__(self, binary, env):
+    def __init__(self, binary, env, patience=20):
         t0 = time.time_ns()
-        self.proc = subprocess.Popen([binary], env=env, stderr=subprocess.PIPE, text=True)
+        self.proc = subprocess.Popen([binary], env=env, stderr=subprocess.PIPE)
         self.first_ms = None
-        for line in self.proc.stderr:
-            if line.startswith("first-frame "):
-                self.first_ms = (int(line.split()[1]) - t0) / 1e6
-                break
-        if self.first_ms is None:
-            raise RuntimeError(f"{binary} ended before its first frame")
+        seen, end = b"", time.monotonic() + patience
+        while self.first_ms is None:
+            ready, _, _ = select.select([self.proc.stderr], [], [], max(0.0, end - time.monotonic()))
+            chunk = os.read(self.proc.stderr.fileno(), 65536) if ready else b""
+            if not chunk:
+                self.proc.kill()
+                raise RuntimeError(f"{binary} showed no first frame: {seen.decode(errors='replace')[-500:]}")
+            seen += chunk
+            for line in seen.decode(errors="replace").splitlines():
+                if line.startswith("first-frame "):
+                    self.first_ms = (int(line.split()[1]) - t0) / 1e6
 
     def cpu_percent(self, seconds, meanwhile=None, every=0.3):
         c0, w0 = cpu_ticks(self.proc.pid), time.monotonic()
@@ -87,8 +93,12 @@ class Run:
     def end(self):
         rss = peak_rss_mb(self.proc.pid)
         self.proc.send_signal(signal.SIGTERM)
-        self.proc.stderr.read()
-        self.proc.wait(timeout=10)
+        try:
+            self.proc.communicate(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.communicate()
+            raise RuntimeError(f"{self.proc.args[0]} did not end on SIGTERM")
         return rss
 
 

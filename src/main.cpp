@@ -174,10 +174,9 @@ int main(int argc, char** argv) {
     ui::Desktop desktop;
     shell::Module1 module(desktop, services);
     auto& frmUvod = desktop.Create<menu::FrmUvod>(module);
-    // The menu's fonts, texts and pictures are made ready while SDL connects to the display
-    // and opens the window.
-    screen.Preload(ui::PaintWindow(frmUvod));
 
+    // No thread may run yet: once one does, Xlib reads the Compose table while SDL starts
+    // with a lock around every character, some fifteen times slower.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       std::fprintf(stderr, "tulimora: cannot start the display: %s\n", SDL_GetError());
       return 1;
@@ -191,11 +190,12 @@ int main(int argc, char** argv) {
 #ifndef _WIN32
     EndOnHangUp();
 #endif
+    // The menu's fonts, texts and pictures are made ready while the window opens.
+    screen.Preload(ui::PaintWindow(frmUvod));
     if (!screen.Open()) {
       SDL_Quit();
       return 1;
     }
-    sound.Open();
     frmUvod.Load();
     desktop.Show(frmUvod);
     if (teacher)
@@ -206,12 +206,14 @@ int main(int argc, char** argv) {
     std::atexit(SaveOnExit);
 
     const char* trace = std::getenv("TULIMORA_TRACE_STARTUP");
-    platform::RunLoop(desktop, module, screen, [trace] {
+    platform::RunLoop(desktop, module, screen, [trace, &sound] {
       if (trace && *trace) {
         auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                       std::chrono::system_clock::now().time_since_epoch()).count();
         std::fprintf(stderr, "first-frame %lld\n", static_cast<long long>(ns));
       }
+      // The sound opens once the menu is seen; the opening clip waits for it.
+      sound.Open();
     }, [&sound](const void* e) { sound.HandleEvent(e); });
     gRunning = nullptr;
   }

@@ -159,8 +159,10 @@ void SdlScreen::Preload(std::vector<ui::DrawOp> ops) {
   });
 }
 
+// The caches belong to the preloading thread until it ends; the screen's own thread waits for
+// it here, at the first text or picture it draws, having painted what comes before meanwhile.
 void SdlScreen::Ready() {
-  if (preload_.joinable()) preload_.join();
+  if (preload_.joinable() && std::this_thread::get_id() != preload_.get_id()) preload_.join();
   StartLibraries();
 }
 
@@ -275,6 +277,7 @@ TTF_Font* SdlScreen::FontOf(const ui::Font& font) {
 }
 
 SdlScreen::Picture& SdlScreen::PictureOf(const std::string& path) {
+  Ready();
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
   std::string file = shell::LocalPath(mediaFolder_, path);
   Picture p;
@@ -326,6 +329,7 @@ void SdlScreen::FlushTextCache() {
 }
 
 SdlScreen::TextBlock& SdlScreen::Text(const ui::DrawOp& op) {
+  Ready();
   std::string key = op.text + '\x1f' + op.font.family + '\x1f' + std::to_string(op.font.points) +
                     (op.font.bold ? "b" : "r") + std::to_string(op.color) + ':' + std::to_string(op.rect.width);
   if (auto it = texts_.find(key); it != texts_.end()) return it->second;
@@ -574,7 +578,6 @@ void SdlScreen::Repaint(const std::vector<ui::DrawOp>& ops, const ui::Rect& area
 }
 
 std::int64_t SdlScreen::Show(std::vector<ui::DrawOp> ops) {
-  Ready();
   if (!Bind()) return 0;
   std::vector<ui::Rect> areas;
   if (repaintAll_)
@@ -589,7 +592,6 @@ std::int64_t SdlScreen::Show(std::vector<ui::DrawOp> ops) {
 }
 
 void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
-  Ready();
   if (!Bind()) return;
   Repaint(ops, kWholeCanvas);
   shown_ = ops;

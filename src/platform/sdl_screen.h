@@ -31,8 +31,8 @@ class SdlScreen : public shell::DisplayModes {
   ~SdlScreen() override;
   bool Open();  // false with a warning when no window can be made
   // Makes ready, on a thread of its own, the fonts, texts and pictures that these steps need,
-  // so that the first picture finds them: the program's first screen is prepared while SDL
-  // connects to the display and opens the window.
+  // so that the first picture finds them: the program's first screen is prepared while the
+  // window opens and the first fills are painted.
   void Preload(std::vector<ui::DrawOp> ops);
 
   // Shows the picture the steps paint: repaints the parts where they differ from the steps
@@ -84,7 +84,7 @@ class SdlScreen : public shell::DisplayModes {
     int size = 0;
   };
 
-  void Ready();  // waits for the preloading; the caches are the caller's from here
+  void Ready();
   void StartLibraries();
   bool Bind();
   void Repaint(const std::vector<ui::DrawOp>& ops, const ui::Rect& area);

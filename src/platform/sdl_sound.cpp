@@ -78,7 +78,7 @@ SdlSound::~SdlSound() {
 
 void SdlSound::Play(const std::string& file) {
   std::lock_guard lock(mutex_);
-  if (state_ == State::Opening) pending_.push_back(file);
+  if (state_ == State::Closed || state_ == State::Opening) pending_.push_back(file);
   if (state_ == State::Open) Start(file);
 }
 

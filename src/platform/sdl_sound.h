@@ -14,7 +14,7 @@ namespace platform {
 
 // Clips through SDL_mixer: each on a free channel, so several sound at once. The audio device
 // opens in the background, so a slow or missing sound system never delays the first screen;
-// clips asked for meanwhile start as soon as it is open.
+// clips asked for before it is open, or before Open, start as soon as it is.
 class SdlSound : public shell::SoundService, public shell::Beeper {
  public:
   void Open();
