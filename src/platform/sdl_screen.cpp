@@ -191,8 +191,10 @@ bool SdlScreen::Open() {
 bool SdlScreen::Bind() {
   SDL_Surface* ws = SDL_GetWindowSurface(window_);
   if (!ws) return false;
-  if (ws == windowSurface_ && ws->w == windowW_ && ws->h == windowH_ && shapes_) return true;
+  if (ws == windowSurface_ && ws->pixels == windowPixels_ && ws->w == windowW_ && ws->h == windowH_ && shapes_)
+    return true;
   windowSurface_ = ws;
+  windowPixels_ = ws->pixels;
   windowW_ = ws->w;
   windowH_ = ws->h;
   Letterbox(windowW_, windowH_, areaX_, areaY_, areaW_, areaH_);

@@ -42,8 +42,12 @@ class SdlScreen : public shell::DisplayModes {
   void Draw(const std::vector<ui::DrawOp>& ops);
   // The window has lost its picture (it was covered): the next Show sends all of it again.
   void Resend() { sendAll_ = true; }
-  // The window may have changed its size: the next Show paints and sends everything.
-  void Invalidate() { repaintAll_ = sendAll_ = true; }
+  // The window may have changed its size: the next Show finds its framebuffer anew and paints
+  // and sends everything.
+  void Invalidate() {
+    windowSurface_ = nullptr;
+    repaintAll_ = sendAll_ = true;
+  }
 
   // A point of the window in canvas pixels; false in the bars beside the canvas.
   bool ToCanvas(int windowX, int windowY, int& x, int& y);
@@ -114,6 +118,7 @@ class SdlScreen : public shell::DisplayModes {
   int display_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Surface* windowSurface_ = nullptr;  // as last bound; SDL owns it
+  void* windowPixels_ = nullptr;
   int windowW_ = 0, windowH_ = 0;
   SDL_Surface* canvas_ = nullptr;  // the canvas kept apart, when it is scaled
   SDL_Surface* target_ = nullptr;  // what the steps paint: canvas_ or a view of the window's pixels
