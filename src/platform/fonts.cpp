@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -10,6 +12,11 @@
 #define WIN32_LEAN_AND_MEAN
 #include <shlobj.h>
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "platform/paths.h"
@@ -83,5 +90,35 @@ std::string FontFileFor(const std::string& family, bool bold) {
 }
 
 int FontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+FontBytes::FontBytes(const std::string& file) {
+#ifndef _WIN32
+  if (int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        data_ = p;
+        size_ = static_cast<std::size_t>(st.st_size);
+        mapped_ = true;
+      }
+    }
+    close(fd);
+    if (mapped_) return;
+  }
+#endif
+  data_ = SDL_LoadFile(file.c_str(), &size_);
+  if (!data_) size_ = 0;
+}
+
+FontBytes::~FontBytes() {
+#ifndef _WIN32
+  if (mapped_) {
+    munmap(data_, size_);
+    return;
+  }
+#endif
+  SDL_free(data_);
+}
 
 }  // namespace platform

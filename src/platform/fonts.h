@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,24 @@ std::string FindFontFile(const std::vector<std::string>& folders, const std::str
 std::vector<std::string> FontFolders();
 // Pixel size of a point size on the 96 dpi design canvas.
 int FontPixels(double points);
+
+// The bytes of a font file for FreeType to read from memory: mapped where the system allows,
+// so that only the parts read take memory, else read whole. Read through a file, every glyph
+// would cost a seek and a read, and the menu's texts twice the time. Empty when the file
+// cannot be read.
+class FontBytes {
+ public:
+  explicit FontBytes(const std::string& file);
+  ~FontBytes();
+  FontBytes(const FontBytes&) = delete;
+  FontBytes& operator=(const FontBytes&) = delete;
+  const void* data() const { return data_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  void* data_ = nullptr;
+  std::size_t size_ = 0;
+  bool mapped_ = false;
+};
 
 }  // namespace platform

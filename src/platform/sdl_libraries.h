@@ -13,7 +13,7 @@ namespace platform {
 // frame. Each table holds the functions the program calls, under their own names; it is null
 // when its library cannot be opened. Safe to ask for from any thread.
 #define TULIMORA_TTF_FUNCTIONS(F) \
-  F(TTF_Init) F(TTF_WasInit) F(TTF_Quit) F(TTF_OpenFont) F(TTF_CloseFont) F(TTF_SetFontSize) F(TTF_FontLineSkip) F(TTF_SizeUTF8) \
+  F(TTF_Init) F(TTF_Quit) F(TTF_OpenFontRW) F(TTF_CloseFont) F(TTF_SetFontSize) F(TTF_FontLineSkip) F(TTF_SizeUTF8) \
   F(TTF_RenderUTF8_Blended)
 #define TULIMORA_IMAGE_FUNCTIONS(F) F(IMG_Init) F(IMG_Quit) F(IMG_Load)
 #define TULIMORA_MIXER_FUNCTIONS(F)                                                                       \

@@ -266,7 +266,9 @@ TTF_Font* SdlScreen::FontOf(const ui::Font& font) {
   auto [it, opened] = faces_.try_emplace(file);
   Face& face = it->second;
   if (opened && !file.empty() && hasText_) {
-    face.font = Ttf()->TTF_OpenFont(file.c_str(), size);
+    face.file = std::make_unique<FontBytes>(file);
+    if (face.file->data())
+      face.font = Ttf()->TTF_OpenFontRW(SDL_RWFromConstMem(face.file->data(), static_cast<int>(face.file->size())), 1, size);
     face.size = size;
   }
   if (!face.font) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "shell/services.h"
 #include "ui/paint.h"
 
@@ -84,6 +86,7 @@ class SdlScreen : public shell::DisplayModes {
   // One face per font file, set to the size of the text at hand: a face per size would read
   // and hold the same file again for every size.
   struct Face {
+    std::unique_ptr<FontBytes> file;
     TTF_Font* font = nullptr;
     int size = 0;
   };
