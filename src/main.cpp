@@ -10,7 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,22 @@ std::string FindMediaFolder() {
                    "; pictures and clips are missing");
   return platform::Utf8Of(dir / "media");
 }
+
+// A stream onto a C file. The console streams of <iostream> are set up at every start, half a
+// megabyte of memory and a fraction of a millisecond, and only the class commands print.
+class FileStreamBuf : public std::streambuf {
+ public:
+  explicit FileStreamBuf(std::FILE* file) : file_(file) {}
+
+ protected:
+  int overflow(int c) override { return c == traits_type::eof() ? 0 : std::fputc(c, file_); }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    return static_cast<std::streamsize>(std::fwrite(s, 1, static_cast<size_t>(n), file_));
+  }
+
+ private:
+  std::FILE* file_;
+};
 
 // The class's ratings exported to a file the teacher named.
 std::string WriteExport(const std::string& file, const std::string& text) {
@@ -118,7 +135,9 @@ int main(int argc, char** argv) {
   // The teacher's options set up the class and need no screen.
   if (const std::vector<std::string> args(argv + 1, argv + argc); shell::IsClassCommand(args)) {
     platform::ClassFiles files(platform::IniStore::DefaultRoot());
-    return shell::RunClassCommand(args, files, WriteExport, std::cout, std::cerr);
+    FileStreamBuf outBuffer(stdout), errorBuffer(stderr);
+    std::ostream out(&outBuffer), error(&errorBuffer);
+    return shell::RunClassCommand(args, files, WriteExport, out, error);
   }
   bool windowed = false, teacher = false;
   for (int i = 1; i < argc; ++i) {
