@@ -547,7 +547,9 @@ bool IniStore::KeepCopy(Contents& c) {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
   std::string why;
   for (int n = 1; n <= 20; ++n) {
-    const fs::path copy = c.file.string() + ".damaged-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+    // Appended to the path itself: on Windows its letters need not fit the narrow code page.
+    fs::path copy = c.file;
+    copy += std::string(".damaged-") + stamp + (n > 1 ? "-" + std::to_string(n) : "");
     why = KeepAs(c.file, copy);
     if (why.empty()) {
       shell::Log::Warn("warning: the settings file " + Utf8Of(c.file) +
