@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "shell/log.h"
 #include "shell/module1.h"
@@ -45,7 +46,10 @@ int PupilNumber(const std::string& text) {
 
 // A field as a spreadsheet reads it back: quoted when it holds a separator, a quote or blanks
 // at its ends.
-std::string Field(const std::string& s) {
+std::string Field(std::string s) {
+  // A spreadsheet would take a name such as "=1+2" or "@odkaz" for a formula and run it: a
+  // leading apostrophe keeps it text, as spreadsheets themselves write it.
+  if (!s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos) s.insert(0, "'");
   if (s.find_first_of(";\"\r\n") == std::string::npos && (s.empty() || (s.front() != ' ' && s.back() != ' ')))
     return s;
   std::string q = "\"";

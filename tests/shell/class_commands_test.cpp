@@ -125,6 +125,17 @@ TEST_F(ClassCommands, TheExportOfASmallClassIsTheGoldenFile) {
   EXPECT_EQ(written["třída 1.A.csv"], ReadFile(fs::path(TULIMORA_SOURCE_DIR) / "tests/shell/class_ratings.csv"));
 }
 
+TEST_F(ClassCommands, ANameASpreadsheetWouldRunAsAFormulaIsExportedAsText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"=1+2", "'=1+2"}, {"+Ema", "'+Ema"}, {"-Ema", "'-Ema"}, {"@Ema", "'@Ema"}, {"Ema-Eva", "Ema-Eva"}};
+  const char* pictures[] = {"fox", "cat", "owl", "dog", "frog"};
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(Run({"--add-pupil", cases[i].first, "--picture", pictures[i]}), 0);
+  ASSERT_EQ(Run({"--export-ratings", "x.csv"}), 0);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_NE(written["x.csv"].find("\r\n" + std::to_string(i + 1) + ";" + cases[i].second + ";"), std::string::npos)
+        << cases[i].first;
+}
+
 // The real program: the options reach the class without a screen, and the exit codes reach
 // the script.
 TEST(ClassCommandLine, TheProgramSetsUpAClassAndExitsWithTheCodes) {
