@@ -128,7 +128,9 @@ TEST_F(SignInTest, AClassOfThirtyFitsTheScreen) {
     EXPECT_GE(b.left, 0);
     EXPECT_LE(n.left + n.width, ui::kCanvasWidth * ui::kTwipsPerPixel);
     EXPECT_LE(n.top + n.height, ui::kCanvasHeight * ui::kTwipsPerPixel);
-    if (i + menu::SignIn::kColumns < 30) EXPECT_LE(n.top + n.height, signIn->pupil[i + menu::SignIn::kColumns]->rect.top);
+    if (i + menu::SignIn::kColumns < 30) {
+      EXPECT_LE(n.top + n.height, signIn->pupil[i + menu::SignIn::kColumns]->rect.top);
+    }
   }
   Click(*signIn->pupil[29]);
   EXPECT_EQ(w.module.CurrentPupil, 30);
