@@ -166,10 +166,9 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 #endif
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  // Software drawing into the window's own framebuffer: no OpenGL to load, which on old PCs
-  // and plain X servers costs more start-up time and memory than it saves. The environment
-  // variables of the same names still choose otherwise.
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  // The canvas is drawn in software into the window's own framebuffer: no OpenGL to load,
+  // which on old PCs and plain X servers costs more start-up time and memory than it saves.
+  // The environment variable of the same name still chooses otherwise.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 #ifdef _WIN32
   // Real pixels on a scaled Windows desktop: the display modes SDL lists and switches to are

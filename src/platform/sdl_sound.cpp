@@ -26,6 +26,11 @@ void SdlSound::Open() {
   if (state_ != State::Closed) return;
   state_ = State::Opening;
   if (!gQuietEvent) gQuietEvent = SDL_RegisterEvents(1);
+  // The program takes no note of audio devices coming and going. Posted from the opening
+  // thread while the window waits for input, each would also be a message to the window,
+  // which fails and ends the program at once when the window has just been taken away.
+  SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+  SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
   opener_ = std::thread([this] { OpenDevice(); });
 }
 

@@ -11,7 +11,6 @@ namespace {
 // The menu through the real SDL layer on the dummy video driver and the software renderer.
 TEST(Render, MenuShowsItsGreenAndTheYellowTitle) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   {
     fakes::World w;
@@ -44,7 +43,6 @@ TEST(Render, MenuShowsItsGreenAndTheYellowTitle) {
 // Circles, thick lines and pictures cut off at their box, through the real drawing code.
 TEST(Render, ShapesLinesAndClippedPictures) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   {
     fakes::LogCapture quiet(false);
