@@ -82,6 +82,12 @@ void Module1::SaveTextBoxes(ui::Window& window) {
   RatingsStore().WriteSection(kAppTitle, SettingsSection(), values);
 }
 
+void Module1::RecordResult(int theme, int game, bool won) {
+  if (!form12) return;
+  form12->Cell(theme, game).caption = won ? "1" : "0";
+  SaveTextBoxes(*form12);
+}
+
 void Module1::ReturnToMenu(ui::Window& leaving) {
   if (returnToMenu_) returnToMenu_(leaving);
 }

@@ -40,6 +40,8 @@ class Module1 {
 
   void PlayClip(const std::string& clip);
   void StopAllClips();
+  // The end of a game: its rating cell says whether it was completed, and the ratings are saved.
+  void RecordResult(int theme, int game, bool won);
   void LoadTextBoxes(ui::Window& window);
   void SaveTextBoxes(ui::Window& window);
   // Stops the clips, saves the ratings, sets the display back and closes every window.

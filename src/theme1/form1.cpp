@@ -188,10 +188,7 @@ int Form1::DrawTask(int count) {
 
 void Form1::Won(ui::Control& playArea) {
   EndRepeat();
-  if (m_.form12) {
-    m_.form12->Cell(1, gameNumber_).caption = "1";
-    m_.SaveTextBoxes(*m_.form12);
-  }
+  m_.RecordResult(1, gameNumber_, true);
   m_.PlayClip(clips::kGameWon);
   backColor = kBlack;
   playArea.rect.left = kOutOfSight;
@@ -203,10 +200,7 @@ void Form1::Lost() {
   EndRepeat();
   m_.StopAllClips();
   Command3->enabled = false;
-  if (m_.form12) {
-    m_.form12->Cell(1, gameNumber_).caption = "0";
-    m_.SaveTextBoxes(*m_.form12);
-  }
+  m_.RecordResult(1, gameNumber_, false);
   lSound->caption = kTryAgain;
   m_.PlayClip(clips::kTryAgain);
 }
