@@ -21,7 +21,7 @@
 #include "help/help_strip.h"
 #include "menu/frm_uvod.h"
 #include "rating/form12.h"
-#include "theme1/form1.h"
+#include "games/game_screen.h"
 #include "theme1/game1.h"
 #include "theme1/game2.h"
 #include "theme1/game3/game3.h"
@@ -83,74 +83,6 @@ void Collect(ui::Control& c, int originX, int originY, std::vector<std::pair<ui:
 // Game 3's plan as the little man walks it: he stands on a grid of his steps, a step into a wall
 // is taken back, and the edges stop him. For each house, which way to walk from every place
 // that leads there without passing through another house first.
-class Maze {
- public:
-  Maze() {
-    for (int i = 0; i < kColumns; ++i)
-      for (int j = 0; j < kRows; ++j) wall_[i][j] = InWall(Left(i), Top(j));
-    for (int h = 0; h < theme1::plan3::kHouses; ++h) Search(h);
-  }
-  // The way towards house h from where the man stands; nothing off the grid or with no way.
-  std::optional<theme1::Game3::Dir> Towards(int h, int left, int top) const {
-    const int i = (left - kFirstLeft) / kStep, j = top / kStep;
-    if (left != Left(i) || top != Top(j) || i < 0 || i >= kColumns || j < 0 || j >= kRows) return std::nullopt;
-    const int d = way_[h][i][j];
-    if (d < 0) return std::nullopt;
-    return static_cast<theme1::Game3::Dir>(d);
-  }
-
- private:
-  static constexpr int kStep = 70, kFirstLeft = theme1::Game3::kStartLeft % kStep;
-  static constexpr int kColumns = (14055 - kFirstLeft) / kStep + 1, kRows = 9255 / kStep + 1;
-  static constexpr int kDx[4] = {0, 0, -1, 1}, kDy[4] = {-1, 1, 0, 0};  // up, down, left, right
-  static int Left(int i) { return kFirstLeft + kStep * i; }
-  static int Top(int j) { return kStep * j; }
-  static bool InWall(int left, int top) {
-    for (const ui::Rect& w : theme1::plan3::kWallPlaces)
-      if (left < w.left + w.width && w.left < left + theme1::Game3::kManWidth && top < w.top + w.height &&
-          w.top < top + theme1::Game3::kManHeight)
-        return true;
-    return false;
-  }
-  // As the game judges an edge: on the place before the step.
-  static bool AtEdge(int i, int j, int d) {
-    const int l = Left(i), t = Top(j), edge = 100;
-    return d == 0 ? t - edge <= 0 : d == 1 ? t >= 9255 - theme1::Game3::kManHeight - edge
-         : d == 2 ? l - edge <= 0 : l >= 14055 - theme1::Game3::kManWidth - edge;
-  }
-  static int HouseAt(int i, int j) {
-    for (int h = 0; h < theme1::plan3::kHouses; ++h)
-      if (theme1::plan3::kHouseTable[h].Holds(Left(i), Top(j))) return h;
-    return -1;
-  }
-  // Backwards from the house: a place leads there when one step from it does.
-  void Search(int h) {
-    auto& way = way_[h];
-    for (auto& column : way) column.fill(-1);
-    std::deque<std::pair<int, int>> queue;
-    for (int i = 0; i < kColumns; ++i)
-      for (int j = 0; j < kRows; ++j)
-        if (HouseAt(i, j) == h) queue.emplace_back(i, j);
-    std::vector<std::vector<bool>> reached(kColumns, std::vector<bool>(kRows, false));
-    for (const auto& [i, j] : queue) reached[i][j] = true;
-    while (!queue.empty()) {
-      const auto [bi, bj] = queue.front();
-      queue.pop_front();
-      for (int d = 0; d < 4; ++d) {
-        const int ai = bi - kDx[d], aj = bj - kDy[d];
-        if (ai < 0 || ai >= kColumns || aj < 0 || aj >= kRows || reached[ai][aj]) continue;
-        if (wall_[bi][bj] || AtEdge(ai, aj, d) || HouseAt(ai, aj) >= 0) continue;
-        reached[ai][aj] = true;
-        way[ai][aj] = d;
-        queue.emplace_back(ai, aj);
-      }
-    }
-  }
-
-  std::array<std::array<bool, kRows>, kColumns> wall_{};
-  std::array<std::array<std::array<std::int8_t, kRows>, kColumns>, theme1::plan3::kHouses> way_{};
-};
-
 class RandomRun {
  public:
   explicit RandomRun(std::uint64_t seed) : gen_(seed), seed_(seed) { Restart(); }
@@ -159,7 +91,7 @@ class RandomRun {
     event_ = n;
     const int kind = Below(100);
     // A game under way gets more time and more right answers, so that games are won and lost.
-    if (theme1::Form1* f = Playing()) {
+    if (games::GameScreen* f = Playing()) {
       // A ball left unsteered takes the last ball's route, wrong two times in three.
       const bool balls = dynamic_cast<theme1::Game4*>(f->game()) != nullptr;
       if (kind < 35) ClickVisible();
@@ -229,11 +161,11 @@ class RandomRun {
   }
 
   // The game screen with a game started and not yet over.
-  theme1::Form1* Playing() const {
-    auto* f = dynamic_cast<theme1::Form1*>(p_->desktop.Active());
+  games::GameScreen* Playing() const {
+    auto* f = dynamic_cast<games::GameScreen*>(p_->desktop.Active());
     if (!f || f->HelpTourOpen() || f->Command2->enabled) return nullptr;
     const int g = p_->module.CurrentGame;
-    if (f->pic[g]->rect.left == theme1::Form1::kOutOfSight || f->lSound->caption == kTryAgain) return nullptr;
+    if (f->pic[g]->rect.left == games::GameScreen::kOutOfSight || f->lSound->caption == kTryAgain) return nullptr;
     return f;
   }
 
@@ -252,7 +184,7 @@ class RandomRun {
     if (c->name == "Command4" && Below(20) != 0) return;
     // A child at play seldom leaves the game.
     static const std::set<std::string> kLeaving{"ngame", "Command5", "helpy", "cvyhod"};
-    if (theme1::Form1* f = Playing()) {
+    if (games::GameScreen* f = Playing()) {
       if (c->parent() == f->Frame1 && kLeaving.count(c->name) && Below(30) != 0) return;
       // Nor does a child send every ball astray: game 4 is won at 24 of 30.
       if (auto* g4 = dynamic_cast<theme1::Game4*>(f->game()); g4 && c->parent() == g4->farrow && Below(8) != 0) return;
@@ -316,74 +248,42 @@ class RandomRun {
     if (Below(2)) ClickControl(*m.vstup, "Enter");
   }
 
-  // Whether the head walks from where it is to the goal without touching a red square, stepping
-  // as the game steps it.
-  static bool ClearWay(const theme1::Game2& g, int gx, int gy) {
-    ui::Rect head = g.man->rect;
-    for (int step = 0; step < 60; ++step) {
-      const int step2 = theme1::Game2::kStep;
-      if (head.left < gx) head.left += step2;
-      if (head.left > gx) head.left -= step2;
-      if (head.top < gy) head.top += step2;
-      if (head.top > gy) head.top -= step2;
-      for (int i = 1; i <= theme1::Game2::kSquares; ++i) {
-        const ui::Rect& r = g.zpet[i]->rect;
-        if (g.zpet[i]->visible && r.left < head.left + head.width && head.left < r.left + r.width &&
-            r.top < head.top + head.height && head.top < r.top + r.height)
-          return false;
-      }
+  // A hand that checks the program after every event it gives, as the run does.
+  class CheckingHand : public games::Hand {
+   public:
+    explicit CheckingHand(RandomRun& run) : run_(run) {}
+    void Click(int x, int y) override {
+      run_.Note("the player clicks at " + std::to_string(x) + "," + std::to_string(y));
+      run_.Press(x, y, x, y);
+      run_.Check();
     }
-    return true;
-  }
+    void Drag(int fx, int fy, int tx, int ty) override {
+      run_.Note("the player drags from " + std::to_string(fx) + "," + std::to_string(fy) + " to " +
+                std::to_string(tx) + "," + std::to_string(ty));
+      run_.p_->desktop.MouseDown(fx, fy, ui::MouseButton::Left);
+      for (int i = 1; i <= 6; ++i) run_.p_->desktop.MouseMove(fx + (tx - fx) * i / 6, fy + (ty - fy) * i / 6);
+      run_.p_->desktop.MouseUp(tx, ty, ui::MouseButton::Left);
+      run_.Check();
+    }
+    void Wait(int ms) override {
+      run_.p_->desktop.Advance(ms);
+      run_.Check();
+    }
 
-  // Plays the game on the screen deliberately: mostly right, sometimes wrong, so that games are
-  // won and lost and the board gets green circles as well as red ones.
+   private:
+    RandomRun& run_;
+  };
+
+  // Plays the game on the screen deliberately, through the game's own player: mostly right,
+  // sometimes wrong, so that games are won and lost and the board gets green circles as well
+  // as red ones.
   void Hint() {
-    theme1::Form1* f = Playing();
+    games::GameScreen* f = Playing();
     if (!f) return Advance();
     const bool right = Below(4) != 0;
-    const int asked = f->CurrentTask;
-    if (auto* g = dynamic_cast<theme1::Game1*>(f->game())) {
-      const auto& row = theme1::Game1::kTable[asked];
-      const int kind = right ? row.kind : Below(4), member = right ? row.member : 1 + Below(4);
-      ClickControl(*g->pictures[kind][member], right ? "the right picture" : "a picture");
-    } else if (auto* g2 = dynamic_cast<theme1::Game2*>(f->game())) {
-      const int side = right ? asked : Below(4);
-      // A goal beyond the line whose way there misses the red squares, where one is found.
-      int gx = 0, gy = 0;
-      for (int attempt = 0; attempt < 20; ++attempt) {
-        const int along = Below(14055);
-        const int beyond[4][2] = {{along, Below(300)}, {Below(100), along * 9255 / 14055},
-                                  {along, 8400 + Below(800)}, {12900 + Below(1100), along * 9255 / 14055}};
-        gx = beyond[side][0];
-        gy = beyond[side][1];
-        if (ClearWay(*g2, gx, gy)) break;
-      }
-      int ax, ay;
-      f->pic[2]->WindowOrigin(ax, ay);
-      const int x = (ax + gx) / ui::kTwipsPerPixel, y = (ay + gy) / ui::kTwipsPerPixel;
-      Note("hint the head beyond line " + std::to_string(side) + " at " + std::to_string(x) + "," + std::to_string(y));
-      Press(x, y, x, y);
-    } else if (auto* g3 = dynamic_cast<theme1::Game3*>(f->game())) {
-      // The man is walked to a house step by step, an arrow and a tick at a time, until he
-      // enters it or stops.
-      const int house = right ? asked : Below(theme1::plan3::kHouses);
-      Note("hint the man walks to house " + std::to_string(house));
-      const int task = g3->Game3TaskCount;
-      for (int step = 0; step < 1000 && Playing() == f && g3->Game3TaskCount == task && !g3->paus3.timer().enabled(); ++step) {
-        const ui::Rect before = g3->stand->rect;
-        const auto d = maze_.Towards(house, before.left, before.top);
-        if (!d) break;
-        fakes::ClickOn(p_->desktop, *g3->arrows[*d]);
-        p_->desktop.Advance(g3->tPanacek->interval());
-        if (g3->stand->rect == before) break;
-      }
-    } else if (auto* g4 = dynamic_cast<theme1::Game4*>(f->game())) {
-      // Random clicks send enough balls astray: the hint always sends the ball home.
-      static constexpr theme1::Game4::Route kRouteOf[4] = {theme1::Game4::kDown, theme1::Game4::kLeft,
-                                                           theme1::Game4::kDown, theme1::Game4::kRight};
-      ClickControl(*g4->arrow[kRouteOf[g4->BallColour]], "the ball's route");
-    }
+    Note(std::string("hint: the player answers ") + (right ? "right" : "wrong"));
+    CheckingHand hand(*this);
+    f->game()->Answer(right, hand);
   }
 
   void Fail(const std::string& what) { ADD_FAILURE() << what << "\n" << Trail(); }
@@ -421,11 +321,11 @@ class RandomRun {
     if (open > 1) Fail("more than one preview is open");
   }
 
-  void CheckMarkers(theme1::Form1& f, int judged) {
+  void CheckMarkers(games::GameScreen& f, int judged) {
     const int count = f.sheet().markers;
     int coloured = 0;
     bool gap = false;
-    for (int i = 1; i <= theme1::Form1::kMarkers; ++i) {
+    for (int i = 1; i <= games::GameScreen::kMarkers; ++i) {
       const ui::Color c = f.indicat[i]->backColor;
       if (c != kYellow && c != kGreen && c != kRed) Fail("marker " + std::to_string(i) + " has the colour " + std::to_string(c));
       if (c == kYellow) {
@@ -440,36 +340,23 @@ class RandomRun {
     if (coloured > judged) Fail(std::to_string(coloured) + " markers coloured after " + std::to_string(judged) + " tasks");
   }
 
-  void CheckGameScreen(theme1::Form1& f) {
+  void CheckGameScreen(games::GameScreen& f) {
     Within("casd", f.casd, 0, 2);
     Within("csm", f.csm, 0, 1 << 30);
-    Within("csp2", f.csp2, 0, 1);
-    Within("csp", f.csp, 0, 1);
-    Within("csp3", f.csp3, 0, 1);
-    Within("csh", f.csh, 0, 2);
     Within("the game screen's tour count casy", f.casy, 0, help::HelpStrip::kCycle);
-    for (int u : f.TaskUsed) Within("TaskUsed", u, 0, 1);
     const int game = p_->module.CurrentGame;
-    if (auto* g = dynamic_cast<theme1::Game1*>(f.game())) {
-      Within("Game1TaskCount", g->Game1TaskCount, 0, 11);
-      Within("CurrentTask", f.CurrentTask, 0, 7);
-      for (int s : g->Game1Solved) Within("Game1Solved", s, 0, 1);
-      CheckMarkers(f, g->Game1TaskCount);
-    } else if (auto* g2 = dynamic_cast<theme1::Game2*>(f.game())) {
-      Within("Game2TaskCount", g2->Game2TaskCount, 0, 7);
-      Within("CurrentTask", f.CurrentTask, 0, 3);
-      for (int s : g2->Game2Solved) Within("Game2Solved", s, 0, 1);
+    if (games::Round* r = f.round()) {
+      Within("tasks given", r->given(), 0, r->rules().lostAt);
+      Within("CurrentTask", f.CurrentTask, 0, r->rules().tasks - 1);
+      CheckMarkers(f, r->given());
+    }
+    if (auto* g2 = dynamic_cast<theme1::Game2*>(f.game())) {
       Within("RedSquareCount", g2->RedSquareCount, 8, 1 << 30);
       Within("the head's left", g2->man->rect.left, -theme1::Game2::kStep, 14055);
       Within("the head's top", g2->man->rect.top, -theme1::Game2::kStep, 9255);
-      CheckMarkers(f, g2->Game2TaskCount);
     } else if (auto* g3 = dynamic_cast<theme1::Game3*>(f.game())) {
-      Within("Game3TaskCount", g3->Game3TaskCount, 0, 11);
-      Within("CurrentTask", f.CurrentTask, 0, 7);
-      for (int s : g3->Game3Solved) Within("Game3Solved", s, 0, 1);
       Within("the man's left", g3->stand->rect.left, 0, 14055 - theme1::Game3::kManWidth);
       Within("the man's top", g3->stand->rect.top, 0, 9255 - theme1::Game3::kManHeight);
-      CheckMarkers(f, g3->Game3TaskCount);
     } else if (auto* g4 = dynamic_cast<theme1::Game4*>(f.game())) {
       Within("BallCount", g4->BallCount, 0, theme1::Game4::kBalls);
       Within("BallsRight", g4->BallsRight, 0, theme1::Game4::kToWin);
@@ -477,22 +364,22 @@ class RandomRun {
       if (g4->BallsRight > g4->BallCount) Fail("more balls right than balls landed");
       if (g4->YellowRight + g4->BlueRight + g4->RedRight != g4->BallsRight) Fail("the right balls do not add up");
       CheckMarkers(f, g4->BallsRight);
-      for (int i = 1; i <= theme1::Form1::kMarkers; ++i)
+      for (int i = 1; i <= games::GameScreen::kMarkers; ++i)
         if (f.indicat[i]->backColor == kRed) Fail("a red marker in game 4");
-    } else {
+    } else if (!f.round()) {
       Fail("the game screen has no game " + std::to_string(game));
     }
 
     // What was reached, so that the run is known to have gone everywhere.
     if (f.HelpTourOpen()) ++seen_["game screen help tour"];
     else if (!f.Command2->enabled) ++seen_["game " + std::to_string(game) + " played"];
-    const bool won = f.pic[game]->rect.left == theme1::Form1::kOutOfSight, lost = f.lSound->caption == kTryAgain;
+    const bool won = f.pic[game]->rect.left == games::GameScreen::kOutOfSight, lost = f.lSound->caption == kTryAgain;
     if (won) ++seen_["game " + std::to_string(game) + " won"];
     if (lost) ++seen_["game " + std::to_string(game) + " lost"];
     // An ended game takes no more answers.
     if (won || lost) {
       std::string markers;
-      for (int i = 1; i <= theme1::Form1::kMarkers; ++i) markers += std::to_string(f.indicat[i]->backColor) + " ";
+      for (int i = 1; i <= games::GameScreen::kMarkers; ++i) markers += std::to_string(f.indicat[i]->backColor) + " ";
       if (endedMarkers_.empty()) endedMarkers_ = markers;
       else if (markers != endedMarkers_) Fail("the markers of an ended game changed");
     }
@@ -524,7 +411,7 @@ class RandomRun {
     } else if (active == &board) {
       ++seen_["rating board"];
       if (board.picka->visible) ++seen_["reset asked"];
-    } else if (auto* f = dynamic_cast<theme1::Form1*>(active)) {
+    } else if (auto* f = dynamic_cast<games::GameScreen*>(active)) {
       CheckGameScreen(*f);
       awayFromMenu_ = true;
     } else if (dynamic_cast<themes::ThemeForm*>(active)) {
@@ -535,7 +422,6 @@ class RandomRun {
     }
   }
 
-  static inline const Maze maze_;
   std::mt19937_64 gen_;
   std::uint64_t seed_;
   std::uint64_t event_ = 0;

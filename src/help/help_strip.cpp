@@ -1,7 +1,7 @@
 #include "help/help_strip.h"
 
 #include "shell/clips.h"
-#include "theme1/control_bar.h"
+#include "help/control_bar.h"
 
 namespace help {
 
@@ -36,10 +36,10 @@ HelpStrip::HelpStrip(ui::Window& window, shell::Module1& m, int& casy, const Bar
   Frame3 = &pHelp->Add(ui::Kind::Frame, "Frame3", kBarPicture);
   Frame3->backColor = kBlack;
   Frame3->enabled = false;
-  ui::Control& label = Frame3->Add(ui::Kind::Label, names[kLabelAt], theme1::kInstructionPlace);
+  ui::Control& label = Frame3->Add(ui::Kind::Label, names[kLabelAt], help::kInstructionPlace);
   label.transparent = true;
   label.border = true;
-  const auto buttons = theme1::AddBarButtons(*Frame3);
+  const auto buttons = help::AddBarButtons(*Frame3);
   for (size_t i = 0, b = 0; i < bar.size(); ++i) {
     bar[i] = i == kLabelAt ? &label : buttons[b++];
     bar[i]->name = names[i];

@@ -4,7 +4,7 @@
 #include "rating/form12.h"
 #include "shell/clips.h"
 #include "menu/sign_in.h"
-#include "theme1/form1.h"
+#include "games/game_screen.h"
 #include "themes/theme_form.h"
 
 namespace menu {
@@ -245,13 +245,13 @@ void FrmUvod::VstupClick() {
   }
   // The tour ends as the menu is left, or its clips would go on beneath the theme's screen.
   if (helpStrip->running()) helpStrip->Close();
-  if (m_.CurrentTheme == 1) {
+  if (games::FindGame(m_.CurrentTheme, m_.CurrentGame)) {
     vstup->visible = false;
     Frame2->visible = false;
     Frame1->visible = false;
     helpes->visible = false;
     for (int j = 1; j <= 10; ++j) tema[j]->visible = false;
-    theme1::OpenGameScreen(m_);
+    games::OpenGameScreen(m_);
   } else {
     const std::string name = "form" + std::to_string(m_.CurrentTheme);
     ui::Window* screen = desktop().Find(name);

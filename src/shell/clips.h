@@ -12,6 +12,8 @@ inline constexpr const char* kHelpTour[7] = {
 };
 inline constexpr const char* kGameWon = "\\sound\\goodapl.mp3";
 inline constexpr const char* kWrongAnswer = "\\sound\\false.mp3";
+// A soft short tone after a right answer, in the games of themes 2 to 10.
+inline constexpr const char* kRightAnswer = "\\sound\\spravne.mp3";
 inline constexpr const char* kTryAgain = "\\sound\\gznovu.mp3";
 
 }  // namespace clips

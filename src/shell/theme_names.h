@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace shell {
@@ -17,6 +18,12 @@ inline const char* const kThemeCaptions[11] = {
     "Logické řady, části do celku",
     "Poznávání hlásek",
     "Slabiky, písmena",
+};
+
+// The colour of each theme's windows; theme 1's game screen is black.
+inline constexpr std::uint32_t kThemeColours[11] = {
+    0x000000, 0x000000, 0x67066F, 0x000080, 0x000080, 0x000080,
+    0x216009, 0x000080, 0x000080, 0x000080, 0x5B1A38,
 };
 
 // The small picture of each theme (32 x 32), beside its button and on the rating board; the

@@ -1,6 +1,5 @@
 #include "theme1/game1.h"
 
-#include "shell/clips.h"
 
 namespace theme1 {
 
@@ -23,11 +22,11 @@ const PictureRow kPictures[4] = {
 };
 
 // The 9th and 10th tasks ask again what is still unsolved: the first unsolved task in this
-// order.
-constexpr int kAskAgainOrder[Game1::kTasks] = {7, 0, 3, 1, 4, 6, 5, 2};
-
-constexpr int kLostAt = 11;  // an 11th task would be due
-constexpr int kFirstRun = 8;
+// order. An 11th task would be due when the game is lost; a wrong answer turns its marker red
+// once the pause is over.
+const games::RoundRules kRules{
+    .tasks = Game1::kTasks, .firstRound = 8, .lostAt = 11, .askAgainOrder = {7, 0, 3, 1, 4, 6, 5, 2},
+    .markWrongAtOnce = false};
 
 }  // namespace
 
@@ -42,12 +41,7 @@ const std::array<Game1::Row, Game1::kTasks> Game1::kTable{{
     {{"Klikni na letadlo vpravo dole.", "\\sound\\s1\\g018.mp3"}, kAir, 4},
 }};
 
-Game1::Game1(Form1& screen)
-    : paus2(screen, "paus2", screen.csp2, [this] {
-        m_.InputLocked = false;
-        Game1Judge();
-      }),
-      f_(screen), m_(screen.module()) {
+Game1::Game1(games::GameScreen& screen) : f_(screen), round_(screen.PlayRound(kRules)) {
   ui::Control& area = *f_.pic[1];
   for (int k = 0; k < 4; ++k) {
     const PictureRow& row = kPictures[k];
@@ -62,56 +56,22 @@ Game1::Game1(Form1& screen)
   }
 }
 
-const Task* Game1::TaskOf(int n) const { return n >= 0 && n < kTasks ? &kTable[n] : nullptr; }
+const games::Task* Game1::TaskOf(int n) const { return n >= 0 && n < kTasks ? &kTable[n] : nullptr; }
 
-void Game1::Game1NewTask() {
-  if (++Game1TaskCount >= kLostAt) {
-    Game1TaskCount = kLostAt;
-    f_.Lost();
-    m_.InputLocked = true;
-    return;
-  }
-  f_.CurrentTask = f_.DrawTask(kTasks);
-  if (Game1TaskCount > kFirstRun) {
-    for (int n : kAskAgainOrder)
-      if (Game1Solved[n] == 0) {
-        f_.CurrentTask = n;
-        break;
-      }
-  }
-  const Row& task = kTable[f_.CurrentTask];
-  f_.lSound->caption = task.text;
-  m_.PlayClip(task.clip);
-}
-
+// A right answer has no sound of its own: the next instruction follows at once.
 void Game1::PictureClick(Kind kind, int member) {
-  if (m_.InputLocked || f_.HelpTourOpen()) return;
-  const Row& task = kTable[f_.CurrentTask];
-  if (kind == task.kind && member == task.member) {
-    // A right answer has no sound of its own: the next instruction follows at once.
-    f_.LastAnswerRight = true;
-    Game1Solved[f_.CurrentTask] = 1;
-    Game1Judge();
-  } else {
-    f_.LastAnswerRight = false;
-    m_.InputLocked = true;
-    paus2.Begin();
-    m_.PlayClip(clips::kWrongAnswer);
-  }
+  if (!f_.TakesInput()) return;
+  const Row& task = kTable[round_.current()];
+  round_.Answer(kind == task.kind && member == task.member);
 }
 
-void Game1::Game1Judge() {
-  f_.ColourMarker(Game1TaskCount, f_.LastAnswerRight);
-  int solved = 0;
-  for (int s : Game1Solved) solved += s;
-  if (solved == kTasks) {
-    m_.InputLocked = true;
-    f_.Won(*f_.pic[1]);
-    return;
-  }
-  // After the first eight tasks every number is free again for the two that ask again.
-  if (Game1TaskCount == kFirstRun) f_.TaskUsed.fill(0);
-  Game1NewTask();
+bool Game1::Answer(bool right, games::Hand& hand) {
+  if (!f_.TakesInput()) return false;
+  const Row& task = kTable[round_.current()];
+  // A wrong answer: the same kind in the next quarter.
+  const int member = right ? task.member : task.member % 4 + 1;
+  hand.ClickOn(*pictures[task.kind][member]);
+  return true;
 }
 
 }  // namespace theme1

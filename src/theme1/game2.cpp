@@ -1,6 +1,6 @@
 #include "theme1/game2.h"
 
-#include "shell/clips.h"
+#include <stdexcept>
 
 namespace theme1 {
 
@@ -25,8 +25,9 @@ constexpr std::pair<int, int> kSquarePlaces[Game2::kSquares] = {
 constexpr int kSquaresAtStart = 8;
 constexpr int kGoerMs = 200, kBlinkMs = 500;
 
-constexpr int kFirstRound = 4;  // tasks 1 to 4 ask each side once
-constexpr int kLostAt = 7;      // a seventh task would be due
+// Tasks 1 to 4 ask each side once; the fifth and sixth ask the highest-numbered side still
+// missing; a seventh would be due when the game is lost.
+const games::RoundRules kRules{.tasks = Game2::kSides, .firstRound = 4, .lostAt = 7};
 
 // Edges that only meet do not touch.
 bool Touch(const ui::Rect& a, const ui::Rect& b) {
@@ -44,8 +45,8 @@ const std::array<Game2::Side, Game2::kSides> Game2::kTable{{
     {{"Přesuň hlavu za bílou čáru vpravo. ", "\\sound\\s1\\g024.mp3"}, false, 12840, false},
 }};
 
-Game2::Game2(Form1& screen)
-    : paus(screen, "paus", screen.csp, [this] { Game2NewTask(); }), f_(screen), m_(screen.module()) {
+Game2::Game2(games::GameScreen& screen)
+    : f_(screen), m_(screen.module()), round_(screen.PlayRound(kRules)) {
   ui::Control& area = *f_.pic[2];
   // A release anywhere in the play area sets the goal, over the head, a square or a line too:
   // the child aims at a place, not at a control.
@@ -63,9 +64,9 @@ Game2::Game2(Form1& screen)
   man = &area.Add(ui::Kind::Image, "man", kHead);
   man->picture = "pics/g2head.gif";
 
-  goer = &screen.AddTimer("goer", kGoerMs);
+  goer = &screen.AddGameTimer("goer", kGoerMs);
   goer->onTick = [this] { GoerTick(); };
-  Timer1 = &screen.AddTimer("Timer1", kBlinkMs);
+  Timer1 = &screen.AddGameTimer("Timer1", kBlinkMs);
   Timer1->onTick = [this] { Timer1Tick(); };
 }
 
@@ -79,20 +80,18 @@ void Game2::Start() {
   goer->SetEnabled(true);
   Timer1->SetEnabled(true);
   f_.pic[2]->visible = true;
-  Game2NewTask();
 }
 
-// Beneath the help strip the head neither walks nor blinks, and no pause runs out into a task.
-void Game2::HelpTourBegins() {
-  goer->SetEnabled(false);
-  paus.timer().SetEnabled(false);
-  Timer1->SetEnabled(false);
+void Game2::ShowTask(int) { m_.InputLocked = false; }
+
+void Game2::Ended(bool won) {
+  if (!won) m_.HeadMoveLocked = true;
 }
 
-const Task* Game2::TaskOf(int n) const { return n >= 0 && n < kSides ? &kTable[n] : nullptr; }
+const games::Task* Game2::TaskOf(int n) const { return n >= 0 && n < kSides ? &kTable[n] : nullptr; }
 
 void Game2::PlayAreaMouseUp(int x, int y) {
-  if (over_ || f_.HelpTourOpen() || m_.InputLocked || m_.HeadMoveLocked) return;
+  if (f_.over() || f_.HelpTourOpen() || m_.InputLocked || m_.HeadMoveLocked) return;
   // Switching the timer on afresh would hold the head back at every click of a child who
   // clicks again and again; a walking head keeps its pace.
   if (!goer->enabled()) goer->SetEnabled(true);
@@ -132,55 +131,51 @@ void Game2::GoerTick() {
 void Game2::Game2Judge() {
   bool anyLine = false;
   for (int side = 0; side < kSides; ++side) anyLine = anyLine || Passed(side);
+  if (!anyLine) return;
   // At a corner the head may have passed two lines: the task's line among them is right.
-  if (Passed(f_.CurrentTask)) {
-    BackToStart();
-    f_.ColourMarker(Game2TaskCount, true);
-    Game2Solved[f_.CurrentTask] = 1;
-    goer->SetEnabled(false);
-    Game2NewTask();
-  } else if (anyLine) {
-    BackToStart();
-    f_.ColourMarker(Game2TaskCount, false);
-    goer->SetEnabled(false);
-    m_.PlayClip(clips::kWrongAnswer);
-    paus.Begin();
-  }
+  const bool right = Passed(round_.current());
+  BackToStart();
+  goer->SetEnabled(false);
+  round_.Answer(right);
 }
 
-void Game2::Game2NewTask() {
-  m_.InputLocked = false;
-  int solved = 0;
-  for (int s : Game2Solved) solved += s;
-  if (solved == kSides) {
-    over_ = true;
-    m_.InputLocked = true;
-    f_.Won(*f_.pic[2]);
-    return;
+bool Game2::ClearWay(int x, int y) const {
+  ui::Rect head = man->rect;
+  for (int step = 0; step < 60; ++step) {
+    head.left += head.left < x ? kStep : head.left > x ? -kStep : 0;
+    head.top += head.top < y ? kStep : head.top > y ? -kStep : 0;
+    for (int i = 1; i <= kSquares; ++i) {
+      const ui::Rect& r = zpet[i]->rect;
+      if (zpet[i]->visible && r.left < head.left + head.width && head.left < r.left + r.width &&
+          r.top < head.top + head.height && head.top < r.top + r.height)
+        return false;
+    }
   }
-  ++Game2TaskCount;
-  // The fifth and sixth tasks may ask any side again.
-  if (Game2TaskCount == kFirstRound + 1)
-    for (int side = 0; side < kSides; ++side) f_.TaskUsed[side] = 0;
-  if (Game2TaskCount == kLostAt) {
-    over_ = true;
-    f_.Lost();
-    m_.HeadMoveLocked = true;
-    return;
+  return true;
+}
+
+// A goal beyond the line of the side asked (or of the next side, for a wrong answer), with a
+// clear way there; the hand waits until the head has crossed.
+bool Game2::Answer(bool right, games::Hand& hand) {
+  if (f_.over() || f_.HelpTourOpen() || m_.InputLocked || m_.HeadMoveLocked) return false;
+  const int side = right ? round_.current() : (round_.current() + 1) % kSides;
+  for (int along = 600; along < 9000; along += 150) {
+    const std::pair<int, int> goals[4] = {{3000 + along, 150}, {60, along}, {3000 + along, 8800}, {13500, along}};
+    const auto [x, y] = goals[side];
+    if (!ClearWay(x, y)) continue;
+    int ox, oy;
+    f_.pic[2]->WindowOrigin(ox, oy);
+    const int given = round_.given();
+    hand.Click((ox + x) / ui::kTwipsPerPixel, (oy + y) / ui::kTwipsPerPixel);
+    for (int t = 0; t < 60 && round_.given() == given && !round_.pausing() && !round_.over(); ++t) hand.Wait(kGoerMs);
+    return true;
   }
-  f_.CurrentTask = f_.DrawTask(kSides);
-  // The fifth and sixth tasks ask the highest-numbered side still missing.
-  if (Game2TaskCount > kFirstRound)
-    for (int side = 0; side < kSides; ++side)
-      if (Game2Solved[side] == 0) f_.CurrentTask = side;
-  const Side& task = kTable[f_.CurrentTask];
-  f_.lSound->caption = task.text;
-  m_.PlayClip(task.clip);
+  return false;
 }
 
 void Game2::Timer1Tick() {
-  if (++f_.csh == 3) f_.csh = 1;
-  man->picture = kBlink[f_.csh - 1];
+  if (++csh == 3) csh = 1;
+  man->picture = kBlink[csh - 1];
 }
 
 void Game2::BackToStart() { man->Move(kHead.left, kHead.top); }

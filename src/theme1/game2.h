@@ -1,19 +1,17 @@
 #pragma once
 #include <array>
 
-#include "theme1/form1.h"
-#include "theme1/game.h"
-#include "theme1/pause.h"
+#include "games/game_screen.h"
 
 namespace theme1 {
 
 // Game 2: move the head past the line. The child clicks in the play area and the head walks
 // there in steps; each task names a side, and the task is answered by the white line the head
 // crosses. Red squares send the head back and multiply.
-class Game2 : public Game {
+class Game2 : public games::Game {
  public:
   // A side: its instruction and clip, and the limit beyond which the head has passed its line.
-  struct Side : Task {
+  struct Side : games::Task {
     bool vertical;  // the limit is on the head's Top, else on its Left
     int limit;
     bool below;  // passed when at or below the limit, else at or above it
@@ -30,14 +28,15 @@ class Game2 : public Game {
   // The two faces of the blinking head, named as the program folder holds them.
   static constexpr const char* kBlink[2] = {"\\pics\\yel.gif", "\\pics\\black.gif"};
 
-  explicit Game2(Form1& screen);
+  explicit Game2(games::GameScreen& screen);
 
   void Open() override;
   void Start() override;
-  void HelpTourBegins() override;
-  const Task* TaskOf(int n) const override;
+  void ShowTask(int n) override;
+  void Ended(bool won) override;
+  const games::Task* TaskOf(int n) const override;
+  bool Answer(bool right, games::Hand& hand) override;
 
-  void Game2NewTask();
   void Game2Judge();
   // A mouse release in the play area, at a point in its twips.
   void PlayAreaMouseUp(int x, int y);
@@ -47,25 +46,23 @@ class Game2 : public Game {
   std::array<ui::Control*, kSquares + 1> zpet{};  // the red squares, index 1 to 18
   ui::Timer* goer = nullptr;    // one step of the head
   ui::Timer* Timer1 = nullptr;  // blinking of the head
-  Pause paus;
-
-  int Game2TaskCount = 0;
-  std::array<int, kSides> Game2Solved{};
   float HeadTargetX = 0;
   int HeadTargetY = 0;
   int HeadStep = 0;
   int RedSquareCount = 8;
+  int csh = 0;  // ticks of the blinking
 
  private:
   void GoerTick();
   void Timer1Tick();
   void BackToStart();
   bool Passed(int side) const { return kTable[side].PassedBy(man->rect); }
+  // Whether the head walks from where it is to a goal without touching a red square.
+  bool ClearWay(int x, int y) const;
 
-  Form1& f_;
+  games::GameScreen& f_;
   shell::Module1& m_;
-  // Once the game is won or lost nothing moves the head again, whatever unlocks the clicks.
-  bool over_ = false;
+  games::Round& round_;
 };
 
 }  // namespace theme1

@@ -77,7 +77,7 @@ constexpr int kFastFrom = 5000;        // the last stretch drops as fast as the 
 
 }  // namespace
 
-Game4::Game4(Form1& screen) : f_(screen), m_(screen.module()) {
+Game4::Game4(games::GameScreen& screen) : f_(screen), m_(screen.module()) {
   ui::Control& area = *f_.pic[4];
   ui::Control** holders[4] = {nullptr, &zlut, &modr, &cerv};
   for (int n = 1; n <= 3; ++n) {
@@ -121,7 +121,7 @@ Game4::Game4(Form1& screen) : f_(screen), m_(screen.module()) {
     krab[n] = &area.Add(ui::Kind::PictureBox, "krab" + std::to_string(n),
                         {kBoxes[n].first, kBoxes[n].second, kBoxWidth, kBoxHeight});
     krab[n]->picture = "pics/g4box.gif";
-    krab[n]->backColor = SheetOf(4).playArea;
+    krab[n]->backColor = games::SheetOf(1, 4).playArea;
   }
 
   farrow = &area.Add(ui::Kind::Frame, "farrow", kArrowFrame);
@@ -144,12 +144,12 @@ Game4::Game4(Form1& screen) : f_(screen), m_(screen.module()) {
   }
   lmt[0]->visible = false;
 
-  tball = &f_.AddTimer("tball", kSlowMs);
+  tball = &f_.AddGameTimer("tball", kSlowMs);
   tball->onTick = [this] { BallTick(); };
 }
 
 void Game4::Open() {
-  f_.pic[4]->backColor = SheetOf(4).playArea;
+  f_.pic[4]->backColor = games::SheetOf(1, 4).playArea;
   for (int n = 1; n <= 3; ++n) krab[n]->Move(kBoxes[n].first, kBoxes[n].second);
   BallColour = 0;
   FallStep = 200;
@@ -174,7 +174,15 @@ void Game4::Start() {
 
 void Game4::RepeatBegins() { tball->SetEnabled(false); }
 void Game4::RepeatEnds() { tball->SetEnabled(true); }
-void Game4::HelpTourBegins() { tball->SetEnabled(false); }
+bool Game4::Answer(bool right, games::Hand& hand) {
+  if (f_.over() || f_.HelpTourOpen() || !tball->enabled() || ball1->rect.top >= kArrowsFrom) return false;
+  const Route own = kColours[BallColour].route;
+  const Route to = right ? own : static_cast<Route>((own + 1) % 3);
+  hand.ClickOn(*arrow[to]);
+  const int count = BallCount;
+  for (int t = 0; t < 1000 && BallCount == count && !f_.over(); ++t) hand.Wait(kSlowMs);
+  return true;
+}
 
 // The arrows answer before Start and after the end as well (nothing moves then), but not
 // beneath the help strip.
@@ -231,8 +239,6 @@ void Game4::Landed() {
   // The loss is decided before a 31st ball would be counted: the bars never run out.
   if (BallCount == kBalls) {
     f_.Lost();
-    m_.InputLocked = true;
-    tball->SetEnabled(false);
     return;
   }
   lmt[++BallCount]->backColor = kRed;
@@ -241,13 +247,11 @@ void Game4::Landed() {
   if (BallColour >= 1 && BallColour <= 3 && OnRoute(kColours[BallColour].route)) ++*rightOf[BallColour];
   BallsRight = YellowRight + BlueRight + RedRight;
   if (BallsRight == kToWin) {
-    f_.indicat[kToWin]->backColor = kGreen;
-    tball->SetEnabled(false);
-    m_.InputLocked = true;
-    f_.Won(*f_.pic[4]);
+    f_.ColourMarker(kToWin, true);
+    f_.Won();
     return;
   }
-  for (int i = 1; i <= Form1::kMarkers; ++i) f_.indicat[i]->backColor = i <= BallsRight ? kGreen : kYellow;
+  for (int i = 1; i <= BallsRight; ++i) f_.ColourMarker(i, true);
   ball1->Move(kBallLeft, kBallTop);
   // The route stays: the next ball takes it unless an arrow is clicked.
   const double r = m_.services().random->Next();

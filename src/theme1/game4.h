@@ -1,15 +1,14 @@
 #pragma once
 #include <array>
 
-#include "theme1/form1.h"
-#include "theme1/game.h"
+#include "games/game_screen.h"
 
 namespace theme1 {
 
 // Game 4: send the balls into the boxes. Balls fall one after another into a chute; two
 // switches send each one down the slope to the left box, straight into the middle box or down
 // the slope to the right box. Yellow balls belong left, blue ones in the middle, red ones right.
-class Game4 : public Game {
+class Game4 : public games::Game {
  public:
   enum Route { kLeft, kDown, kRight };
   static constexpr int kBalls = 30;          // ball bars lmt(1) .. lmt(30)
@@ -21,13 +20,14 @@ class Game4 : public Game {
   static constexpr int kArrowsFrom = 4000;   // a ball this low can no longer be steered
   static constexpr int kLanded = 6800;
 
-  explicit Game4(Form1& screen);
+  explicit Game4(games::GameScreen& screen);
 
   void Open() override;
   void Start() override;
   void RepeatBegins() override;
   void RepeatEnds() override;
-  void HelpTourBegins() override;
+  // Steers the falling ball into its own box, or into another, and waits until it lands.
+  bool Answer(bool right, games::Hand& hand) override;
 
   void ArrowClick(Route route);
   void BallTick();
@@ -69,7 +69,7 @@ class Game4 : public Game {
   void Disable(Route arrowOf);
   void Landed();
 
-  Form1& f_;
+  games::GameScreen& f_;
   shell::Module1& m_;
 };
 

@@ -8,24 +8,8 @@ namespace themes {
 
 namespace {
 
-struct ThemeWindow {
-  ui::Color back;
-  int width, height;  // design size, twips
-};
-
-const ThemeWindow kWindows[11] = {
-    {},
-    {},
-    {0x67066F, 16005, 11520},
-    {0x000080, 16005, 13005},
-    {0x000080, 16005, 11520},
-    {0x000080, 16005, 15000},
-    {0x216009, 16005, 11520},
-    {0x000080, 16005, 15000},
-    {0x000080, 16005, 13995},
-    {0x000080, 16005, 11520},
-    {0x5B1A38, 16005, 15000},
-};
+// Design height of each theme's window (twips); all are 16005 wide.
+constexpr int kWindowHeights[11] = {0, 0, 11520, 13005, 11520, 15000, 11520, 15000, 13995, 11520, 15000};
 
 // The caption without the blanks that only shape the menu's button.
 std::string PlainName(const std::string& caption) {
@@ -42,9 +26,8 @@ std::string PlainName(const std::string& caption) {
 
 ThemeForm::ThemeForm(ui::Desktop& desktop, shell::Module1& m, int theme)
     : ui::Window(desktop, "form" + std::to_string(theme)), m_(m), theme_(theme) {
-  const ThemeWindow& w = kWindows[theme];
-  backColor = w.back;
-  rect = {0, 0, w.width, w.height};
+  backColor = shell::kThemeColours[theme];
+  rect = {0, 0, 16005, kWindowHeights[theme]};
   foreColor = 0xFFFF00;
   fillColor = 0xFFFFFF;
 

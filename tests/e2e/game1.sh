@@ -162,7 +162,8 @@ wrong=(x air4 dum4 kun3 dum3 car2 kun2 car1 air1)
 
 theme1="305 292"; game1="884 319"   # menu: tema(1), info1
 start="76 732"; board="900 732"     # game screen: the door, the exclamation mark
-marker() { echo "$(((600 + 300 * $1 + 240 + 127) / 15)),684"; }
+# A point of each marker above its middle, clear of the tick or cross drawn over it.
+marker() { echo "$(((600 + 300 * $1 + 240 + 127) / 15)),679"; }
 markers_are() { # colours of markers 1 to 10 as letters G R Y
     local args=() i=1 c
     for c in $(echo "$1" | grep -o .); do
@@ -219,7 +220,9 @@ for n in 1 2 3 4 5 6 7 8; do
     task=$(last_task)
     say "task $n: clip g01$task, the right picture ${right[$task]}"
     click ${place[${right[$task]}]}
-    if [ $n -lt 8 ]; then wait_tasks $((n + 1)) 10; fi
+    # The child hears the next task before answering: a press within the double-click time of
+    # the one that gave it is not judged.
+    if [ $n -lt 8 ]; then wait_tasks $((n + 1)) 10; sleep 0.6; fi
 done
 wait_log 'play \sound\goodapl.mp3' 1 10
 grep -qE '^save .*\bt11=1\b' "$log" || fail "the won game was not saved as t11=1"
@@ -248,7 +251,7 @@ for n in 1 2 3 4 5 6 7 8 9 10; do
         say "task $n: clip g01$task, the right picture ${right[$task]}"
         click ${place[${right[$task]}]}
     fi
-    if [ $n -lt 10 ]; then wait_tasks $((n + 1)) 10; fi
+    if [ $n -lt 10 ]; then wait_tasks $((n + 1)) 10; sleep 0.6; fi
 done
 wait_log 'play \sound\gznovu.mp3' 1 10
 grep -qE '^save .*\bt11=0\b' "$log" || fail "the lost game was not saved as t11=0"

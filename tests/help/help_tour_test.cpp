@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../theme1/game_screen.h"
+#include "game_session.h"
 #include "help/help_strip.h"
 #include "rating/form12.h"
 #include "shell/clips.h"
-#include "theme1/control_bar.h"
+#include "help/control_bar.h"
 #include "theme1/game1.h"
 #include "theme1/game4.h"
 #include "ui/paint.h"
@@ -46,7 +46,7 @@ struct Tour : fakes::GameSession {
         if (p == Local(c)) out.push_back(c);
     return out;
   }
-  theme1::Form1* ActiveScreen() const { return dynamic_cast<theme1::Form1*>(w.desktop.Active()); }
+  games::GameScreen* ActiveScreen() const { return dynamic_cast<games::GameScreen*>(w.desktop.Active()); }
 };
 
 struct HelpTour : ::testing::Test, Tour {};
@@ -102,7 +102,7 @@ TEST_F(HelpTour, TheStripShowsTheBarAsTheBarLooksAndItsPictureTakesNoClicks) {
     size_t b = 0;
     for (size_t i = 0; i < s.bar.size(); ++i) {
       if (i == 3) continue;
-      const theme1::BarButton& real = theme1::kControlBar[b++];
+      const help::BarButton& real = help::kControlBar[b++];
       EXPECT_EQ(s.bar[i]->rect, (ui::Rect{real.left, 240, real.width, real.height})) << i;
       EXPECT_EQ(s.bar[i]->backColor, real.face) << i;
       EXPECT_EQ(s.bar[i]->picture, real.picture) << i;
@@ -188,7 +188,7 @@ TEST_F(HelpTour, OnTheGameScreenBeforeStartTheFrameStopsAndClosingGivesAFreshBli
   EXPECT_TRUE(w.beeper.times.empty());
   EXPECT_EQ(screen->Command2->backColor, kGreen);
 
-  theme1::Form1* old = screen;
+  games::GameScreen* old = screen;
   w.journal.lines.clear();
   Click(*strip->Command1);
   screen = ActiveScreen();
@@ -214,6 +214,7 @@ TEST_F(HelpTour, AfterAWonGameClosingTheTourGivesTheSameGameAgainAndTheOneStays)
   for (int i = 0; i < 8; ++i) {
     const auto& task = theme1::Game1::kTable[screen->CurrentTask];
     Click(*game->pictures[task.kind][task.member]);
+    w.desktop.Advance(500);  // the next task heard
   }
   ASSERT_EQ(w.store.Get("t11"), "1");
   Click(*screen->helpy);
@@ -273,7 +274,7 @@ TEST_F(HelpTour, GameOnesPauseStandsStillAndItsPicturesAnswerNothingBeneathTheSt
   Click(*game->pictures[theme1::Game1::kAir][1]);   // the task's own picture, at the strip's top edge
   Click(*game->pictures[theme1::Game1::kCar][4]);
   EXPECT_EQ(Markers(), "YYYYYYYYYY");
-  EXPECT_EQ(game->Game1Solved[0], 0);
+  EXPECT_EQ(screen->round()->solved(0), 0);
   EXPECT_EQ(TourClipsPlayed().size(), w.sound.played.size());
 }
 

@@ -4,7 +4,7 @@
 #include "menu/sign_in.h"
 #include "rating/form12.h"
 #include "shell/pupil_pictures.h"
-#include "theme1/form1.h"
+#include "games/game_screen.h"
 #include "theme1/game1.h"
 
 namespace {
@@ -23,7 +23,7 @@ struct SignInTest : fakes::App {
     Click(*menu->info[1]);
     if (menu->hra[1]->visible) Click(*menu->info[1]);  // the preview closed again
     Click(*menu->vstup);
-    auto* screen = dynamic_cast<theme1::Form1*>(w.desktop.Active());
+    auto* screen = dynamic_cast<games::GameScreen*>(w.desktop.Active());
     ASSERT_NE(screen, nullptr);
     for (int n = 0; n < 10; ++n) w.random.values.push_back((n % 8 + 0.5) / 8);
     Click(*screen->Command2);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
-#include "theme1/form1.h"
+#include "games/game_screen.h"
 #include "theme1/game4.h"
 
 namespace {
@@ -16,7 +16,7 @@ TEST(ArrowPictures, GameFoursArrowsHaveSoftEdgesWithoutAFacesColour) {
   fakes::World w;
   fakes::LogCapture quiet(false);
   w.module.CurrentGame = 4;
-  auto& screen = w.desktop.Create<theme1::Form1>(w.module);
+  auto& screen = w.desktop.Create<games::GameScreen>(w.module, 1, 4);
   auto* game = dynamic_cast<theme1::Game4*>(screen.game());
   ASSERT_NE(game, nullptr);
   for (const ui::Control* arrow : game->arrow) {

@@ -10,7 +10,7 @@
 #include "menu/frm_uvod.h"
 #include "rating/form12.h"
 #include "shell/clips.h"
-#include "theme1/form1.h"
+#include "games/game_screen.h"
 #include "theme1/game1.h"
 #include "theme1/game2.h"
 #include "theme1/game3/plan.h"
@@ -34,11 +34,10 @@ TEST(Media, EveryPictureTheProgramNamesLoads) {
   std::set<std::string> pictures;
   CollectPictures(menu, pictures);
   CollectPictures(*menu.form12, pictures);
-  for (int g = 1; g <= 4; ++g) {
-    w.module.CurrentGame = g;
-    CollectPictures(w.desktop.Create<theme1::Form1>(w.module), pictures);
-  }
-  for (int t = 2; t <= 10; ++t) CollectPictures(w.desktop.Create<themes::ThemeForm>(w.module, t), pictures);
+  for (const games::CatalogRow& row : games::Catalog())
+    CollectPictures(w.desktop.Create<games::GameScreen>(w.module, row.theme, row.game), pictures);
+  for (int t = 2; t <= 10; ++t)
+    if (!games::ThemeHasGames(t)) CollectPictures(w.desktop.Create<themes::ThemeForm>(w.module, t), pictures);
   // The blinking head's faces are set by a timer, not at the opening.
   for (const char* p : theme1::Game2::kBlink) pictures.insert(p);
   EXPECT_GE(pictures.size(), 20u);
@@ -70,11 +69,17 @@ TEST(Media, EveryClipLoadsAndLastsAPlausibleTime) {
 
   std::vector<std::string> all{clips::kOpening, clips::kGameWon, clips::kWrongAnswer, clips::kTryAgain};
   for (auto c : clips::kHelpTour) all.push_back(c);
-  for (int g = 1; g <= 4; ++g) all.push_back(theme1::SheetOf(g).introductionClip);
-  for (const auto& task : theme1::Game1::kTable) all.push_back(task.clip);
-  for (const auto& task : theme1::Game2::kTable) all.push_back(task.clip);
-  for (const auto& house : theme1::plan3::kHouseTable) all.push_back(house.clip);
-  EXPECT_EQ(all.size(), 35u);
+  // Every game's introduction and the clip of every task it can give.
+  fakes::World w;
+  fakes::LogCapture quiet(false);
+  for (const games::CatalogRow& row : games::Catalog()) {
+    all.push_back(row.sheet.introductionClip);
+    auto& screen = w.desktop.Create<games::GameScreen>(w.module, row.theme, row.game);
+    for (int n = 0; n < 64; ++n)
+      if (const games::Task* task = screen.game()->TaskOf(n)) all.push_back(task->clip);
+    w.desktop.Discard(screen);
+  }
+  EXPECT_GE(all.size(), 35u);
   for (const std::string& clip : all) {
     Mix_Chunk* chunk = Mix_LoadWAV(shell::LocalPath(kMedia, clip).c_str());
     ASSERT_NE(chunk, nullptr) << clip << ": " << Mix_GetError();

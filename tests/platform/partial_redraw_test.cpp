@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "theme1/game_screen.h"
+#include "game_session.h"
 #include "platform/sdl_screen.h"
 #include "theme1/game1.h"
 #include "theme1/game2.h"
@@ -128,6 +128,7 @@ std::vector<Case> Cases() {
            auto& g = dynamic_cast<Game1&>(*s.screen->game());
            const Game1::Row& r = Game1::kTable[s.screen->CurrentTask];
            s.Click(*g.pictures[r.kind][r.member]);
+           s.w.desktop.Advance(500);
          }, false});
   cases.push_back(one);
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game_screen.h"
+#include "game_session.h"
 #include "rating/form12.h"
 #include "theme1/game1.h"
 
@@ -37,7 +37,7 @@ TEST_F(Frame, OpeningLaysTheScreenOutForEachGame) {
     SCOPED_TRACE(c.game);
     fakes::GameSession g;
     g.Open(c.game);
-    theme1::Form1& s = *g.screen;
+    games::GameScreen& s = *g.screen;
     EXPECT_EQ(g.Markers(), c.markers);
     EXPECT_FALSE(s.indicat[0]->visible);
     for (int n = 1; n <= 4; ++n) {
@@ -45,7 +45,7 @@ TEST_F(Frame, OpeningLaysTheScreenOutForEachGame) {
       EXPECT_EQ(s.pic[n]->rect, (ui::Rect{600, 600, 14055, 9255}));
     }
     EXPECT_EQ(s.indicat[24]->rect, (ui::Rect{7440, 160, 255, 255}));
-    EXPECT_EQ(s.lSound->caption, theme1::SheetOf(c.game).introduction);
+    EXPECT_EQ(s.lSound->caption, games::SheetOf(1, c.game).introduction);
     EXPECT_EQ(g.LastPlayed(), g.Local(c.clip));
     EXPECT_TRUE(g.w.module.InputLocked && g.w.module.HeadMoveLocked);
     EXPECT_TRUE(s.Command2->enabled);
@@ -54,8 +54,8 @@ TEST_F(Frame, OpeningLaysTheScreenOutForEachGame) {
     EXPECT_EQ(s.backColor, c.game == 3 ? 0x5B1A38u : kBlack);  // game 3's plan lies on plum
   }
   // The texts as the screen shows them, blanks included.
-  EXPECT_NE(std::string(theme1::SheetOf(2).introduction).find("hlava  přesune"), std::string::npos);
-  EXPECT_NE(std::string(theme1::SheetOf(4).introduction).find("vpravo.               Směr"), std::string::npos);
+  EXPECT_NE(std::string(games::SheetOf(1, 2).introduction).find("hlava  přesune"), std::string::npos);
+  EXPECT_NE(std::string(games::SheetOf(1, 4).introduction).find("vpravo.               Směr"), std::string::npos);
 }
 
 TEST_F(Frame, StartPromptBlinksAndBeepsFromEachGamesDelayUntilStart) {
@@ -140,8 +140,8 @@ TEST_F(Frame, RepeatOfTheOtherGamesSpeaksTheIntroductionAndEndsAtTheirDelay) {
     g.Click(*g.screen->Command2);
     g.Click(*g.screen->Command3);
     g.w.desktop.Advance(300);
-    EXPECT_EQ(g.LastPlayed(), g.Local(theme1::SheetOf(game).introductionClip));
-    EXPECT_EQ(g.screen->lSound->caption, theme1::SheetOf(game).introduction);
+    EXPECT_EQ(g.LastPlayed(), g.Local(games::SheetOf(1, game).introductionClip));
+    EXPECT_EQ(g.screen->lSound->caption, games::SheetOf(1, game).introduction);
     g.w.desktop.Advance(300 * (lastTick[game] - 2));
     EXPECT_FALSE(g.screen->Command3->enabled);
     g.w.desktop.Advance(300);
@@ -154,9 +154,9 @@ TEST_F(Frame, NewGameAfterAWonGameSavesFirstThenGivesAFreshScreen) {
   Open(1);
   w.random.values = {0.1};
   Click(*screen->Command2);
-  theme1::Form1* old = screen;
+  games::GameScreen* old = screen;
   old->indicat[1]->backColor = kGreen;
-  old->Won(*old->pic[1]);
+  old->Won();
   w.journal.lines.clear();
   Click(*old->ngame);
   ASSERT_GE(w.journal.lines.size(), 3u);
@@ -164,7 +164,7 @@ TEST_F(Frame, NewGameAfterAWonGameSavesFirstThenGivesAFreshScreen) {
   EXPECT_EQ(w.journal.lines[1], "stop");
   EXPECT_EQ(w.journal.lines[2], "play " + Local("\\sound\\s1\\g01uvod1.mp3"));
   EXPECT_EQ(w.store.Get("t11"), "1");
-  screen = dynamic_cast<theme1::Form1*>(w.desktop.Active());
+  screen = dynamic_cast<games::GameScreen*>(w.desktop.Active());
   ASSERT_NE(screen, nullptr);
   EXPECT_NE(screen, old);
   EXPECT_EQ(w.desktop.Find("form1"), screen);
@@ -216,16 +216,33 @@ TEST_F(Frame, EndButtonAndEscEndTheProgramWithTheRatingsSaved) {
 
 TEST_F(Frame, DrawTakesOnlyFreeNumbersAndEndsEvenWithNoneFree) {
   Open(1);
-  for (int n = 0; n < 7; ++n) screen->TaskUsed[n] = n == 3 ? 0 : 1;
-  screen->TaskUsed[7] = 1;
+  games::Round round(*screen, games::RoundRules{});
   // Every used number is drawn again until the free one comes.
-  w.random.values = {0.0, 0.99, 0.5, 0.45};
-  EXPECT_EQ(screen->DrawTask(8), 3);
-  EXPECT_EQ(w.random.next, 4u);
-  w.random.values.push_back(0.7);
-  EXPECT_EQ(screen->DrawTask(8), 5);  // all were used: the marks start again
-  EXPECT_EQ(screen->TaskUsed[5], 1);
-  EXPECT_EQ(screen->TaskUsed[3], 0);
+  w.random.values = {3.5 / 8, 3.5 / 8, 0.99, 0.7};
+  EXPECT_EQ(round.DrawTask(), 3);
+  EXPECT_EQ(round.DrawTask(), 7);
+  EXPECT_EQ(w.random.next, 3u);
+  EXPECT_EQ(round.DrawTask(), 5);
+  for (int n : {0, 1, 2, 4, 6}) {
+    w.random.values.push_back((n + 0.5) / 8);
+    EXPECT_EQ(round.DrawTask(), n);
+  }
+  // All were used: the marks start again.
+  w.random.values.push_back(0.45);
+  EXPECT_EQ(round.DrawTask(), 3);
+  EXPECT_TRUE(round.used(3));
+  EXPECT_FALSE(round.used(5));
+}
+
+// In bands, the easy tasks come first, each band drawn with one number a task.
+TEST_F(Frame, BandsAreDrawnInOrderEachAtRandom) {
+  Open(1);
+  games::Round round(*screen, games::RoundRules{.bandEnds = {3, 6, 8}});
+  w.random.values = {0.9, 0.0, 0.0, 0.5, 0.5, 0.5, 0.0, 0.0};
+  std::vector<int> drawn;
+  for (int i = 0; i < 8; ++i) drawn.push_back(round.DrawTask());
+  EXPECT_EQ(drawn, (std::vector<int>{2, 0, 1, 4, 5, 3, 6, 7}));
+  EXPECT_EQ(w.random.next, 8u);
 }
 
 }  // namespace

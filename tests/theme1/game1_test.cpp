@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game_screen.h"
+#include "game_session.h"
 #include "rating/form12.h"
 #include "theme1/game1.h"
 
@@ -32,7 +32,12 @@ struct GameOne : fakes::GameScreen {
     const Game1::Row& r = Game1::kTable[screen->CurrentTask];
     return Picture(r.kind, r.member % 4 + 1);
   }
-  void Right() { Click(RightPicture()); }
+  // A child hears the next task before answering it: a press sooner would be the second half
+  // of a double click, and is not judged.
+  void Right() {
+    Click(RightPicture());
+    w.desktop.Advance(500);
+  }
   void Wrong() {
     Click(WrongPicture());
     w.desktop.Advance(1200);
@@ -92,8 +97,8 @@ TEST_F(GameOne, AWrongAnswerPausesFor1200MsDroppingClicksThenTheMarkerTurnsRed) 
   EXPECT_EQ(Markers(), "RYYYYYYYYY");
   EXPECT_FALSE(w.module.InputLocked);
   EXPECT_EQ(Instruction(), "Klikni na domek vlevo dole.");
-  EXPECT_EQ(game->Game1Solved[1], 0);
-  EXPECT_FALSE(game->paus2.timer().enabled());
+  EXPECT_EQ(screen->round()->solved(1), 0);
+  EXPECT_FALSE(screen->round()->pausing());
 }
 
 TEST_F(GameOne, EightRightInARowWinsAndTheRewardIsUncovered) {
@@ -138,7 +143,7 @@ TEST_F(GameOne, TwoMissedAreAskedAgainByPriority) {
   EXPECT_EQ(screen->CurrentTask, 3);
   Right();
   EXPECT_EQ(screen->CurrentTask, 5);
-  EXPECT_EQ(screen->TaskUsed[5], 1);  // the drawn mark stays
+  EXPECT_TRUE(screen->round()->used(5));  // the drawn mark stays
   Right();
   EXPECT_EQ(Markers(), "RRGGGGGGGG");
   EXPECT_EQ(w.store.Get("t11"), "1");

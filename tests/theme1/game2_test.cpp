@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game_screen.h"
+#include "game_session.h"
 #include "rating/form12.h"
 #include "theme1/game2.h"
 
@@ -123,7 +123,7 @@ TEST_F(GameTwo, TheHeadPassesALineOnlyWhereItsStepsReachBeyond) {
     if (c.passed >= 0) {
       EXPECT_EQ(g.Markers(), "GYYYYY");
       EXPECT_EQ(g.Head(), kStart);
-      EXPECT_EQ(g.game->Game2Solved[c.passed], 1);
+      EXPECT_EQ(g.screen->round()->solved(c.passed), 1);
     } else {
       EXPECT_EQ(g.Markers(), "YYYYYY");
       EXPECT_EQ(g.Head(), (ui::Rect{c.left, c.top, 900, 780}));
@@ -172,7 +172,7 @@ TEST_F(GameTwo, FourSidesRightWinsWithoutAFifthTask) {
   Play({kRight, kTop, kLeft, kBottom});  // a fifth draw would run out of numbers
   for (int side : {kRight, kTop, kLeft}) {
     Cross(side);
-    EXPECT_EQ(game->Game2Solved[side], 1);
+    EXPECT_EQ(screen->round()->solved(side), 1);
   }
   EXPECT_EQ(Instruction(), "Přesuň hlavu za bílou čáru dole.");
   Cross(kBottom);
@@ -184,14 +184,14 @@ TEST_F(GameTwo, FourSidesRightWinsWithoutAFifthTask) {
   EXPECT_EQ(Instruction(), "");
   EXPECT_FALSE(screen->Command3->enabled);
   EXPECT_TRUE(w.module.InputLocked);
-  EXPECT_EQ(game->Game2TaskCount, 4);
-  // The head blinks on out of sight; nothing else changes.
+  EXPECT_EQ(screen->round()->given(), 4);
+  // Out of sight, the head stands still with the rest of the game; nothing changes.
   const std::string face = game->man->picture;
   const int writes = w.store.writes;
   const size_t played = w.sound.played.size();
   ClickAt(9000, 4200);
   w.desktop.Advance(500);
-  EXPECT_NE(game->man->picture, face);
+  EXPECT_EQ(game->man->picture, face);
   EXPECT_EQ(Head(), kStart);
   EXPECT_EQ(w.store.writes, writes);
   EXPECT_EQ(w.sound.played.size(), played);
@@ -227,7 +227,7 @@ TEST_F(GameTwo, AWrongLineIsJudgedAtOnceEvenWhileTheHeadWalksOn) {
   w.desktop.Advance(1);
   EXPECT_EQ(Instruction(), "Přesuň hlavu za bílou čáru nahoře.");
   EXPECT_FALSE(w.module.InputLocked);
-  EXPECT_EQ(game->Game2Solved[kLeft], 0);
+  EXPECT_EQ(screen->round()->solved(kLeft), 0);
   EXPECT_FALSE(game->goer->enabled());
   Ticks(5);
   EXPECT_EQ(Head(), kStart);
@@ -301,7 +301,7 @@ TEST_F(GameTwo, ALostGameSaysSoAndTakesNoMoreClicks) {
   Cross(kLeft);
   EXPECT_EQ(Head(), kStart);
   EXPECT_TRUE(w.journal.lines.empty());
-  EXPECT_EQ(game->Game2TaskCount, 7);
+  EXPECT_EQ(screen->round()->given(), 7);
 }
 
 TEST_F(GameTwo, BeneathTheHelpStripTheHeadStandsStillAndThePauseDoesNotRunOut) {
@@ -317,7 +317,7 @@ TEST_F(GameTwo, BeneathTheHelpStripTheHeadStandsStillAndThePauseDoesNotRunOut) {
   EXPECT_EQ(Head(), kStart);
   EXPECT_EQ(Instruction(), "Přesuň hlavu za bílou čáru vlevo. ");
   EXPECT_EQ(game->man->picture, face);
-  EXPECT_FALSE(game->goer->enabled() || game->Timer1->enabled() || game->paus.timer().enabled());
+  EXPECT_FALSE(game->goer->enabled() || game->Timer1->enabled() || screen->round()->pausing());
 }
 
 TEST_F(GameTwo, ClickingAgainAndAgainDoesNotHoldTheHeadBack) {
@@ -349,7 +349,7 @@ TEST_F(GameTwo, TheHeadWalksOnDuringARepeatWhichGivesTheSideAgain) {
   ClickAt(9000, 4200);
   Ticks(2);
   EXPECT_EQ(Head().left, 7360);
-  EXPECT_EQ(Instruction(), theme1::SheetOf(2).introduction);
+  EXPECT_EQ(Instruction(), games::SheetOf(1, 2).introduction);
   w.desktop.Advance(7800 - 400);
   EXPECT_EQ(Instruction(), "Přesuň hlavu za bílou čáru dole.");
   EXPECT_EQ(LastPlayed(), Local("\\sound\\s1\\g023.mp3"));

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "game_screen.h"
+#include "game_session.h"
 #include "rating/form12.h"
 #include "theme1/game3/game3.h"
 
@@ -250,7 +250,7 @@ TEST_F(GameThree, EveryHouseIsReachedThroughTheMazeAndTheAskedOneIsRight) {
     g.Play({house, (house + 1) % plan3::kHouses});
     g.Walk(kRoutes[house]);
     EXPECT_EQ(g.Markers(), "GYYYYYYYYY");
-    EXPECT_EQ(g.game->Game3Solved[house], 1);
+    EXPECT_EQ(g.screen->round()->solved(house), 1);
     EXPECT_EQ(g.Man(), kStart);
     EXPECT_EQ(g.Arrows(), "mmmm");
     EXPECT_FALSE(g.game->tPanacek->enabled());
@@ -277,7 +277,7 @@ TEST_F(GameThree, AWrongHouseLocksTheArrowsForTheLengthOfThePause) {
   EXPECT_EQ(Instruction(), "Jdi do domku, který je vlevo dole.");
   EXPECT_EQ(Man(), kStart);
   EXPECT_FALSE(w.module.InputLocked);
-  EXPECT_EQ(game->Game3Solved[2], 0);
+  EXPECT_EQ(screen->round()->solved(2), 0);
 }
 
 TEST_F(GameThree, EightRightHousesWin) {
@@ -342,7 +342,7 @@ TEST_F(GameThree, ALostGameSaysSoAndTheManWalksNoMore) {
   w.module.InputLocked = false;
   Walk(kRoutes[0]);
   EXPECT_EQ(Man(), kStart);
-  EXPECT_EQ(game->Game3TaskCount, 11);
+  EXPECT_EQ(screen->round()->given(), 11);
 }
 
 TEST_F(GameThree, RepeatStopsTheManAndHeWalksOnByHimselfWhenTheTaskIsGivenAgain) {
@@ -353,7 +353,7 @@ TEST_F(GameThree, RepeatStopsTheManAndHeWalksOnByHimselfWhenTheTaskIsGivenAgain)
   EXPECT_FALSE(game->tPanacek->enabled());
   Arrow('R');  // the arrows wait for the end of the repeat
   w.desktop.Advance(300);
-  EXPECT_EQ(Instruction(), theme1::SheetOf(3).introduction);
+  EXPECT_EQ(Instruction(), games::SheetOf(1, 3).introduction);
   w.desktop.Advance(10200 - 300 - 1);
   EXPECT_EQ(Man().top, 5040 + 3 * 70);
   EXPECT_EQ(game->Tag().front(), 'D');
@@ -401,7 +401,7 @@ TEST_F(GameThree, APauseDoesNotRunOutBeneathTheHelpStrip) {
   w.desktop.Advance(5000);
   EXPECT_EQ(Markers(), "RYYYYYYYYY");
   EXPECT_EQ(Instruction(), "Jdi do domku, který je vpravo nahoře.");
-  EXPECT_EQ(game->Game3TaskCount, 1);
+  EXPECT_EQ(screen->round()->given(), 1);
 }
 
 TEST_F(GameThree, RepeatInThePauseAfterAWrongTenthHouseDoesNotBringTheLostGameBack) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game_screen.h"
+#include "game_session.h"
 #include "rating/form12.h"
 #include "theme1/game4.h"
 
@@ -282,7 +282,7 @@ TEST_F(GameFour, RepeatHoldsTheBallInMidAirAndARouteClickedMeanwhileIsTaken) {
   FallTo(1025);
   Click(*screen->Command3);
   w.desktop.Advance(300);
-  EXPECT_EQ(screen->lSound->caption, theme1::SheetOf(4).introduction);
+  EXPECT_EQ(screen->lSound->caption, games::SheetOf(1, 4).introduction);
   EXPECT_EQ(LastPlayed(), Local("\\sound\\s1\\g01uvod4.mp3"));
   EXPECT_FALSE(screen->Command3->enabled);
   Click(Arrow(Game4::kRight));

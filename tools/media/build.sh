@@ -18,7 +18,7 @@ esac
 case "$what" in
     all|pictures)
         "$here/pictures.sh" "$out"
-        # The previews of theme 1's games are drawn by the program itself, from the games as
+        # The previews of the games are drawn by the program itself, from the games as
         # they play, on the pictures just made: its preview tool is built first, in build/.
         root=$(cd "$here/../.." && pwd)
         cmake -S "$root" -B "$root/build" >/dev/null
@@ -26,8 +26,9 @@ case "$what" in
         shots=$(mktemp -d)
         trap 'rm -rf "$shots"' EXIT
         "$root/build/tulimora_previews" "$out" "$shots"
-        for g in 1 2 3 4; do
-            /usr/bin/convert "$shots/gam01$g.png" +dither -colors 256 "$out/screen/gam01$g.gif"
+        for shot in "$shots"/gam*.png; do
+            name=$(basename "$shot" .png)
+            /usr/bin/convert "$shot" +dither -colors 256 "$out/screen/$name.gif"
         done
         ;;
 esac

@@ -1,11 +1,11 @@
-// Makes the menu's previews of theme 1's games from the games themselves: each game is played
+// Makes the menu's previews of every game in the catalog from the games themselves: each game is played
 // in the program's core to a moment that shows it, its screen is drawn by the program's own SDL
 // layer on the dummy video driver, and the part of the screen that holds the game is scaled
 // down, whole, to the width of the menu's preview box and written as PNG; the few rows the box
 // is taller are the window's own colour.
 //
 // usage: tulimora_previews MEDIA_FOLDER OUT_FOLDER
-// writes OUT_FOLDER/gam011.png .. gam014.png
+// writes OUT_FOLDER/gamTG.png for theme T (two digits) and game G
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -108,15 +108,17 @@ int main(int argc, char** argv) {
     platform::SdlScreen screen(media, true);
     if (!screen.Open()) return 1;
     try {
-      for (int game = 1; game <= 4; ++game) {
-        const auto session = previews::PlayToMoment(game, media);
+      for (const games::CatalogRow& row : games::Catalog()) {
+        const int game = row.game;
+        const auto session = previews::PlayToMoment(row, media);
         screen.Draw(ui::Paint(session->desktop()));
         const auto canvas = screen.ReadCanvas();
         const int h = PreviewHeight(game);
         const int scaledHeight = (ui::kCanvasHeight * kPreviewWidth + ui::kCanvasWidth / 2) / ui::kCanvasWidth;
         const Image scaled = ScaleDown(canvas, 0, 0, ui::kCanvasWidth, ui::kCanvasHeight, kPreviewWidth, scaledHeight);
         const Image preview = Framed(scaled, h, canvas.front());
-        const std::string file = out + "/gam01" + std::to_string(game) + ".png";
+        const std::string file = out + "/gam" + (row.theme < 10 ? "0" : "") + std::to_string(row.theme) +
+                                 std::to_string(game) + ".png";
         if (!WritePng(preview, file)) {
           std::fprintf(stderr, "tulimora_previews: cannot write %s: %s\n", file.c_str(), IMG_GetError());
           status = 1;

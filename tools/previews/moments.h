@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "games/catalog.h"
+#include "games/game_screen.h"
 #include "menu/frm_uvod.h"
 #include "shell/module1.h"
 #include "shell/services.h"
-#include "theme1/form1.h"
 #include "ui/desktop.h"
 
 namespace previews {
@@ -39,17 +40,15 @@ class FixedRandom : public shell::Random {
   std::mt19937_64 gen_{1};
 };
 
-// The whole program on silent services, with one game of theme 1 opened from the menu and
-// started, the way a child starts it.
+// The whole program on silent services, with one game opened from the menu and started, the
+// way a child starts it.
 class Session {
  public:
-  Session(int game, const std::string& programFolder);
+  Session(int theme, int game, const std::string& programFolder);
   ui::Desktop& desktop() { return desktop_; }
-  theme1::Form1& screen() { return *screen_; }
+  games::GameScreen& screen() { return *screen_; }
   // A click in the middle of a control, as the mouse gives it.
   void Click(const ui::Control& c);
-  // A click at a point of the play area (twips inside it).
-  void ClickInPlayArea(int x, int y);
   void Wait(int ms) { desktop_.Advance(ms); }
 
  private:
@@ -61,12 +60,11 @@ class Session {
   shell::NullBeeper beeper_;
   shell::Module1 module_;
   menu::FrmUvod* menu_ = nullptr;
-  theme1::Form1* screen_ = nullptr;
+  games::GameScreen* screen_ = nullptr;
 };
 
-// Game 1 to 4 played to a moment that shows what the game is about: a few answers given in
-// game 1, the head on its way in game 2, the little man walking in the maze of game 3, a ball
-// falling into the chute of game 4 after a few have landed.
-std::unique_ptr<Session> PlayToMoment(int game, const std::string& programFolder);
+// A game played by its player to a moment that shows what the game is about: a few answers
+// given, right and wrong, and the next one under way.
+std::unique_ptr<Session> PlayToMoment(const games::CatalogRow& game, const std::string& programFolder);
 
 }  // namespace previews

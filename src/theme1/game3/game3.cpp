@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/clips.h"
+#include "theme1/game3/maze.h"
+
 
 namespace theme1 {
 
@@ -43,17 +44,14 @@ constexpr int kSpeedLeft = 14760, kSpeedTop = 3840, kSpeedGap = 480, kSpeedWidth
 constexpr int kStartSpeed = 4;
 
 constexpr int kEdge = 100;      // the man stops this near an edge of the plan
-constexpr int kFirstRound = 8;  // tasks 1 to 8 ask each house once
-constexpr int kLostAt = 11;     // an 11th task would be due
+// Tasks 1 to 8 ask each house once, the ninth and tenth the highest-numbered house still
+// missing; an 11th would be due when the game is lost.
+const games::RoundRules kRules{.tasks = plan3::kHouses, .firstRound = 8, .lostAt = 11};
 
 }  // namespace
 
-Game3::Game3(Form1& screen)
-    : paus3(screen, "paus3", screen.csp3, [this] {
-        m_.InputLocked = false;
-        Game3NewTask();
-      }),
-      f_(screen), m_(screen.module()) {
+Game3::Game3(games::GameScreen& screen)
+    : f_(screen), m_(screen.module()), round_(screen.PlayRound(kRules)) {
   ui::Control& area = *f_.pic[3];
   for (int i = 0; i < plan3::kWalls; ++i) {
     home[i] = &area.Add(ui::Kind::Label, "home", plan3::kWallPlaces[i], i);
@@ -98,7 +96,7 @@ Game3::Game3(Form1& screen)
     rych[i]->onClick = [this, i] { SpeedClick(i); };
   }
 
-  tPanacek = &screen.AddTimer("tPanacek", kSpeeds[kStartSpeed]);
+  tPanacek = &screen.AddGameTimer("tPanacek", kSpeeds[kStartSpeed]);
   tPanacek->onTick = [this] { Tick(); };
 }
 
@@ -125,53 +123,46 @@ void Game3::RepeatEnds() {
   m_.InputLocked = false;
 }
 
-// Beneath the help strip the man stands still and no pause runs out into a task.
-void Game3::HelpTourBegins() {
-  tPanacek->SetEnabled(false);
-  paus3.timer().SetEnabled(false);
-}
-
-const Task* Game3::TaskOf(int n) const {
+const games::Task* Game3::TaskOf(int n) const {
   return n >= 0 && n < plan3::kHouses ? &plan3::kHouseTable[n] : nullptr;
 }
 
-void Game3::Game3NewTask() {
+void Game3::ShowTask(int) {
   stand->Move(kStartLeft, kStartTop);
   for (ui::Control* a : arrows) a->backColor = kMagenta;
-  int solved = 0;
-  for (int s : Game3Solved) solved += s;
-  if (solved == plan3::kHouses) {
-    over_ = true;
-    for (ui::Control* a : arrows) a->visible = false;
-    m_.InputLocked = true;
-    f_.Won(*f_.pic[3]);
-    for (int i = 1; i <= 5; ++i) {
-      rych[i]->visible = false;
-      rych[i]->enabled = false;
-    }
-    return;
+}
+
+void Game3::Ended(bool won) {
+  stand->Move(kStartLeft, kStartTop);
+  for (ui::Control* a : arrows) a->backColor = kMagenta;
+  if (!won) return;
+  for (ui::Control* a : arrows) a->visible = false;
+  for (int i = 1; i <= 5; ++i) {
+    rych[i]->visible = false;
+    rych[i]->enabled = false;
   }
-  ++Game3TaskCount;
-  // The ninth and tenth tasks may ask any house again.
-  if (Game3TaskCount == kFirstRound + 1) std::fill_n(f_.TaskUsed.begin(), plan3::kHouses, 0);
-  if (Game3TaskCount == kLostAt) {
-    over_ = true;
-    f_.Lost();
-    m_.InputLocked = true;
-    return;
+}
+
+// Walks from wherever the man stands into the asked house, or into the next one for a wrong
+// answer, an arrow and a step at a time, until he enters it or can go no further.
+bool Game3::Answer(bool right, games::Hand& hand) {
+  if (f_.over() || f_.HelpTourOpen() || m_.InputLocked) return false;
+  static const plan3::Maze maze;
+  const int house = right ? round_.current() : (round_.current() + 1) % plan3::kHouses;
+  const int given = round_.given();
+  for (int step = 0; step < 1000 && !f_.over() && round_.given() == given && !round_.pausing(); ++step) {
+    const ui::Rect before = stand->rect;
+    const auto d = maze.Towards(house, before.left, before.top);
+    if (!d) break;
+    if (!tPanacek->enabled() || tagDir_ != *d) hand.ClickOn(*arrows[*d]);
+    hand.Wait(tPanacek->interval());
+    if (stand->rect == before && !round_.pausing() && round_.given() == given) break;
   }
-  f_.CurrentTask = f_.DrawTask(plan3::kHouses);
-  // The ninth and tenth tasks ask the highest-numbered house still missing.
-  if (Game3TaskCount > kFirstRound)
-    for (int n = 0; n < plan3::kHouses; ++n)
-      if (Game3Solved[n] == 0) f_.CurrentTask = n;
-  const plan3::House& house = plan3::kHouseTable[f_.CurrentTask];
-  f_.lSound->caption = house.text;
-  m_.PlayClip(house.clip);
+  return true;
 }
 
 void Game3::ArrowClick(Dir d) {
-  if (over_ || f_.HelpTourOpen() || m_.InputLocked) return;
+  if (f_.over() || f_.HelpTourOpen() || m_.InputLocked) return;
   tPanacek->SetEnabled(true);
   WallHit = false;
   for (int a = 0; a < 4; ++a) arrows[a]->backColor = a == d ? kGreen : kMagenta;
@@ -239,16 +230,7 @@ void Game3::Tick() {
   for (int n = 0; n < plan3::kHouses; ++n) {
     if (!plan3::kHouseTable[n].Holds(stand->rect.left, stand->rect.top)) continue;
     tPanacek->SetEnabled(false);
-    if (n == f_.CurrentTask) {
-      f_.ColourMarker(Game3TaskCount, true);
-      Game3Solved[n] = 1;
-      Game3NewTask();
-    } else {
-      f_.ColourMarker(Game3TaskCount, false);
-      m_.InputLocked = true;
-      m_.PlayClip(clips::kWrongAnswer);
-      paus3.Begin();
-    }
+    round_.Answer(n == round_.current());
     return;
   }
 }

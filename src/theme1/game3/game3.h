@@ -2,10 +2,8 @@
 #include <array>
 #include <string>
 
-#include "theme1/form1.h"
-#include "theme1/game.h"
+#include "games/game_screen.h"
 #include "theme1/game3/plan.h"
-#include "theme1/pause.h"
 
 namespace theme1 {
 
@@ -13,26 +11,26 @@ namespace theme1 {
 // himself, one step per tick, until the stop sign or an edge stops him or he enters a house;
 // a wall holds him back and he walks on the spot before it. Each task names one of the eight
 // houses around the plan.
-class Game3 : public Game {
+class Game3 : public games::Game {
  public:
   // Walking directions, as the frame tag spells them.
   enum Dir { kUp, kDown, kLeft, kRight };
   static constexpr const char* kDirLetters = "UDLR";
   // The speed buttons rych(1) .. rych(5): milliseconds per step.
   static constexpr int kSpeeds[6] = {0, 70, 55, 40, 30, 20};
-  static constexpr int kStartLeft = 8160, kStartTop = 5040;
-  static constexpr int kManWidth = 240, kManHeight = 375;
+  static constexpr int kStartLeft = plan3::kStartLeft, kStartTop = 5040;
+  static constexpr int kManWidth = plan3::kManWidth, kManHeight = plan3::kManHeight;
 
-  explicit Game3(Form1& screen);
+  explicit Game3(games::GameScreen& screen);
 
   void Open() override;
-  void Start() override { Game3NewTask(); }
   void RepeatBegins() override;
   void RepeatEnds() override;
-  void HelpTourBegins() override;
-  const Task* TaskOf(int n) const override;
+  void ShowTask(int n) override;
+  void Ended(bool won) override;
+  const games::Task* TaskOf(int n) const override;
+  bool Answer(bool right, games::Hand& hand) override;
 
-  void Game3NewTask();
   void ArrowClick(Dir d);
   void StopClick();
   void SpeedClick(int i);
@@ -50,10 +48,6 @@ class Game3 : public Game {
   std::array<ui::Control*, 4> arrows{};  // xup, xdown, xleft, xright, by direction
   std::array<ui::Control*, 6> rych{};    // rych(1) .. rych(5)
   ui::Timer* tPanacek = nullptr;         // one step of the man
-  Pause paus3;
-
-  int Game3TaskCount = 0;  // tasks given so far; 11 once the game is lost
-  std::array<int, plan3::kHouses> Game3Solved{};
   int ManStep = 70;
   bool WallHit = false;  // since the last arrow click
 
@@ -66,12 +60,11 @@ class Game3 : public Game {
   void Step(bool back);
   bool InWall() const;
 
-  Form1& f_;
+  games::GameScreen& f_;
   shell::Module1& m_;
+  games::Round& round_;
   Dir tagDir_ = kDown;
   int tagPicture_ = 2;
-  // Once the game is won or lost the arrows move nobody again, whatever unlocks them.
-  bool over_ = false;
 };
 
 }  // namespace theme1

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "theme1/game.h"
+#include "games/game.h"
 #include "ui/geometry.h"
 
 // The plan of game 3: its walls and houses, inside pic3 (twips).
@@ -94,7 +94,7 @@ struct Span {
 
 // A house that a task asks for: the man has entered it when his top-left corner lies strictly
 // inside its arrival zone.
-struct House : Task {
+struct House : games::Task {
   int dum;  // the house's picture, dum(5) .. dum(12)
   int left, top;
   Span zoneLeft, zoneTop;
@@ -102,6 +102,8 @@ struct House : Task {
     return zoneLeft.Holds(manLeft) && zoneTop.Holds(manTop);
   }
 };
+// The man as the game places him at the start of every task.
+inline constexpr int kStartLeft = 8160, kManWidth = 240, kManHeight = 375;
 constexpr int kHouses = 8;
 // task: instruction, clip, picture, place, arrival zone (Left, Top)
 inline constexpr std::array<House, kHouses> kHouseTable{{
@@ -117,5 +119,6 @@ inline constexpr std::array<House, kHouses> kHouseTable{{
 constexpr int kHouseWidth = 915, kHouseHeight = 825;
 // dum(0), the house in the middle of the plan just above the man's start, is never asked.
 constexpr int kMiddleHouseLeft = 7800, kMiddleHouseTop = 4200;
+
 
 }  // namespace theme1::plan3

@@ -1,12 +1,13 @@
-#include "theme1/form1.h"
+#include "games/game_screen.h"
 
+#include "help/control_bar.h"
 #include "rating/form12.h"
 #include "shell/clips.h"
 #include "shell/log.h"
-#include "theme1/control_bar.h"
-#include "theme1/games.h"
+#include "shell/theme_names.h"
+#include "ui/desktop.h"
 
-namespace theme1 {
+namespace games {
 
 namespace {
 
@@ -23,18 +24,29 @@ constexpr ui::Rect kReward{4200, 1800, 5820, 5850};
 constexpr int kMarkerTop = 160, kMarkerSize = 255;
 constexpr int MarkerLeft(int i) { return 300 * i + 240; }
 
+// A press this soon after the press that gave a new task is the second half of a double
+// click, not an answer to the task the child has not heard yet.
+constexpr int kDoubleClickMs = 500;
+
+// The tick and the cross inside a marker, as two strokes each (twips inside the marker).
+struct Stroke {
+  int x1, y1, x2, y2;
+};
+constexpr Stroke kTick[2] = {{45, 135, 105, 200}, {105, 200, 215, 55}};
+constexpr Stroke kCross[2] = {{60, 60, 195, 195}, {60, 195, 195, 60}};
+
 }  // namespace
 
-Form1::Form1(ui::Desktop& desktop, shell::Module1& m)
-    : ui::Window(desktop, "form1"), m_(m), gameNumber_(m.CurrentGame) {
-  backColor = kBlack;
+GameScreen::GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int game)
+    : ui::Window(desktop, "form" + std::to_string(theme)), m_(m), theme_(theme), gameNumber_(game) {
+  backColor = shell::kThemeColours[theme >= 1 && theme <= 10 ? theme : 1];
 
   // An image on the window lies beneath every picture box: a won game uncovers it.
   Image1 = &Add(ui::Kind::Image, "Image1", kReward);
   Image1->picture = "pics/smile.gif";
   for (int n = 1; n <= 4; ++n) {
     pic[n] = &Add(ui::Kind::PictureBox, "pic" + std::to_string(n), kPlayArea);
-    pic[n]->backColor = SheetOf(n).playArea;
+    pic[n]->backColor = SheetOf(theme_, n).playArea;
     pic[n]->visible = false;
   }
 
@@ -46,13 +58,24 @@ Form1::Form1(ui::Desktop& desktop, shell::Module1& m)
     indicat[i]->backColor = kYellow;
   }
   indicat[0]->visible = false;
+  // Colour is not the only cue: a green marker carries a tick and a red one a cross. Each is
+  // two dark strokes over the marker, hidden while it is yellow.
+  for (int i = 1; i <= kMarkers; ++i)
+    for (int s = 0; s < 2; ++s) {
+      ui::Control& line = Frame2->Add(ui::Kind::Line, "verdict" + std::to_string(s), {0, 0, 0, 0}, i);
+      line.lineWidth = 2;
+      line.fillColor = kBlack;
+      line.foreColor = kBlack;
+      line.visible = false;
+      if (s == 0) verdict[i] = &line;
+    }
 
   Frame1 = &Add(ui::Kind::Frame, "Frame1", kControlBarPlace);
   Frame1->backColor = kBlack;
-  lSound = &Frame1->Add(ui::Kind::Label, "lSound", kInstructionPlace);
+  lSound = &Frame1->Add(ui::Kind::Label, "lSound", help::kInstructionPlace);
   lSound->Text("", kWhite, {"Times New Roman", 9.75, true}, ui::Align::Left, true);
   lSound->border = true;
-  const auto bar = AddBarButtons(*Frame1);
+  const auto bar = help::AddBarButtons(*Frame1);
   Command2 = bar[0];
   helpy = bar[1];
   Command3 = bar[2];
@@ -77,20 +100,34 @@ Form1::Form1(ui::Desktop& desktop, shell::Module1& m)
   tagain = &AddTimer("tagain", 300);
   tagain->onTick = [this] { TagainTick(); };
 
-  game_ = MakeGame(gameNumber_, *this);
+  if (const CatalogRow* row = FindGame(theme_, gameNumber_)) game_ = row->make(*this);
   // Made last, the strip lies above the play areas and every piece of the games.
   help_ = std::make_unique<help::HelpStrip>(*this, m_, casy, help::kGameScreenBarNames);
   helpy->onClick = [this] { HelpClick(); };
   help_->Command1->onClick = [this] { HelpCloseClick(); };
 }
 
-Form1::~Form1() = default;
+GameScreen::~GameScreen() = default;
 
-void Form1::Load() {
-  m_.AppShortPath = shell::ShortPathOf(m_.services().programFolder);
+ui::Timer& GameScreen::AddGameTimer(const std::string& name, int intervalMs) {
+  ui::Timer& t = AddTimer(name, intervalMs);
+  gameTimers_.push_back(&t);
+  return t;
+}
+
+Round& GameScreen::PlayRound(const RoundRules& rules) {
+  round_ = std::make_unique<Round>(*this, rules);
+  return *round_;
+}
+
+void GameScreen::StopGameTimers() {
+  for (ui::Timer* t : gameTimers_) t->SetEnabled(false);
+}
+
+void GameScreen::Load() {
   m_.HeadMoveLocked = true;
   m_.InputLocked = true;
-  csh = csp = csp2 = csp3 = casd = csm = casy = 0;
+  casd = csm = casy = 0;
   Frame1->Move(kControlBarPlace.left, kControlBarPlace.top);
   Frame1->rect.width = kControlBarPlace.width;
   for (int n = 1; n <= 4; ++n) pic[n]->rect = kPlayArea;
@@ -106,11 +143,10 @@ void Form1::Load() {
   SetFocus(*Command2);
 }
 
-void Form1::StartClick() {
+void GameScreen::StartClick() {
   m_.StopAllClips();
   m_.InputLocked = false;
   m_.HeadMoveLocked = false;
-  LastAnswerRight = false;
   doorblick->SetEnabled(false);
   csm = 0;
   casd = 0;
@@ -120,28 +156,29 @@ void Form1::StartClick() {
   // Start is pressed once in the life of a screen; a new run needs a new screen.
   Command2->enabled = false;
   if (game_) game_->Start();
+  if (round_) round_->Start();
   if (sheet().startFocusesBack) SetFocus(*Command5);
 }
 
-void Form1::RepeatClick() {
+void GameScreen::RepeatClick() {
   m_.StopAllClips();
   tagain->SetEnabled(true);
   if (game_) game_->RepeatBegins();
   SetFocus(*Command5);
 }
 
-void Form1::NewGameClick() {
+void GameScreen::NewGameClick() {
   if (m_.form12) m_.SaveTextBoxes(*m_.form12);
   m_.StopAllClips();
   desktop().Discard(*this);
   OpenGameScreen(m_);
 }
 
-void Form1::BackClick() { m_.ReturnToMenu(*this); }
+void GameScreen::BackClick() { m_.ReturnToMenu(*this); }
 
 // The game stands still beneath the strip and its frame is reset; nothing of it needs to last,
 // since closing the tour makes the screen anew.
-void Form1::HelpClick() {
+void GameScreen::HelpClick() {
   help_->Open();
   helpTourOpen_ = true;
   Command3->enabled = false;
@@ -149,75 +186,98 @@ void Form1::HelpClick() {
   doorblick->SetEnabled(false);
   m_.InputLocked = false;
   m_.HeadMoveLocked = false;
-  LastAnswerRight = false;
   csm = 0;
   casd = 0;
   Command2->backColor = kGreen;
   tagain->SetEnabled(false);
   CurrentTask = 0;
-  TaskUsed.fill(0);
+  StopGameTimers();
   if (game_) game_->HelpTourBegins();
   SetFocus(*Command5);
 }
 
-void Form1::HelpCloseClick() {
+void GameScreen::HelpCloseClick() {
   help_->Close();
   desktop().Discard(*this);
   OpenGameScreen(m_);
 }
 
-void Form1::ColourMarker(int i, bool right) {
+void GameScreen::ColourMarker(int i, bool right) {
   if (i < 1 || i > kMarkers) return;
   indicat[i]->backColor = right ? kGreen : kRed;
+  const Stroke* strokes = right ? kTick : kCross;
+  const ui::Rect& m = indicat[i]->rect;
+  int s = 0;
+  for (const auto& child : Frame2->children()) {
+    if (child->kind != ui::Kind::Line || child->index != i) continue;
+    const Stroke& k = strokes[s++];
+    child->rect = {m.left + k.x1, m.top + k.y1, 0, 0};
+    child->x2 = m.left + k.x2;
+    child->y2 = m.top + k.y2;
+    child->visible = indicat[i]->visible;
+  }
 }
 
-int Form1::DrawTask(int count) {
-  bool anyFree = false;
-  for (int n = 0; n < count; ++n) anyFree = anyFree || TaskUsed[n] == 0;
-  // The games clear the marks before every number is used; should one not, the draw still ends.
-  if (!anyFree)
-    for (int n = 0; n < count; ++n) TaskUsed[n] = 0;
-  int n;
-  do {
-    n = static_cast<int>(m_.services().random->Next() * count);
-    n = std::clamp(n, 0, count - 1);
-  } while (TaskUsed[n] == 1);
-  TaskUsed[n] = 1;
-  return n;
+bool GameScreen::TakesInput() const {
+  if (over_ || helpTourOpen_ || m_.InputLocked) return false;
+  if (desktop().clock().now() < guardUntil_) return false;
+  return !round_ || !round_->pausing();
 }
 
-void Form1::Won(ui::Control& playArea) {
+void GameScreen::NoteAnswer() { answeredAt_ = desktop().clock().now(); }
+
+void GameScreen::GiveTask(int n) {
+  CurrentTask = n;
+  // A task given by the press just taken: a second press of the same double click is not its
+  // answer.
+  if (desktop().clock().now() - answeredAt_ < kDoubleClickMs) guardUntil_ = answeredAt_ + kDoubleClickMs;
+  const Task* task = game_ ? game_->TaskOf(n) : nullptr;
+  if (game_) game_->ShowTask(n);
+  if (!task) return;
+  lSound->caption = task->text;
+  m_.PlayClip(task->clip);
+}
+
+void GameScreen::Won() {
+  over_ = true;
   EndRepeat();
-  m_.RecordResult(1, gameNumber_, true);
+  StopGameTimers();
+  m_.InputLocked = true;
+  m_.RecordResult(theme_, gameNumber_, true);
   m_.PlayClip(clips::kGameWon);
   backColor = kBlack;
-  playArea.rect.left = kOutOfSight;
+  playArea().rect.left = kOutOfSight;
   lSound->caption.clear();
   Command3->enabled = false;
+  if (game_) game_->Ended(true);
 }
 
-void Form1::Lost() {
+void GameScreen::Lost() {
+  over_ = true;
   EndRepeat();
+  StopGameTimers();
+  m_.InputLocked = true;
   m_.StopAllClips();
   Command3->enabled = false;
-  m_.RecordResult(1, gameNumber_, false);
+  m_.RecordResult(theme_, gameNumber_, false);
   lSound->caption = kTryAgain;
   m_.PlayClip(clips::kTryAgain);
+  if (game_) game_->Ended(false);
 }
 
 // A repeat running when the game ends would otherwise finish over the ended game: speak a task
 // over the reward, enable Repeat again, or set a stopped game going.
-void Form1::EndRepeat() {
+void GameScreen::EndRepeat() {
   tagain->SetEnabled(false);
   casd = 0;
   csm = 0;
 }
 
-Form1& OpenGameScreen(shell::Module1& m) {
-  Form1& f = m.desktop().Create<Form1>(m);
+GameScreen& OpenGameScreen(shell::Module1& m) {
+  GameScreen& f = m.desktop().Create<GameScreen>(m, m.CurrentTheme, m.CurrentGame);
   f.Load();
   m.desktop().Show(f);
   return f;
 }
 
-}  // namespace theme1
+}  // namespace games

@@ -2,26 +2,26 @@
 #include <string>
 
 #include "fakes.h"
-#include "theme1/form1.h"
+#include "games/game_screen.h"
 
 namespace fakes {
 
-// The game screen of theme 1 opened from the menu the way a child opens it.
+// A game screen opened from the menu the way a child opens it.
 struct GameSession : Session {
-  theme1::Form1* screen = nullptr;
+  games::GameScreen* screen = nullptr;
 
-  void Open(int game) {
+  void Open(int game, int theme = 1) {
     Start();
-    Click(*menu->tema[1]);
+    Click(*menu->tema[theme]);
     Click(*menu->info[game]);
     Click(*menu->vstup);
-    screen = dynamic_cast<theme1::Form1*>(w.desktop.Active());
+    screen = dynamic_cast<games::GameScreen*>(w.desktop.Active());
     ASSERT_NE(screen, nullptr);
   }
   // The markers as the child sees them: Y yellow, G green, R red; hidden ones are left out.
   std::string Markers() const {
     std::string s;
-    for (int i = 1; i <= theme1::Form1::kMarkers; ++i) {
+    for (int i = 1; i <= games::GameScreen::kMarkers; ++i) {
       const ui::Control& m = *screen->indicat[i];
       if (!m.visible) continue;
       s += m.backColor == ui::colors::kGreen ? 'G' : m.backColor == ui::colors::kRed ? 'R' : 'Y';

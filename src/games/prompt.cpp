@@ -1,13 +1,13 @@
 // The start prompt and the instruction repeat: two timed sequences of the game screen that
 // share its counters casd (phase) and csm (completed cycles of two ticks).
 #include "shell/log.h"
-#include "theme1/form1.h"
+#include "games/game_screen.h"
 
-namespace theme1 {
+namespace games {
 
 // Until Start is pressed the door blinks yellow and green every 300 ms; once the game's delay
 // has passed, every turn to yellow also beeps.
-void Form1::DoorblickTick() {
+void GameScreen::DoorblickTick() {
   if (++casd == 3) {
     casd = 1;
     ++csm;
@@ -25,7 +25,7 @@ void Form1::DoorblickTick() {
 
 // The first tick empties the label (or gives the introduction again) and disables Repeat; once
 // the game's delay has passed, the current task is shown and spoken again and the game goes on.
-void Form1::TagainTick() {
+void GameScreen::TagainTick() {
   if (casd == 1 && csm >= sheet().repeatFrom) {
     Command3->enabled = true;
     if (const Task* task = game_ ? game_->TaskOf(CurrentTask) : nullptr) {
@@ -52,4 +52,4 @@ void Form1::TagainTick() {
   }
 }
 
-}  // namespace theme1
+}  // namespace games

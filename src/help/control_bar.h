@@ -3,7 +3,7 @@
 
 #include "ui/control.h"
 
-namespace theme1 {
+namespace help {
 
 // The buttons of the game screen's control bar, left to right, at the top of the bar. The help
 // tour draws its picture of the bar from the same rows, so the two always look alike.
@@ -40,4 +40,4 @@ inline std::array<ui::Control*, kControlBar.size()> AddBarButtons(ui::Control& f
   return out;
 }
 
-}  // namespace theme1
+}  // namespace help

@@ -1,0 +1,41 @@
+#include "games/catalog.h"
+
+#include <vector>
+
+namespace games {
+
+namespace {
+
+const std::vector<CatalogRow>& All() {
+  static const std::vector<CatalogRow> rows = [] {
+    std::vector<CatalogRow> out;
+    for (auto theme : {Theme1Games(), Theme2Games()}) out.insert(out.end(), theme.begin(), theme.end());
+    return out;
+  }();
+  return rows;
+}
+
+const GameSheet kNoGame{0, ui::colors::kBlack, "", "", false, false, 0, 0};
+
+}  // namespace
+
+std::span<const CatalogRow> Catalog() { return All(); }
+
+const CatalogRow* FindGame(int theme, int game) {
+  for (const CatalogRow& row : All())
+    if (row.theme == theme && row.game == game) return &row;
+  return nullptr;
+}
+
+bool ThemeHasGames(int theme) {
+  for (const CatalogRow& row : All())
+    if (row.theme == theme) return true;
+  return false;
+}
+
+const GameSheet& SheetOf(int theme, int game) {
+  const CatalogRow* row = FindGame(theme, game);
+  return row ? row->sheet : kNoGame;
+}
+
+}  // namespace games

@@ -1,0 +1,116 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/catalog.h"
+#include "games/game.h"
+#include "games/round.h"
+#include "help/help_strip.h"
+#include "shell/module1.h"
+#include "ui/window.h"
+
+namespace games {
+
+// The game screen of every theme: the frame around the chosen game, with the control bar,
+// the strip of progress markers, the start prompt, the instruction repeat and, for games that
+// play one, the round of tasks. A new instance is created at every opening, laid out for the
+// chosen game; its window is form<theme>, on the theme's colour.
+class GameScreen : public ui::Window {
+ public:
+  static constexpr int kMarkers = 24;
+  static constexpr int kOutOfSight = -20000;
+
+  GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int game);
+  ~GameScreen() override;
+
+  // The opening: lays the screen out for the game and introduces it.
+  void Load();
+
+  void StartClick();    // Command2
+  void RepeatClick();   // Command3
+  void NewGameClick();  // ngame
+  void BackClick();     // Command5
+  void HelpClick();     // helpy: the help tour opens over the game
+  void HelpCloseClick();  // the strip's close button: a fresh screen for the same game
+
+  // What the games share.
+  // A timer of the game: the help tour and the end of the game stop every one of them.
+  ui::Timer& AddGameTimer(const std::string& name, int intervalMs);
+  // The game plays a round of tasks by these rules; made when the game is made.
+  Round& PlayRound(const RoundRules& rules);
+  Round* round() { return round_.get(); }
+  void ColourMarker(int i, bool right);
+  // Writes task n and speaks it; the game sets its board.
+  void GiveTask(int n);
+  // An answer was taken now (the round tells).
+  void NoteAnswer();
+  // The ends of a game: the rating cell, the store, the clip and the screen.
+  void Won();
+  void Lost();
+  bool over() const { return over_; }
+  // Whether the game takes a click now: not under the help tour, not once it is over, not while
+  // input is locked, and not for the second press of a double click that gave a new task.
+  bool TakesInput() const;
+  // The play area of the game.
+  ui::Control& playArea() { return *pic[gameNumber_]; }
+
+  // While the help tour is open the game beneath takes no clicks, whatever InputLocked says:
+  // the tour frees InputLocked, and a game's pause or new task would free it as well.
+  bool HelpTourOpen() const { return helpTourOpen_; }
+  help::HelpStrip& helpStrip() { return *help_; }
+
+  shell::Module1& module() { return m_; }
+  Game* game() { return game_.get(); }
+  int theme() const { return theme_; }
+  int gameNumber() const { return gameNumber_; }
+  const GameSheet& sheet() const { return SheetOf(theme_, gameNumber_); }
+
+  // Controls.
+  std::array<ui::Control*, 5> pic{};  // play areas pic1 .. pic4
+  ui::Control* Image1 = nullptr;      // the reward picture beneath them
+  ui::Control* Frame2 = nullptr;      // the marker strip
+  std::array<ui::Control*, kMarkers + 1> indicat{};
+  std::array<ui::Control*, kMarkers + 1> verdict{};  // the tick or cross inside each marker
+  ui::Control* Frame1 = nullptr;  // the control bar
+  ui::Control* lSound = nullptr;  // the written instruction
+  ui::Control* Command2 = nullptr;  // start
+  ui::Control* helpy = nullptr;
+  ui::Control* Command3 = nullptr;  // repeat
+  ui::Control* ngame = nullptr;
+  ui::Control* Command5 = nullptr;  // back to the menu
+  ui::Control* cvyhod = nullptr;    // rating board
+  ui::Control* Command4 = nullptr;  // end
+  ui::Timer* doorblick = nullptr;   // start prompt
+  ui::Timer* tagain = nullptr;      // instruction repeat
+
+  // State the games share, fresh with every opening.
+  int CurrentTask = 0;
+  int casd = 0, csm = 0;  // phase and cycle of the start prompt and of the repeat
+  int casy = 0;           // steps of the help tour
+
+ private:
+  void DoorblickTick();
+  void TagainTick();
+  void EndRepeat();
+  void StopGameTimers();
+
+  shell::Module1& m_;
+  int theme_;
+  int gameNumber_;
+  std::unique_ptr<Round> round_;
+  std::vector<ui::Timer*> gameTimers_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<help::HelpStrip> help_;
+  bool helpTourOpen_ = false;
+  bool over_ = false;
+  std::int64_t answeredAt_ = -1'000'000;  // clock time of the last answer taken
+  std::int64_t guardUntil_ = 0;            // presses before this are not judged
+};
+
+// Creates a fresh game screen for the chosen theme and game, opens and shows it: Enter on the
+// menu, New game and the end of the help tour all open it this way.
+GameScreen& OpenGameScreen(shell::Module1& m);
+
+}  // namespace games

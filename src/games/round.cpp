@@ -1,0 +1,127 @@
+#include "games/round.h"
+
+#include <algorithm>
+
+#include "games/game_screen.h"
+#include "shell/clips.h"
+
+namespace games {
+
+Round::Round(GameScreen& screen, const RoundRules& rules)
+    : screen_(screen), rules_(rules), used_(rules.tasks, 0), solved_(rules.tasks, 0) {
+  pause_ = &screen_.AddGameTimer("pause", rules_.wrongPauseMs);
+  pause_->onTick = [this] {
+    pause_->SetEnabled(false);
+    AfterPause();
+  };
+  if (rules_.rightPauseMs > 0) {
+    rightPause_ = &screen_.AddGameTimer("rightPause", rules_.rightPauseMs);
+    rightPause_->onTick = [this] {
+      rightPause_->SetEnabled(false);
+      AfterPause();
+    };
+  }
+}
+
+int Round::solvedCount() const { return static_cast<int>(std::count(solved_.begin(), solved_.end(), 1)); }
+
+bool Round::pausing() const { return pause_->enabled() || (rightPause_ && rightPause_->enabled()); }
+
+int Round::DrawTask() {
+  const int count = rules_.tasks;
+  int from = 0, to = count;
+  for (size_t b = 0; b < rules_.bandEnds.size(); ++b) {
+    const int end = std::min(rules_.bandEnds[b], count);
+    const int start = b == 0 ? 0 : rules_.bandEnds[b - 1];
+    if (std::any_of(used_.begin() + start, used_.begin() + end, [](char u) { return u == 0; })) {
+      from = start;
+      to = end;
+      break;
+    }
+  }
+  // Should every number be used, the marks start again, so the draw always ends.
+  if (std::none_of(used_.begin() + from, used_.begin() + to, [](char u) { return u == 0; }))
+    std::fill(used_.begin() + from, used_.begin() + to, 0);
+  shell::Random& random = *screen_.module().services().random;
+  int n;
+  if (rules_.bandEnds.empty()) {
+    do {
+      n = std::clamp(static_cast<int>(random.Next() * count), 0, count - 1);
+    } while (used_[n]);
+  } else {
+    // One number a draw, among the free tasks of the band.
+    std::vector<int> free;
+    for (int i = from; i < to; ++i)
+      if (!used_[i]) free.push_back(i);
+    const int k = std::clamp(static_cast<int>(random.Next() * free.size()), 0, static_cast<int>(free.size()) - 1);
+    n = free[k];
+  }
+  used_[n] = 1;
+  return n;
+}
+
+void Round::NextTask() {
+  if (over_) return;
+  if (solvedCount() == rules_.tasks) {
+    over_ = true;
+    screen_.Won();
+    return;
+  }
+  ++given_;
+  // Once the first round is over every number is free again for the tasks that ask again.
+  if (given_ == rules_.firstRound + 1) std::fill(used_.begin(), used_.end(), 0);
+  if (given_ >= rules_.lostAt) {
+    given_ = rules_.lostAt;
+    over_ = true;
+    screen_.Lost();
+    return;
+  }
+  current_ = DrawTask();
+  if (given_ > rules_.firstRound) {
+    if (rules_.askAgainOrder.empty()) {
+      for (int n = 0; n < rules_.tasks; ++n)
+        if (!solved_[n]) current_ = n;
+    } else {
+      for (int n : rules_.askAgainOrder)
+        if (n >= 0 && n < rules_.tasks && !solved_[n]) {
+          current_ = n;
+          break;
+        }
+    }
+  }
+  screen_.GiveTask(current_);
+}
+
+void Round::Answer(bool right) {
+  if (over_ || pausing()) return;
+  lastRight_ = right;
+  screen_.NoteAnswer();
+  if (right) {
+    solved_[current_] = 1;
+    screen_.ColourMarker(given_, true);
+    if (rightPause_) {
+      screen_.module().InputLocked = true;
+      screen_.module().PlayClip(clips::kRightAnswer);
+      rightPause_->SetEnabled(true);
+      return;
+    }
+    NextTask();
+    return;
+  }
+  screen_.module().InputLocked = true;
+  if (rules_.markWrongAtOnce) screen_.ColourMarker(given_, false);
+  screen_.module().PlayClip(clips::kWrongAnswer);
+  pause_->SetEnabled(true);
+  if (Game* g = screen_.game()) g->WrongPauseBegins();
+}
+
+void Round::AfterPause() {
+  screen_.module().InputLocked = false;
+  if (!lastRight_) {
+    if (!rules_.markWrongAtOnce) screen_.ColourMarker(given_, false);
+    if (Game* g = screen_.game()) g->WrongPauseEnds();
+  }
+  NextTask();
+}
+
+}  // namespace games

@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "shell/services.h"
+#include "ui/clock.h"
+
+namespace games {
+
+class GameScreen;
+
+// How a game plays its round of tasks.
+struct RoundRules {
+  int tasks = 8;         // rows of the game's table
+  int firstRound = 8;    // tasks given before missed ones are asked again
+  int lostAt = 11;       // the game is lost when this task would be due
+  // Which missed task is asked again: the first unsolved in this order; empty asks the
+  // highest-numbered one still missing.
+  std::vector<int> askAgainOrder;
+  // Tasks of the first round are drawn band by band (easy ones first), at random within a
+  // band; the end of each band, e.g. {3, 6, 8}. Empty: one band, drawn as theme 1 draws.
+  std::vector<int> bandEnds;
+  bool markWrongAtOnce = true;  // else the marker turns red when the pause is over
+  int wrongPauseMs = 1200;
+  // After a right answer: a soft tone and a short pause before the next task (0: none).
+  int rightPauseMs = 0;
+};
+
+// The round of tasks of a game on the game screen: draws the tasks without repetition, asks
+// missed ones again, colours the markers, plays the wrong-answer tone and pauses, counts the
+// solved tasks and ends the game won or lost.
+class Round {
+ public:
+  Round(GameScreen& screen, const RoundRules& rules);
+  Round(const Round&) = delete;
+  Round& operator=(const Round&) = delete;
+
+  // The first task.
+  void Start() { NextTask(); }
+  // The child's answer to the current task.
+  void Answer(bool right);
+
+  const RoundRules& rules() const { return rules_; }
+  int current() const { return current_; }
+  int given() const { return given_; }  // tasks given so far
+  bool solved(int n) const { return n >= 0 && n < rules_.tasks && solved_[n]; }
+  int solvedCount() const;
+  bool over() const { return over_; }
+  // Between an answer and the next task no other answer is taken.
+  bool pausing() const;
+  bool used(int n) const { return n >= 0 && n < rules_.tasks && used_[n]; }
+
+  // A task from 0 to tasks - 1 not given yet in this run, every free one equally likely; it
+  // is marked as given. Within bands, from the first band that has a free one.
+  int DrawTask();
+
+ private:
+  void NextTask();
+  void AfterPause();
+
+  GameScreen& screen_;
+  RoundRules rules_;
+  std::vector<char> used_, solved_;
+  int current_ = 0;
+  int given_ = 0;
+  bool over_ = false;
+  bool lastRight_ = false;
+  int pauseTicks_ = 0;
+  ui::Timer* pause_ = nullptr;
+  ui::Timer* rightPause_ = nullptr;
+};
+
+}  // namespace games
