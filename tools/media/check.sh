@@ -45,6 +45,47 @@ for n in g4yellow g4blue g4red; do expect_size "pics/$n.gif" 32x32; done
 expect_size pics/g4box.gif 200x110
 expect_size pics/smile.gif 388x390
 
+# Theme 2: PNG with alpha on a transparent ground; the white ones are tinted
+# by the program.
+expect_alpha() { # file WxH
+    expect_size "$1" "$2"
+    [ -f "$media/$1" ] || return
+    [ "$(/usr/bin/identify -format '%[channels]' "$media/$1")" = srgba ] || bad "$1 has no alpha"
+    [ "$(/usr/bin/convert "$media/$1" -alpha extract -format '%[fx:minima]' info:)" = 0 ] \
+        || bad "$1 has no transparent ground"
+}
+expect_alpha pics/t2/balonek.png 130x200
+for n in kruh ctverec trojuhelnik trojuhelnik2 trojuhelnik3; do expect_alpha "pics/t2/$n.png" 200x200; done
+expect_alpha pics/t2/obdelnik.png 240x120
+for n in hodiny talir mince okno ubrousek dlazdice znacka vlajecka syr dvere kniha tabule televize; do
+    expect_alpha "pics/t2/$n.png" 220x220
+done
+expect_size pics/t2/malir_pozadi.png 900x440
+for n in strecha dvere okno komin plot slunce trava kvetina obrys; do expect_alpha "pics/t2/malir_$n.png" 900x440; done
+for n in hrnec hrnec_barva; do expect_alpha "pics/t2/$n.png" 90x110; done
+
+# The painter's hot spots in the program are the numbers the scene is drawn
+# with; each lies wholly on its own layer and on no other.
+scene=$here/../../src/theme2/malir_scene.h
+if [ -f "$scene" ]; then
+    drawn=$(sed -n 's/^ *<!-- spot \([a-z]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) -->$/\1 \2 \3 \4 \5/p' "$here/svg/t2/malir.svg")
+    table=$(sed -n 's/^ *{"\([a-z]*\)", "pics\/t2\/malir_\1\.png", {\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}},.*$/\1 \2 \3 \4 \5/p' "$scene")
+    [ "$drawn" = "$table" ] && [ "$(wc -l <<< "$table")" = 8 ] \
+        || bad "the hot spots of svg/t2/malir.svg and src/theme2/malir_scene.h differ"
+    while read -r id x y w h; do
+        for n in strecha dvere okno komin plot slunce trava kvetina; do
+            f=$media/pics/t2/malir_$n.png
+            [ -f "$f" ] || continue
+            cover=$(/usr/bin/convert "$f" -alpha extract -crop "${w}x$h+$x+$y" +repage -format '%[fx:mean]' info:)
+            if [ "$n" = "$id" ]; then
+                awk -v c="$cover" 'BEGIN{exit !(c >= 0.999)}' || bad "the hot spot of $id is not wholly on malir_$id.png ($cover)"
+            else
+                awk -v c="$cover" 'BEGIN{exit !(c == 0)}' || bad "the hot spot of $id reaches onto malir_$n.png"
+            fi
+        done
+    done <<< "$drawn"
+fi
+
 for t in 01 02 03 04 05 06 07 08 09 10; do
     expect_size "screen/gam${t}1.gif" 601x453
     for g in 2 3 4; do expect_size "screen/gam$t$g.gif" 601x457; done
@@ -65,10 +106,19 @@ while IFS=$'\t' read -r file kind text _; do
         *) lo=0.5 ;;
     esac
     awk -v d="$d" -v lo="$lo" 'BEGIN{exit !(d >= lo && d <= 10)}' || bad "$file lasts $d s"
+    # An introduction at most 10 s, a task of themes 2 to 10 at most 5 s,
+    # the chime of a right answer, heard many times, at most 0.4 s.
+    case "$file" in
+        sound/s*/uvod*.mp3) hi=10 ;;
+        sound/s[2-9]/g*|sound/s10/g*) hi=5 ;;
+        sound/spravne.mp3) hi=0.4 ;;
+        *) hi=10 ;;
+    esac
+    awk -v d="$d" -v hi="$hi" 'BEGIN{exit !(d <= hi)}' || bad "$file lasts $d s, more than $hi s"
     peak=$(sox "$f" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}')
     awk -v p="$peak" 'BEGIN{exit !(p < 0.99)}' || bad "$file peaks at $peak"
 done < "$here/clips.tsv"
-[ "$count" = 35 ] || bad "clips.tsv lists $count clips, not 35"
+[ "$count" = 68 ] || bad "clips.tsv lists $count clips, not 68"
 
 # The help tour moves its arrow on after a fixed time, so each help clip must
 # have stopped talking by then; its last 0.15 s are silence (end pad and the
@@ -125,6 +175,33 @@ if [ -f "$header" ]; then
         > /dev/null || bad "pupils.tsv and src/shell/pupil_pictures.h list different pictures or names"
 fi
 
+# The durations table names every clip once, each with its length.
+if [ -f "$media/sound/durations.tsv" ]; then
+    diff <(for f in "${clips[@]}"; do echo "${f#"$media"/}"; done | LC_ALL=C sort) \
+         <(cut -f1 "$media/sound/durations.tsv") > /dev/null \
+        || bad "sound/durations.tsv does not list exactly the clips"
+    while IFS=$'\t' read -r file ms; do
+        [ -f "$media/$file" ] || continue
+        awk -v d="$(soxi -D "$media/$file")" -v ms="$ms" 'BEGIN{exit !(d * 1000 - ms < 1 && ms - d * 1000 < 1)}' \
+            || bad "sound/durations.tsv gives $file $ms ms"
+    done < "$media/sound/durations.tsv"
+else
+    bad "missing sound/durations.tsv"
+fi
+
+# A clip shorter than one loudness block (0.4 s) is measured as the block
+# that holds it, padded with silence, as sound.sh levels it.
+padded=$(mktemp -d)
+trap 'rm -rf "$padded"' EXIT
+for i in "${!clips[@]}"; do
+    f=${clips[$i]}
+    if awk -v d="$(soxi -D "$f")" 'BEGIN{exit !(d < 0.45)}'; then
+        mkdir -p "$(dirname "$padded/${f#"$media"/}")"
+        sox "$f" "$padded/${f#"$media"/}.wav" pad 0 0.45
+        clips[$i]=$padded/${f#"$media"/}.wav
+    fi
+done
+
 # sound.sh levels every clip to about -18 LUFS; none may stray more than
 # 0.5 LU from that, nor the loudest from the quietest by more than 0.6 LU.
 if [ ${#clips[@]} -gt 0 ]; then
@@ -132,7 +209,7 @@ if [ ${#clips[@]} -gt 0 ]; then
         || bad "cannot measure the clips' loudness"
     while read -r lufs _ f; do
         awk -v l="$lufs" 'BEGIN{exit !(l >= -18.5 && l <= -17.5)}' \
-            || bad "${f#"$media"/} is at $lufs LUFS, not -18 +- 0.5"
+            || bad "$(f=${f#"$padded"/}; f=${f%.wav}; echo "${f#"$media"/}") is at $lufs LUFS, not -18 +- 0.5"
     done < "${TMPDIR:-/tmp}/media-loudness.$$"
     awk '{ if (NR == 1 || $1 < lo) lo = $1; if (NR == 1 || $1 > hi) hi = $1 }
          END { exit !(hi - lo <= 0.6) }' "${TMPDIR:-/tmp}/media-loudness.$$" \

@@ -77,6 +77,21 @@ for d in down left right; do png "$svg/pics/g4$d.svg" "$out/pics/g4$d.png"; done
 # --- the reward, uncovered on the black window --------------------------------
 gif_on "$svg/pics/smile.svg" '#000000' "$out/pics/smile.gif"
 
+# --- theme 2, PNG with alpha: the white pictures (balloon, shapes, paint) are ----
+# --- tinted by the program, the everyday objects are drawn in their colours ------
+mkdir -p "$out/pics/t2"
+for n in balonek kruh ctverec obdelnik trojuhelnik trojuhelnik2 trojuhelnik3 \
+         hodiny talir mince okno ubrousek dlazdice znacka vlajecka syr dvere kniha tabule televize \
+         hrnec hrnec_barva; do
+    png "$svg/t2/$n.svg" "$out/pics/t2/$n.png"
+done
+# The painter's scene is one drawing; each of its layers is rendered alone, a
+# stylesheet hiding every other, so all of them lie exactly over each other.
+for n in pozadi strecha dvere okno komin plot slunce trava kvetina obrys; do
+    printf '.layer { display: none } #%s { display: inline }\n' "$n" > "$work/layer.css"
+    rsvg-convert -s "$work/layer.css" "$svg/t2/malir.svg" -o "$out/pics/t2/malir_$n.png"
+done
+
 # --- the 40 previews of the menu -------------------------------------------------
 /usr/bin/python3 "$here/previews.py" "$svg" "$work/previews"
 for f in "$work"/previews/gam*.svg; do

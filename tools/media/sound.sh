@@ -123,11 +123,44 @@ soft_no() { # out.wav
     sox "$work/n1.wav" "$work/n2.wav" "$1" norm -11
 }
 
+# A short, soft rising two-note chime for a right answer (G5, then C6 a tenth
+# of a second later, each a sine with a little of its overtones, fading out
+# gently), 0.34 s: heard after every right answer, so nothing sharp; a
+# struck, fast-dying note would need peaks near the ceiling to be as loud.
+soft_yes() { # out.wav
+    sox -n -r $RATE -c 1 "$work/y1.wav" synth 0.30 sine 784 sine 1568 sine 2352 \
+        remix 1v0.80,2v0.15,3v0.05 fade q 0.01 fade q 0 0.30 0.26
+    sox -n -r $RATE -c 1 "$work/y2.wav" synth 0.24 sine 1047 sine 2094 sine 3141 \
+        remix 1v0.80,2v0.15,3v0.05 fade q 0.01 fade q 0 0.24 0.20 pad 0.10
+    sox -m "$work/y1.wav" "$work/y2.wav" "$1" norm -11
+}
+
+# A clip shorter than a loudness block (0.4 s) has no loudness of its own;
+# it is measured as the one block that holds it, padded with silence, and
+# levelled by that measure, as MP3, until it is within 0.1 LU of the other
+# clips (the encoder's loss is larger on so short a sound); the padding is
+# cut off again.
+level_short() { # in.wav out.mp3
+    local length target=$LOUDNESS pass got
+    length=$(soxi -D "$1")
+    sox "$1" "$work/short.wav" pad 0 0.45
+    for pass in 1 2 3 4; do
+        /usr/bin/python3 "$here/loudness.py" --level "$target" $CEILING "$work/short.wav" "$work/shortl.wav"
+        sox "$work/shortl.wav" "$work/shortt.wav" trim 0 "$length"
+        to_mp3 "$work/shortt.wav" "$2"
+        sox "$2" "$work/shortm.wav" pad 0 0.45
+        got=$(/usr/bin/python3 "$here/loudness.py" "$work/shortm.wav" | cut -d' ' -f1)
+        awk -v g="$got" -v a=$NAME_LOUDNESS 'BEGIN { d = a - g; exit !(d < 0.1 && d > -0.1) }' && return
+        target=$(awk -v t="$target" -v g="$got" -v a=$NAME_LOUDNESS 'BEGIN { printf "%.2f", t + a - g }')
+    done
+}
+
 to_mp3() { # in.wav out.mp3
     mkdir -p "$(dirname "$2")"
     lame --quiet -m m --resample 22.05 -b 48 "$1" "$2"
 }
 
+made=()
 while IFS=$'\t' read -r file kind text speed; do
     case "$file" in ''|'#'*) continue ;; esac
     wav="$work/clip.wav"
@@ -136,18 +169,30 @@ while IFS=$'\t' read -r file kind text speed; do
         praise) speak "$text" "$work/words.wav"; cheer "$work/cheer.wav"
                 sox "$work/words.wav" "$work/cheer.wav" "$work/both.wav"
                 level "$work/both.wav" "$wav" ;;
-        effect) soft_no "$work/tone.wav"; level "$work/tone.wav" "$wav" ;;
+        effect) case "$text" in
+                    *falling*) soft_no "$work/tone.wav"; level "$work/tone.wav" "$wav" ;;
+                    *rising*) soft_yes "$work/tone.wav"; level_short "$work/tone.wav" "$out/$file"; wav= ;;
+                    *) echo "unknown effect $text for $file" >&2; exit 1 ;;
+                esac ;;
         *) echo "unknown kind $kind for $file" >&2; exit 1 ;;
     esac
-    to_mp3 "$wav" "$out/$file"
+    [ -z "$wav" ] || to_mp3 "$wav" "$out/$file"
+    made+=("$file")
     printf '%-26s %5.2f s\n' "$file" "$(soxi -D "$out/$file")"
 done < "$here/clips.tsv"
 
 while IFS=$'\t' read -r id name; do
     case "$id" in ''|'#'*) continue ;; esac
     say_name "$name" "$out/sound/pupils/$id.mp3"
+    made+=("sound/pupils/$id.mp3")
     printf '%-26s %5.2f s\n' "sound/pupils/$id.mp3" "$(soxi -D "$out/sound/pupils/$id.mp3")"
 done < "$here/pupils.tsv"
+
+# How long each clip lasts, in milliseconds as the decoder gives it, so the
+# program can hold the child's clicks while a task is still being spoken.
+for file in "${made[@]}"; do
+    printf '%s\t%d\n' "$file" "$(awk -v d="$(soxi -D "$out/$file")" 'BEGIN { printf "%.0f", d * 1000 }')"
+done | LC_ALL=C sort > "$out/sound/durations.tsv"
 
 # The help tour moves its arrow on after a fixed time; a clip that is still
 # talking then would run into the next one. The last 0.15 s of a clip are
@@ -160,4 +205,14 @@ for pair in spustit:1.8 napov:3.9 opak:1.8 hraznovu:1.8 vybrat:1.8 hodno:3.0 kon
         echo "help clip $name.mp3 is $d s, longer than its $limit s" >&2; fail=1
     fi
 done
+# An introduction must not keep the child waiting, nor a task be longer than
+# a child holds it in mind.
+while IFS=$'\t' read -r file ms; do
+    case "$file" in
+        sound/s*/uvod*.mp3) limit=10000 ;;
+        sound/s[2-9]/g*|sound/s10/g*) limit=5000 ;;
+        *) continue ;;
+    esac
+    [ "$ms" -le $limit ] || { echo "clip $file lasts $ms ms, longer than $limit ms" >&2; fail=1; }
+done < "$out/sound/durations.tsv"
 exit $fail
