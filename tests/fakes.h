@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <memory>
 #include <string>
@@ -117,6 +118,7 @@ class Pupils : public shell::ClassFiles {
 class Random : public shell::Random {
  public:
   double Next() override {
+    if (seeded) return static_cast<double>(generator() >> 11) * 0x1.0p-53;
     if (next >= values.size()) {
       ADD_FAILURE() << "the program drew more random numbers than the test gave (" << values.size() << ")";
       throw std::runtime_error("random numbers ran out");
@@ -125,6 +127,9 @@ class Random : public shell::Random {
   }
   std::vector<double> values;
   size_t next = 0;
+  // Tests that play whole games draw from a seeded generator instead.
+  bool seeded = false;
+  std::mt19937_64 generator{7};
 };
 
 // Records when each beep sounds, on the program's clock.

@@ -145,7 +145,7 @@ class RandomRun {
     // A game screen shown is a fresh one: New game, the end of a tour and Enter all make one.
     p_->desktop.onVisibility = [this, log = p_->desktop.onVisibility](const ui::Window& w, bool shown) {
       log(w, shown);
-      if (shown && w.name == "form1") {
+      if (shown && dynamic_cast<const games::GameScreen*>(&w)) {
         ++seen_["game screen opened"];
         endedMarkers_.clear();
       }
@@ -242,7 +242,9 @@ class RandomRun {
   void ChooseGame() {
     if (p_->desktop.Active() != p_->menu) return Advance();
     menu::FrmUvod& m = *p_->menu;
-    ClickControl(*m.tema[1], "theme 1");
+    // A theme whose games are there: 1 or 2.
+    const int theme = 1 + Below(2);
+    ClickControl(*m.tema[theme], "theme " + std::to_string(theme));
     const int n = 1 + Below(4);
     if (m.info[n]->enabled) ClickControl(*m.info[n], "a game");
     if (Below(2)) ClickControl(*m.vstup, "Enter");
@@ -371,11 +373,12 @@ class RandomRun {
     }
 
     // What was reached, so that the run is known to have gone everywhere.
+    const std::string name = "game " + (f.theme() == 1 ? "" : std::to_string(f.theme()) + ".") + std::to_string(game);
     if (f.HelpTourOpen()) ++seen_["game screen help tour"];
-    else if (!f.Command2->enabled) ++seen_["game " + std::to_string(game) + " played"];
+    else if (!f.Command2->enabled) ++seen_[name + " played"];
     const bool won = f.pic[game]->rect.left == games::GameScreen::kOutOfSight, lost = f.lSound->caption == kTryAgain;
-    if (won) ++seen_["game " + std::to_string(game) + " won"];
-    if (lost) ++seen_["game " + std::to_string(game) + " lost"];
+    if (won) ++seen_[name + " won"];
+    if (lost) ++seen_[name + " lost"];
     // An ended game takes no more answers.
     if (won || lost) {
       std::string markers;
@@ -449,7 +452,9 @@ TEST(RandomInput, EveryScreenHoldsUnderAHundredThousandRandomEvents) {
                             "theme screen", "rating board", "reset asked", "game screen opened",
                             "game screen help tour", "back to the menu", "program ended", "game 1 played",
                             "game 2 played", "game 3 played", "game 4 played", "game 1 won", "game 1 lost",
-                            "game 2 won", "game 2 lost", "game 3 won", "game 3 lost", "game 4 lost", "game 4 won"})
+                            "game 2 won", "game 2 lost", "game 3 won", "game 3 lost", "game 4 lost", "game 4 won",
+                            "game 2.1 won", "game 2.1 lost", "game 2.2 won", "game 2.2 lost", "game 2.3 won",
+                            "game 2.3 lost", "game 2.4 won", "game 2.4 lost"})
     EXPECT_GT(run.seen().count(where) ? run.seen().at(where) : 0, 0) << "never reached: " << where;
 }
 

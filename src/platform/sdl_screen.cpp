@@ -447,8 +447,11 @@ void SdlScreen::DrawPicture(const ui::DrawOp& op) {
     SDL_SetSurfaceColorMod(s, 150, 150, 150);
     SDL_SetSurfaceAlphaMod(s, 110);
   }
+  // A tinted picture: each colour multiplied by the tint, so white parts take its colour.
+  const bool tinted = op.tint != ui::colors::kWhite;
+  if (tinted) SDL_SetSurfaceColorMod(s, (op.tint >> 16) & 0xFF, (op.tint >> 8) & 0xFF, op.tint & 0xFF);
   SDL_BlitSurface(s, nullptr, target_, &dst);
-  if (op.dim) {
+  if (op.dim || tinted) {
     SDL_SetSurfaceColorMod(s, 255, 255, 255);
     SDL_SetSurfaceAlphaMod(s, 255);
   }

@@ -159,14 +159,19 @@ bool Game2::ClearWay(int x, int y) const {
 bool Game2::Answer(bool right, games::Hand& hand) {
   if (f_.over() || f_.HelpTourOpen() || m_.InputLocked || m_.HeadMoveLocked) return false;
   const int side = right ? round_.current() : (round_.current() + 1) % kSides;
-  for (int along = 600; along < 9000; along += 150) {
-    const std::pair<int, int> goals[4] = {{3000 + along, 150}, {60, along}, {3000 + along, 8800}, {13500, along}};
-    const auto [x, y] = goals[side];
-    if (!ClearWay(x, y)) continue;
+  // Straight across from the head, or as near to that as the red squares allow, so that no
+  // other line is crossed on the way.
+  const ui::Rect& head = man->rect;
+  for (int k = 0; k < 120; ++k) {
+    const int off = (k % 2 ? -1 : 1) * (k + 1) / 2 * 150;
+    const int x = head.left + off, y = head.top + off;
+    const std::pair<int, int> goals[4] = {{x, 150}, {60, y}, {x, 8800}, {13500, y}};
+    const auto [gx, gy] = goals[side];
+    if (gx < 0 || gx > 14055 || gy < 0 || gy > 9255 || !ClearWay(gx, gy)) continue;
     int ox, oy;
     f_.pic[2]->WindowOrigin(ox, oy);
     const int given = round_.given();
-    hand.Click((ox + x) / ui::kTwipsPerPixel, (oy + y) / ui::kTwipsPerPixel);
+    hand.Click((ox + gx) / ui::kTwipsPerPixel, (oy + gy) / ui::kTwipsPerPixel);
     for (int t = 0; t < 60 && round_.given() == given && !round_.pausing() && !round_.over(); ++t) hand.Wait(kGoerMs);
     return true;
   }

@@ -36,6 +36,7 @@ class Control {
   Align align = Align::Left;
   std::string picture;          // media path below the media folder, e.g. "controls/door.png"
   bool stretch = false;         // images: drawn at the control's size instead of their own
+  Color tint = colors::kWhite;  // images: each colour multiplied by this, so white takes it
   bool border = false;          // a single dark line around the control
   bool visible = true;
   bool enabled = true;
@@ -47,6 +48,9 @@ class Control {
 
   std::function<void()> onClick;
   std::function<void(MouseButton, int x, int y)> onMouseUp;  // point in twips inside the control
+  // Dragging: the left button pressed on the control, the pointer moved while it is held (the
+  // control keeps the moves wherever the pointer goes) and released; points in window twips.
+  std::function<void(int x, int y)> onPress, onDrag, onRelease;
 
   bool IsContainer() const {
     return kind == Kind::Window || kind == Kind::PictureBox || kind == Kind::Frame;

@@ -82,18 +82,26 @@ Control* Desktop::HitTest(int x, int y) const {
   return w;
 }
 
-void Desktop::MouseDown(int x, int y, MouseButton) {
+void Desktop::MouseDown(int x, int y, MouseButton b) {
   if (halted()) return;
   ++generation_;
   pressed_ = HitTest(x, y);
   heldInside_ = true;
   if (pressed_ && pressed_->CanTakeFocus())
     if (Window* w = pressed_->window()) w->SetFocus(*pressed_);
+  dragging_ = pressed_ && b == MouseButton::Left && pressed_->onPress ? pressed_ : nullptr;
+  if (dragging_) dragging_->onPress(x * kTwipsPerPixel, y * kTwipsPerPixel);
+  Collect();
 }
 
 void Desktop::MouseUp(int x, int y, MouseButton b) {
   if (halted()) return;
   ++generation_;
+  if (Control* dragged = dragging_) {
+    dragging_ = nullptr;
+    if (dragged->onRelease && !dragged->window()->discarded()) dragged->onRelease(x * kTwipsPerPixel, y * kTwipsPerPixel);
+    if (halted()) return;
+  }
   Control* target = HitTest(x, y);
   Control* pressed = pressed_;
   pressed_ = nullptr;
@@ -115,6 +123,12 @@ void Desktop::MouseUp(int x, int y, MouseButton b) {
 
 void Desktop::MouseMove(int x, int y) {
   if (!pressed_ || halted()) return;
+  if (dragging_ && dragging_->onDrag && !dragging_->window()->discarded()) {
+    ++generation_;
+    dragging_->onDrag(x * kTwipsPerPixel, y * kTwipsPerPixel);
+    Collect();
+    return;
+  }
   const bool inside = HitTest(x, y) == pressed_;
   if (inside != heldInside_) {
     heldInside_ = inside;
@@ -165,6 +179,7 @@ void Desktop::Collect() {
     if ((*it)->discarded_) {
       Window* dead = it->get();
       if (pressed_ && pressed_->window() == dead) pressed_ = nullptr;
+      if (dragging_ && dragging_->window() == dead) dragging_ = nullptr;
       if (lastActive_ == dead) lastActive_ = nullptr;
       it = windows_.erase(it);
     } else {

@@ -66,6 +66,7 @@ class Desktop {
   Clock clock_;
   std::vector<std::unique_ptr<Window>> windows_;  // bottom to top
   Control* pressed_ = nullptr;
+  Control* dragging_ = nullptr;  // pressed with the left button and listening for drags
   bool heldInside_ = false;
   Window* lastActive_ = nullptr;
   std::uint64_t generation_ = 0;

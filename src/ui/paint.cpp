@@ -45,7 +45,8 @@ struct Painter {
         break;
       case Kind::Image:
         if (!c.picture.empty())
-          Add({.type = DrawOp::Type::Picture, .rect = r, .picture = c.picture, .stretch = c.stretch}, parentClip);
+          Add({.type = DrawOp::Type::Picture, .rect = r, .picture = c.picture, .stretch = c.stretch, .tint = c.tint},
+              parentClip);
         break;
       case Kind::Shape:
         if (c.shape == ShapeForm::Circle)

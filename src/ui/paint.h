@@ -29,6 +29,7 @@ struct DrawOp {
   bool stretch = false;
   bool centred = false;  // button pictures: centred, shrunk to fit when larger
   bool dim = false;      // disabled look
+  Color tint = colors::kWhite;  // every colour multiplied by this; white leaves it as it is
   // Lines
   int x2 = 0, y2 = 0, width = 1;
   bool operator==(const DrawOp&) const = default;

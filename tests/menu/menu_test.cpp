@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "menu/frm_uvod.h"
 #include "rating/form12.h"
+#include "games/game_screen.h"
 #include "themes/theme_form.h"
 
 namespace {
@@ -128,6 +129,20 @@ TEST_F(Menu, EnterWhileAPreviewIsOpenClosesItAndOpensTheGameScreen) {
   EXPECT_TRUE(w.module.finished());
 }
 
+// A theme whose games are there opens the game screen of the chosen game, on the theme's colour.
+TEST_F(Menu, ThemeTwoOpensItsGameOnTheThemesColour) {
+  Click(*menu->tema[2]);
+  Click(*menu->info[3]);
+  Click(*menu->vstup);
+  auto* screen = dynamic_cast<games::GameScreen*>(w.desktop.Active());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->name, "form2");
+  EXPECT_EQ(screen->backColor, 0x67066Fu);
+  EXPECT_EQ(screen->lSound->caption, "Tvary najdeš všude kolem sebe. Klikni na věc, která má tvar, který řeknu.");
+  Click(*screen->Command5);
+  EXPECT_EQ(w.desktop.Active(), menu);
+}
+
 TEST_F(Menu, EnterKeyPressesTheDoor) {
   Click(*menu->tema[1]);
   Click(*menu->info[4]);
@@ -137,7 +152,7 @@ TEST_F(Menu, EnterKeyPressesTheDoor) {
 }
 
 TEST_F(Menu, ThemeScreensOpenAndLeadBackWithTheChoicesKept) {
-  for (int theme = 2; theme <= 10; ++theme) {
+  for (int theme = 3; theme <= 10; ++theme) {
     Click(*menu->tema[theme]);
     Click(*menu->info[2]);
     Click(*menu->vstup);

@@ -1,0 +1,56 @@
+// 2.1 Barevné balonky: six balloons on the sky, the named colour once among them.
+#include "games/kinds/choose.h"
+#include "theme2/colours.h"
+#include "theme2/games.h"
+
+namespace theme2 {
+
+namespace {
+
+// The task's colour, in the order of the table.
+constexpr Colour kNamed[8] = {kCerveny, kModry, kZluty, kZeleny, kOranzovy, kHnedy, kFialovy, kRuzovy};
+const games::Task kTasks[8] = {
+    {"Klikni na červený balonek.", "\\sound\\s2\\g1_01.mp3"},
+    {"Klikni na modrý balonek.", "\\sound\\s2\\g1_02.mp3"},
+    {"Klikni na žlutý balonek.", "\\sound\\s2\\g1_03.mp3"},
+    {"Klikni na zelený balonek.", "\\sound\\s2\\g1_04.mp3"},
+    {"Klikni na oranžový balonek.", "\\sound\\s2\\g1_05.mp3"},
+    {"Klikni na hnědý balonek.", "\\sound\\s2\\g1_06.mp3"},
+    {"Klikni na fialový balonek.", "\\sound\\s2\\g1_07.mp3"},
+    {"Klikni na růžový balonek.", "\\sound\\s2\\g1_08.mp3"},
+};
+
+constexpr int kBalloons = 6;
+constexpr int kCardWidth = 1800, kCardHeight = 4400, kGap = (14055 - kBalloons * kCardWidth) / (kBalloons + 1);
+constexpr ui::Rect kArt{0, 0, 1800, 2770};  // 130 x 200 pixels drawn 120 wide
+
+std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
+  // The easy tasks never show red, green and brown together: a boy who cannot tell them
+  // apart still meets the easy colours first.
+  std::vector<Colour> others;
+  for (int c = 0; c < kColours; ++c) {
+    if (c == kNamed[n] || c == kCerny) continue;
+    if (n < 3 && (c == kZeleny || c == kHnedy)) continue;
+    others.push_back(static_cast<Colour>(c));
+  }
+  const std::vector<int> pick = games::kinds::Shuffled(static_cast<int>(others.size()), random);
+  const std::vector<int> place = games::kinds::Shuffled(kBalloons, random);
+  std::vector<games::kinds::Card> board;
+  for (int i = 0; i < kBalloons; ++i) {
+    const Colour c = i == 0 ? kNamed[n] : others[pick[i - 1]];
+    const int at = place[i];
+    // Every other balloon floats a little higher.
+    const ui::Rect where{kGap + at * (kCardWidth + kGap), at % 2 ? 2200 : 1000, kCardWidth, kCardHeight};
+    board.push_back({"pics/t2/balonek.png", kTint[c], where, kArt, i == 0});
+  }
+  return board;
+}
+
+}  // namespace
+
+std::unique_ptr<games::Game> MakeBalloons(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{kTasks, kRules, 0xBFE6FF, Board});
+}
+
+}  // namespace theme2

@@ -1,0 +1,123 @@
+// Every game of the catalog, through its player, on the same terms: it opens and introduces
+// itself, a right answer turns a marker green, a wrong one red, a won run stores "1" and a lost
+// one "0", and under the help tour nothing moves or is judged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fakes.h"
+#include "game_session.h"
+#include "games/catalog.h"
+#include "games/desktop_hand.h"
+
+namespace {
+
+using ui::colors::kGreen, ui::colors::kRed;
+
+struct Contract : ::testing::TestWithParam<games::CatalogRow>, fakes::GameSession {
+  void SetUp() override {
+    w.random.seeded = true;
+    Open(GetParam().game, GetParam().theme);
+  }
+  games::Game& Game() { return *screen->game(); }
+  int Count(ui::Color c) const {
+    int n = 0;
+    for (int i = 1; i <= games::GameScreen::kMarkers; ++i) n += screen->indicat[i]->visible && screen->indicat[i]->backColor == c;
+    return n;
+  }
+  // Answers as a child does until the game takes the answer, then lets its pause pass.
+  void Give(bool right) {
+    games::DesktopHand hand(w.desktop);
+    bool taken = false;
+    for (int t = 0; t < 200 && !taken && !screen->over(); ++t) {
+      taken = Game().Answer(right, hand);
+      if (!taken) hand.Wait(100);
+    }
+    ASSERT_TRUE(taken || screen->over());
+    hand.Wait(1500);
+  }
+  // Where every piece of the play area stands and how it looks.
+  std::string Pieces() {
+    std::string s;
+    for (const auto& c : screen->playArea().children())
+      s += c->name + std::to_string(c->rect.left) + "," + std::to_string(c->rect.top) + c->picture +
+           std::to_string(c->tint) + std::to_string(c->backColor) + (c->visible ? "v " : "h ");
+    return s;
+  }
+  std::string Cell() { return w.store.Get(rating::Form12::CellName(GetParam().theme, GetParam().game)); }
+};
+
+TEST_P(Contract, OpensAndIntroducesItself) {
+  const games::CatalogRow& row = GetParam();
+  EXPECT_EQ(screen->name, "form" + std::to_string(row.theme));
+  EXPECT_EQ(screen->lSound->caption, row.sheet.introduction);
+  EXPECT_EQ(LastPlayed(), Local(row.sheet.introductionClip));
+  EXPECT_TRUE(screen->playArea().visible);
+  EXPECT_EQ(Count(ui::colors::kYellow), row.sheet.markers);
+}
+
+TEST_P(Contract, RightIsGreenAndEveryRightRunIsWonAndStored) {
+  Click(*screen->Command2);
+  Give(true);
+  EXPECT_EQ(Count(kGreen), 1);
+  EXPECT_EQ(Count(kRed), 0);
+  for (int n = 0; n < 40 && !screen->over(); ++n) Give(true);
+  EXPECT_TRUE(screen->over());
+  EXPECT_EQ(Cell(), "1");
+  EXPECT_EQ(LastPlayed(), Local("\\sound\\goodapl.mp3"));
+}
+
+TEST_P(Contract, WrongIsRedOrNoGreenAndEveryWrongRunIsLostAndStored) {
+  Click(*screen->Command2);
+  Give(false);
+  EXPECT_EQ(Count(kGreen), 0);
+  // Games with a round mark the miss red; the balls of game 4 count only those sent home.
+  if (screen->round()) EXPECT_EQ(Count(kRed), 1);
+  for (int n = 0; n < 40 && !screen->over(); ++n) Give(false);
+  EXPECT_TRUE(screen->over());
+  EXPECT_EQ(Cell(), "0");
+  EXPECT_EQ(LastPlayed(), Local("\\sound\\gznovu.mp3"));
+}
+
+TEST_P(Contract, UnderTheHelpTourNothingMovesOrIsJudged) {
+  Click(*screen->Command2);
+  Give(true);
+  Click(*screen->helpy);
+  const std::string before = Pieces();
+  games::DesktopHand hand(w.desktop);
+  Game().Answer(true, hand);
+  Game().Answer(false, hand);
+  hand.Wait(5000);
+  EXPECT_EQ(Count(kGreen), 1);
+  EXPECT_EQ(Count(kRed), 0);
+  EXPECT_EQ(Cell(), "");
+  EXPECT_EQ(Pieces(), before);
+}
+
+// Every picture and clip the game names lies in the media folder.
+TEST_P(Contract, EveryPictureAndClipItNamesIsThere) {
+  const std::string media = TULIMORA_SOURCE_DIR "/media";
+  std::vector<std::string> files{GetParam().sheet.introductionClip, GetParam().preview};
+  for (int n = 0; n < 64; ++n)
+    if (const games::Task* t = Game().TaskOf(n)) files.push_back(t->clip);
+  std::function<void(const ui::Control&)> collect = [&](const ui::Control& c) {
+    if (!c.picture.empty()) files.push_back(c.picture);
+    for (const auto& k : c.children()) collect(*k);
+  };
+  Click(*screen->Command2);
+  for (int n = 0; n < 3; ++n) {
+    collect(*screen);
+    Give(n != 1);
+  }
+  for (const std::string& f : files)
+    EXPECT_TRUE(std::filesystem::is_regular_file(shell::LocalPath(media, f.front() == '\\' ? f : "\\" + f))) << f;
+}
+
+std::string Name(const ::testing::TestParamInfo<games::CatalogRow>& p) {
+  return "Theme" + std::to_string(p.param.theme) + "Game" + std::to_string(p.param.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, Contract,
+                         ::testing::ValuesIn(games::Catalog().begin(), games::Catalog().end()), Name);
+
+}  // namespace
