@@ -4,6 +4,8 @@
 #include "rating/class_board.h"
 #include "shell/class_commands.h"
 
+#include <algorithm>
+
 namespace {
 
 using ui::colors::kGreen, ui::colors::kRed;
@@ -15,21 +17,47 @@ struct ClassBoardTest : ::testing::Test {
     board = &w.desktop.Create<rating::ClassBoard>(w.module);
     w.desktop.Show(*board);
   }
+  // As the keyboard gives them: a digit is a key and a piece of text, Enter a key.
   void Type(const std::string& keys) {
-    for (char k : keys) w.desktop.KeyDown(k == '\n' ? ui::keys::kEnter : k);
+    for (char k : keys) {
+      w.desktop.KeyDown(k == '\n' ? ui::keys::kEnter : k);
+      if (k != '\n') w.desktop.TextInput(std::string(1, k));
+    }
   }
 };
 
-// Random numbers that draw the digits a and b (two to nine).
-double Draw(int d) { return (d - 2 + 0.5) / 8; }
+// Random numbers that make the gate ask a × b, the products in `refused` not being asked.
+std::vector<double> Ask(int a, int b, const std::vector<int>& refused = {}) {
+  std::vector<int> products;
+  for (int p : rating::ClassBoard::Products())
+    if (std::find(refused.begin(), refused.end(), p) == refused.end()) products.push_back(p);
+  const size_t i = std::find(products.begin(), products.end(), a * b) - products.begin();
+  std::vector<int> factors;
+  for (int x = 2; x <= 9; ++x)
+    if (a * b % x == 0 && a * b / x >= 2 && a * b / x <= 9) factors.push_back(x);
+  const size_t j = std::find(factors.begin(), factors.end(), a) - factors.begin();
+  return {(i + 0.5) / static_cast<double>(products.size()), (j + 0.5) / static_cast<double>(factors.size())};
+}
 
-TEST_F(ClassBoardTest, TheGateAsksAProductOfTwoDigitsAndAWrongAnswerGetsAnotherOne) {
-  w.random.values = {Draw(7), Draw(8), Draw(3), Draw(9)};
+std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(ClassBoardTest, TheGateAsksAProductOfTwoDigitsAndAWrongAnswerWaitsForAnotherOne) {
+  w.random.values = Ask(7, 8) + Ask(3, 9, {54});
   Open();
   EXPECT_EQ(board->lQuestion->caption, "Pro učitele: kolik je 7 × 8?");
   Type("54\n");
   EXPECT_FALSE(board->open());
   EXPECT_TRUE(board->lWrong->visible);
+  EXPECT_EQ(board->lQuestion->caption, "Další otázka za 2 s.");
+  EXPECT_FALSE(board->key[5]->enabled || board->cOk->enabled);
+  Type("56\n");
+  EXPECT_EQ(board->lAnswer->caption, "") << "nothing is taken while the gate waits";
+  w.desktop.Advance(1999);
+  EXPECT_EQ(board->lQuestion->caption, "Další otázka za 1 s.");
+  w.desktop.Advance(1);
   EXPECT_EQ(board->lQuestion->caption, "Pro učitele: kolik je 3 × 9?");
   EXPECT_EQ(board->lAnswer->caption, "");
   // By mouse: digits, a slip cleared, OK.
@@ -48,7 +76,7 @@ TEST_F(ClassBoardTest, EachPupilARowOfFortyMarksGreenRedOrEmpty) {
   w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}, {"2", ""}, {"3", "cat Petr"}};
   w.pupils.ratings[1].data["Tulimora/1.1"] = {{"t11", "1"}, {"t12", "0"}, {"t104", "1"}};
   w.pupils.ratings[3].data["Tulimora/1.1"] = {{"t11", "0"}, {"t12", ""}};
-  w.random.values = {Draw(2), Draw(2)};
+  w.random.values = Ask(2, 2);
   Open();
   Type("4\n");
   ASSERT_TRUE(board->open());
@@ -78,7 +106,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}, {"3", "cat Petr"}};
   w.pupils.ratings[1].data["Tulimora/1.1"] = {{"t11", "1"}};
   w.pupils.ratings[3].data["Tulimora/1.1"] = {{"t11", "1"}, {"t12", "0"}};
-  w.random.values = {Draw(3), Draw(3)};
+  w.random.values = Ask(3, 3);
   Open();
   Type("9\n");
   ASSERT_TRUE(board->open());
@@ -113,6 +141,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   fakes::ClickOn(w.desktop, *board->cAno);
   EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"],
             (std::map<std::string, std::string>{{"1", ""}, {"3", "cat Petr"}}));
+  EXPECT_EQ(board->rows[1].name->rect.top, 1440 + 15) << "the row left moves up into the removed one's place";
   EXPECT_FALSE(board->rows[0].name->visible || board->rows[0].mark[1][1]->visible);
   EXPECT_EQ(w.pupils.ratings[1].writes, 0) << "the removed pupil's ratings stay";
   EXPECT_TRUE(w.pupils.deleted.empty());
@@ -147,7 +176,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   w.pupils.ratings[6].data["Tulimora/1.1"] = {{"t11", "1"}};
   board->rows.clear();
   w.desktop.Discard(*board);
-  w.random.values.insert(w.random.values.end(), {Draw(2), Draw(2)});
+  w.random.values = w.random.values + Ask(2, 2);
   Open();
   Type("4\n");
   fakes::ClickOn(w.desktop, *board->rows[2].name);  // Petr, Ota, Dana
@@ -171,7 +200,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
 // whole, a picture picked; an empty name is refused on the spot.
 TEST_F(ClassBoardTest, APupilAddedAndRenamedByTypingOnTheScreen) {
   w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}};
-  w.random.values = {Draw(2), Draw(3)};
+  w.random.values = Ask(2, 3);
   Open();
   // As the keyboard gives them: each digit a key and a piece of text.
   w.desktop.KeyDown('6');
@@ -213,7 +242,7 @@ TEST_F(ClassBoardTest, APupilAddedAndRenamedByTypingOnTheScreen) {
   w.desktop.KeyDown(ui::keys::kEscape);
   EXPECT_FALSE(board->fName->visible);
   EXPECT_FALSE(w.module.finished());
-  EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"].size(), 2u);
+  EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"].size(), 3u) << "Anička, Jiří and the highest number given";
   w.desktop.KeyDown(ui::keys::kEscape);
   EXPECT_TRUE(w.module.finished());
 }

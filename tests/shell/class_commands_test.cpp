@@ -168,7 +168,7 @@ TEST(ClassCommandLine, TheProgramSetsUpAClassAndExitsWithTheCodes) {
   EXPECT_EQ(output, "tulimora: the picture 'owl' is already pupil 1's (Ája)\n");
   EXPECT_EQ(run({"--list-pupils"}, &output), 0);
   EXPECT_EQ(output, "1\towl\tÁja\n");
-  EXPECT_EQ(ReadFile(config / "Tulimora/class.ini"), "[pupils]\n1=owl Ája\n");
+  EXPECT_EQ(ReadFile(config / "Tulimora/class.ini"), "[pupils]\nhighest=1\n1=owl Ája\n");
   const fs::path csv = config / "export.csv";
   EXPECT_EQ(run({"--export-ratings", csv.string()}), 0);
   EXPECT_EQ(ReadFile(csv).substr(0, 3), "\xEF\xBB\xBF");

@@ -94,7 +94,7 @@ TEST(PupilClass, NumbersAreNeverGivenTwicePicturesOnceAndEveryRefusalChangesNoth
   ASSERT_TRUE(list.ChangePicture(3, "owl"));  // its own picture again
   EXPECT_EQ(store.data["Tulimora/pupils"],
             (std::map<std::string, std::string>{{"1", "apple Anička"}, {"2", ""}, {"3", "owl Eliška"},
-                                                {"4", "cat Jana Malá"}}));
+                                                {"4", "cat Jana Malá"}, {"highest", "4"}}));
   shell::ClassList again(store);
   ASSERT_TRUE(again.Read());
   EXPECT_EQ(again.pupils(), (std::vector<shell::Pupil>{{1, "Anička", "apple"}, {3, "Eliška", "owl"},
@@ -177,15 +177,15 @@ TEST_F(ClassFilesTest, NamesNeverBecomePathsAndEachPupilsCellsHaveTheirOwnFile) 
   rating::Form12& board = *module.form12;
   for (int pupil : {2, 5}) {
     module.CurrentPupil = pupil;
-    board.Cell(1, 1).caption = pupil == 2 ? "1" : "0";
-    module.SaveTextBoxes(board);
+    module.LoadTextBoxes(board);
+    module.RecordResult(1, 1, pupil == 2);
   }
-  EXPECT_EQ(Files(), (std::set<std::string>{"Tulimora", "Tulimora/class.ini", "Tulimora/pupil-2.ini",
-                                            "Tulimora/pupil-5.ini"}));
-  EXPECT_EQ(Read(folder / "class.ini"),
-            "[pupils]\n1=fox ../../etc/passwd\n2=cat Žofie \"Zó\" / Ř\n3=owl C:\\Windows\n4=dog *?<>|\n5=frog ..\n");
-  EXPECT_EQ(Read(folder / "pupil-2.ini").substr(0, 16), "[1.1]\nt11=1\nt12=");
-  EXPECT_EQ(Read(folder / "pupil-5.ini").substr(0, 16), "[1.1]\nt11=0\nt12=");
+  EXPECT_EQ(Files(), (std::set<std::string>{"Tulimora", "Tulimora/class.ini", "Tulimora/lock",
+                                            "Tulimora/pupil-2.ini", "Tulimora/pupil-5.ini"}));
+  EXPECT_EQ(Read(folder / "class.ini"), "[pupils]\nhighest=5\n1=fox ../../etc/passwd\n2=cat Žofie \"Zó\" / Ř\n"
+                                        "3=owl C:\\Windows\n4=dog *?<>|\n5=frog ..\n");
+  EXPECT_EQ(Read(folder / "pupil-2.ini"), "[1.1]\nt11=1\n");
+  EXPECT_EQ(Read(folder / "pupil-5.ini"), "[1.1]\nt11=0\n");
   EXPECT_EQ(store.writes, 0) << "no pupil's cells reach the settings of a PC without a class";
 
   module.CurrentPupil = 2;
@@ -210,7 +210,7 @@ TEST_F(ClassFilesTest, ADamagedClassListIsReadAsFarAsSoundAndCopiedBeforeItIsCha
   int n = 0;
   ASSERT_TRUE(list.Add("Olga", "dog", &n));
   EXPECT_EQ(n, 3);
-  EXPECT_EQ(Read(folder / "class.ini"), "[pupils]\n1=fox Anna\n2=cat Petr\n3=dog Olga\n");
+  EXPECT_EQ(Read(folder / "class.ini"), "[pupils]\n1=fox Anna\n2=cat Petr\nhighest=3\n3=dog Olga\n");
   int copies = 0;
   for (const auto& e : fs::directory_iterator(folder))
     if (e.path().filename().string().rfind("class.ini.damaged-", 0) == 0) {
@@ -227,7 +227,7 @@ TEST_F(ClassFilesTest, DeletedRatingsAreGone) {
   ASSERT_TRUE(files.Ratings(3).WriteSection("Tulimora", "1.1", {{"t11", "0"}}));
   EXPECT_TRUE(files.DeleteRatings(2));
   EXPECT_TRUE(files.DeleteRatings(9)) << "no file: nothing to delete";
-  EXPECT_EQ(Files(), (std::set<std::string>{"Tulimora", "Tulimora/pupil-3.ini"}));
+  EXPECT_EQ(Files(), (std::set<std::string>{"Tulimora", "Tulimora/lock", "Tulimora/pupil-3.ini"}));
   EXPECT_TRUE(files.Ratings(2).ReadSection("Tulimora", "1.1")->empty());
 }
 
