@@ -220,7 +220,7 @@ void ClassBoard::OkClick() {
     if (pin_.empty() && std::find(refused_.begin(), refused_.end(), given) == refused_.end() &&
         std::binary_search(Products().begin(), Products().end(), given))
       refused_.push_back(given);
-    shell::Log::Warn("warning: a wrong answer at the teacher's gate");
+    shell::Log::Event("gate wrong answer " + std::to_string(missed_));
     SaveGate();
     StartWait();
     return;
