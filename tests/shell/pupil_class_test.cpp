@@ -14,6 +14,7 @@
 #include "platform/class_files.h"
 #include "shell/pupil_class.h"
 #include "shell/pupil_pictures.h"
+#include "shell/ratings.h"
 
 namespace {
 
@@ -384,6 +385,38 @@ TEST_F(ClassFilesTest, AChangeWaitsForTheClassFoldersLockAndSaysSoWhenItCannotHa
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
   EXPECT_TRUE(list.Add("Anna", "fox")) << "the lock goes with the process that held it";
+}
+
+// A reset made on the teacher's screen while a child's program runs with that pupil signed in
+// stands: the child's program saves only the games played since, over what the file holds.
+TEST_F(ClassFilesTest, AResetOnTheTeachersScreenIsNotUndoneByARunningProgramsSave) {
+  platform::ClassFiles childsFiles(root.string()), teachersFiles(root.string());
+  ASSERT_TRUE(shell::ClassList(childsFiles).Add("Anna", "fox"));
+  ASSERT_TRUE(childsFiles.Ratings(1).WriteSection("Tulimora", "1.1", {{"t21", "1"}, {"t22", "1"}}));
+
+  ui::Desktop desktop;
+  fakes::Store store;
+  shell::NullSound sound;
+  shell::NullDisplayModes display;
+  fakes::Random random;
+  shell::NullBeeper beeper;
+  shell::Module1 child(desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora", &childsFiles});
+  desktop.Create<menu::FrmUvod>(child).Load();
+  child.CurrentPupil = 1;
+  child.LoadRatings();
+  child.RecordResult(1, 1, true);
+
+  // The teacher resets Anna's ratings from another program.
+  shell::Ratings zeros;
+  zeros.SetAll("0");
+  ASSERT_TRUE(zeros.Save(teachersFiles.Ratings(1)));
+
+  child.RecordResult(1, 2, true);
+  child.QuitProgram();
+  auto cells = platform::ClassFiles(root.string()).Ratings(1).ReadSection("Tulimora", "1.1");
+  ASSERT_TRUE(cells.has_value());
+  EXPECT_EQ(cells->size(), 40u);
+  for (const auto& [key, value] : *cells) EXPECT_EQ(value, key == "t12" ? "1" : "0") << key;
 }
 
 }  // namespace
