@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <random>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -28,7 +28,6 @@
 #include "platform/sdl_screen.h"
 #include "platform/sdl_sound.h"
 #include "rating/class_board.h"
-#include "rating/form12.h"
 #include "shell/class_commands.h"
 #include "shell/log.h"
 #include "shell/module1.h"
@@ -79,12 +78,16 @@ class FileStreamBuf : public std::streambuf {
   std::FILE* file_;
 };
 
-// The class's ratings exported to a file the teacher named.
-std::string WriteExport(const std::string& file, const std::string& text) {
-  std::ofstream out(platform::PathFromUtf8(file), std::ios::binary | std::ios::trunc);
-  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (out) out.close();
-  return out ? "" : std::strerror(errno);
+// Sixteen random bytes as hex, which salt the hash of a teacher's PIN.
+std::string NewSalt() {
+  std::random_device device;
+  std::string salt;
+  for (int i = 0; i < 4; ++i) {
+    char part[9];
+    std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(device()));
+    salt += part;
+  }
+  return salt;
 }
 
 // The running program, for a last save when a library ends the process itself: Xlib exits
@@ -93,7 +96,7 @@ std::string WriteExport(const std::string& file, const std::string& text) {
 shell::Module1* gRunning = nullptr;
 
 void SaveOnExit() {
-  if (gRunning && !gRunning->finished() && gRunning->form12) gRunning->SaveTextBoxes(*gRunning->form12);
+  if (gRunning && !gRunning->finished()) gRunning->SaveRatings();
 }
 
 // SDL runs on its offscreen or dummy driver when it finds no display: the child would see
@@ -137,7 +140,10 @@ int main(int argc, char** argv) {
     platform::ClassFiles files(platform::IniStore::DefaultRoot());
     FileStreamBuf outBuffer(stdout), errorBuffer(stderr);
     std::ostream out(&outBuffer), error(&errorBuffer);
-    return shell::RunClassCommand(args, files, WriteExport, out, error);
+    auto writeExport = [&files](const std::string& file, const std::string& text) {
+      return files.WriteExport(file, text);
+    };
+    return shell::RunClassCommand(args, files, writeExport, out, error, NewSalt());
   }
   bool windowed = false, teacher = false;
   for (int i = 1; i < argc; ++i) {

@@ -20,8 +20,11 @@
 #include "fakes.h"
 #include "help/help_strip.h"
 #include "menu/frm_uvod.h"
+#include "menu/sign_in.h"
+#include "rating/class_board.h"
 #include "rating/form12.h"
 #include "games/game_screen.h"
+#include "shell/pupil_class.h"
 #include "theme1/game1.h"
 #include "theme1/game2.h"
 #include "theme1/game3/game3.h"
@@ -51,13 +54,21 @@ class SeededRandom : public shell::Random {
   std::mt19937_64& gen_;
 };
 
-// One run of the program, started as main() starts it, on fake services.
+// One run of the program, started as main() starts it, on fake services: for a child, on the
+// sign-in screen of the class kept from the run before, or as the teacher's screen.
 struct Program {
-  Program(std::mt19937_64& gen, const fakes::Store& previous) : random(gen) {
+  Program(std::mt19937_64& gen, const fakes::Store& previous, const fakes::Pupils& previousClass, bool teacher)
+      : random(gen) {
     store.data = previous.data;
+    pupils.list.data = previousClass.list.data;
+    for (const auto& [n, r] : previousClass.ratings) pupils.ratings[n].data = r.data;
     menu = &desktop.Create<menu::FrmUvod>(module);
     menu->Load();
     desktop.Show(*menu);
+    if (teacher)
+      desktop.Show(desktop.Create<rating::ClassBoard>(module));
+    else
+      menu->SignInAtStart();
   }
   ui::Desktop desktop;
   fakes::Sound sound;
@@ -65,7 +76,8 @@ struct Program {
   fakes::Store store;
   SeededRandom random;
   fakes::Beeper beeper{desktop.clock()};
-  shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, kMedia}};
+  fakes::Pupils pupils;
+  shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, kMedia, &pupils}};
   menu::FrmUvod* menu = nullptr;
 };
 
@@ -100,6 +112,8 @@ class RandomRun {
       else if (kind < 42) Key();
       else if (kind < (balls ? 75 : 62)) Hint();
       else Advance();
+    } else if (auto* b = dynamic_cast<rating::ClassBoard*>(p_->desktop.Active()); b && !b->open() && kind < 15) {
+      Answer(*b);
     } else {
       if (kind < 8) ChooseGame();
       else if (kind < 50) ClickVisible();
@@ -135,9 +149,17 @@ class RandomRun {
 
   void Restart() {
     fakes::Store kept;
-    if (p_) kept.data = p_->store.data;
+    fakes::Pupils keptClass;
+    if (p_) {
+      kept.data = p_->store.data;
+      keptClass.list.data = p_->pupils.list.data;
+      for (const auto& [n, r] : p_->pupils.ratings) keptClass.ratings[n].data = r.data;
+    } else {
+      keptClass.list.data["Tulimora/pupils"] = {{"1", "fox Anna"}, {"2", "cat Petr"}, {"3", "owl Eva"}};
+    }
     p_.reset();
-    p_ = std::make_unique<Program>(gen_, kept);
+    // One start in five is the teacher's.
+    p_ = std::make_unique<Program>(gen_, kept, keptClass, Below(5) == 0);
     p_->desktop.clock().onFire = [this](const ui::Timer& t) {
       if (t.owner() && t.owner()->discarded())
         ADD_FAILURE() << "timer " << t.name() << " of the discarded window " << t.owner()->name << " fired\n" << Trail();
@@ -218,10 +240,25 @@ class RandomRun {
 
   void Key() {
     const int r = Below(100);
-    const int key = r < 2 ? ui::keys::kEscape : r < 45 ? ui::keys::kEnter : r < 88 ? ui::keys::kSpace
-                  : r < 94 ? ui::keys::kTab : 'A' + Below(26);
+    const int key = r < 2 ? ui::keys::kEscape : r < 40 ? ui::keys::kEnter : r < 75 ? ui::keys::kSpace
+                  : r < 80 ? ui::keys::kTab : r < 85 ? ui::keys::kLeft + Below(4) : r < 88 ? ui::keys::kBackspace
+                  : r < 94 ? '0' + Below(10) : 'A' + Below(26);
     Note("key " + std::to_string(key));
     p_->desktop.KeyDown(key);
+    // Letters and digits come as text too, as the keyboard gives them; now and then a piece of
+    // text pasted, of any letters.
+    static const char* const kPieces[] = {"ř", "Ž", " ", "\u200B", "\xFF", "Ája Nováková", "=1+2"};
+    if (key >= '0' && key <= 'Z') p_->desktop.TextInput(std::string(1, static_cast<char>(key)));
+    if (Below(20) == 0) p_->desktop.TextInput(kPieces[Below(7)]);
+  }
+
+  // At the teacher's gate: the right answer typed now and then, so that the board is reached.
+  void Answer(rating::ClassBoard& b) {
+    if (b.waitLeft() > 0) return Advance();
+    const std::string answer = std::to_string(b.a() * b.b());
+    Note("hint the gate's answer " + answer);
+    for (char ch : answer) p_->desktop.TextInput(std::string(1, ch));
+    p_->desktop.KeyDown(ui::keys::kEnter);
   }
 
   void Advance() {
@@ -282,7 +319,7 @@ class RandomRun {
   void Hint() {
     games::GameScreen* f = Playing();
     if (!f) return Advance();
-    const bool right = Below(4) != 0;
+    const bool right = Below(6) != 0;
     Note(std::string("hint: the player answers ") + (right ? "right" : "wrong"));
     CheckingHand hand(*this);
     f->game()->Answer(right, hand);
@@ -298,11 +335,25 @@ class RandomRun {
     if (v != "" && v != "0" && v != "1") Fail(where + " " + name + " holds \"" + v + "\"");
   }
 
-  // What the program stored: every rating cell, each one empty, 0 or 1, and nothing else.
+  // What the program stored: rating cells alone, each one empty, 0 or 1, for the PC and for
+  // each pupil; a class whose pupils each have a picture of their own.
   void CheckStore() {
-    const auto& section = p_->store.data["Tulimora/1.1"];
-    if (section.size() != 40) Fail("the store holds " + std::to_string(section.size()) + " values, not 40");
-    for (const auto& [k, v] : section) CheckRating("stored", k, v);
+    std::vector<const fakes::Store*> stores{&p_->store};
+    for (const auto& [n, r] : p_->pupils.ratings) stores.push_back(&r);
+    for (const fakes::Store* store : stores) {
+      auto it = store->data.find("Tulimora/1.1");
+      if (it == store->data.end()) continue;
+      for (const auto& [k, v] : it->second) {
+        if (!cells_.count(k)) Fail("the store holds \"" + k + "\", which is no rating cell");
+        CheckRating("stored", k, v);
+      }
+    }
+    shell::ClassList list(p_->pupils.list);
+    if (!list.Read()) return Fail("the class list cannot be read");
+    if (!list.problems().empty()) Fail("the class list holds a line passed over: " + list.problems()[0]);
+    std::set<std::string> pictures;
+    for (const auto& pupil : list.pupils())
+      if (!pictures.insert(pupil.picture).second) Fail("two pupils have the picture " + pupil.picture);
   }
 
   void CheckClips() {
@@ -394,6 +445,7 @@ class RandomRun {
     Within("CurrentTheme", p.module.CurrentTheme, 0, 10);
     Within("CurrentGame", p.module.CurrentGame, 0, 4);
     CheckClips();
+    if (p.module.CurrentPupil > 0) ++seen_["pupil signed in"];
     rating::Form12& board = *p.module.form12;
     for (int t = 1; t <= 10; ++t)
       for (int g = 1; g <= 4; ++g) {
@@ -420,11 +472,22 @@ class RandomRun {
     } else if (dynamic_cast<themes::ThemeForm*>(active)) {
       ++seen_["theme screen"];
       awayFromMenu_ = true;
+    } else if (dynamic_cast<menu::SignIn*>(active)) {
+      ++seen_["sign-in"];
+    } else if (auto* teacher = dynamic_cast<rating::ClassBoard*>(active)) {
+      ++seen_[teacher->open() ? "teacher's board" : "teacher's gate"];
+      if (teacher->open() && teacher->fName->visible) ++seen_["pupil's name typed"];
     } else {
       Fail("an unknown window " + active->name + " is shown");
     }
   }
 
+  static inline const std::set<std::string> cells_ = [] {
+    std::set<std::string> cells;
+    for (int t = 1; t <= 10; ++t)
+      for (int g = 1; g <= 4; ++g) cells.insert(shell::RatingKey(t, g));
+    return cells;
+  }();
   std::mt19937_64 gen_;
   std::uint64_t seed_;
   std::uint64_t event_ = 0;
@@ -454,7 +517,8 @@ TEST(RandomInput, EveryScreenHoldsUnderAHundredThousandRandomEvents) {
                             "game 2 played", "game 3 played", "game 4 played", "game 1 won", "game 1 lost",
                             "game 2 won", "game 2 lost", "game 3 won", "game 3 lost", "game 4 lost", "game 4 won",
                             "game 2.1 won", "game 2.1 lost", "game 2.2 won", "game 2.2 lost", "game 2.3 won",
-                            "game 2.3 lost", "game 2.4 won", "game 2.4 lost"})
+                            "game 2.3 lost", "game 2.4 won", "game 2.4 lost",
+                            "sign-in", "pupil signed in", "teacher's gate", "teacher's board", "pupil's name typed"})
     EXPECT_GT(run.seen().count(where) ? run.seen().at(where) : 0, 0) << "never reached: " << where;
 }
 

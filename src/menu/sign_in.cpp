@@ -40,14 +40,65 @@ SignIn::SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<shell::Pupil
     b.onClick = [this, i] { PupilClick(i); };
     pupil.push_back(&b);
     ui::Control& name = Add(ui::Kind::Label, "pupilName", {x, y + kButton + 45, kCellWidth, nameHeight}, i);
-    name.Text(pupils_[i].name, 0xFFFFFF, {"Microsoft Sans Serif", 11.25, true}, ui::Align::Center, true);
+    name.Text(Shortened(pupils_[i].name, nameHeight / kNameLine), 0xFFFFFF, {"Microsoft Sans Serif", 11.25, true}, ui::Align::Center, true);
     pupilName.push_back(&name);
   }
-  onKeyDown = [this](int key) {
-    if (key == ui::keys::kTab && !pupil.empty()) FocusOn((focused_ + 1) % pupil.size());
+  // No picture has the focus until Tab or an arrow moves there, so that a child pressing keys at
+  // random signs in as nobody.
+  onKeyDown = [this, columns](int key) {
+    if (pupil.empty()) return;
+    const int n = static_cast<int>(pupil.size()), at = focused_ < 0 ? -1 : focused_;
+    int to = at;
+    if (key == ui::keys::kTab || key == ui::keys::kRight) to = at < 0 ? 0 : (at + 1) % n;
+    else if (key == ui::keys::kLeft) to = at < 0 ? n - 1 : (at + n - 1) % n;
+    else if (key == ui::keys::kDown) to = at < 0 ? 0 : std::min(n - 1, at + columns);
+    else if (key == ui::keys::kUp) to = at < 0 ? 0 : at >= columns ? at - columns : at;
+    if (to != at) FocusOn(static_cast<size_t>(to));
   };
   onEscape = [this] { m_.QuitProgram(); };
-  if (!pupil.empty()) FocusOn(0);
+}
+
+std::string SignIn::Shortened(const std::string& name, int lines) {
+  // A line of a cell holds ten letters of the name's font however wide they are; a longer word
+  // is broken, and a name that needs more lines than the cell has is cut with an ellipsis, so
+  // that no name reaches into its neighbours.
+  constexpr size_t kLetters = 10;
+  std::vector<std::vector<std::string>> out(1);
+  std::vector<std::string> word;
+  auto place = [&] {
+    if (word.empty()) return;
+    auto* line = &out.back();
+    if (!line->empty() && line->size() + 1 + word.size() > kLetters) line = &out.emplace_back();
+    if (!line->empty()) line->push_back(" ");
+    for (const std::string& letter : word) {
+      if (line->size() >= kLetters) line = &out.emplace_back();
+      line->push_back(letter);
+    }
+    word.clear();
+  };
+  for (size_t i = 0; i < name.size();) {
+    size_t end = i + 1;
+    while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+    if (name[i] == ' ')
+      place();
+    else
+      word.push_back(name.substr(i, end - i));
+    i = end;
+  }
+  place();
+  const bool cut = static_cast<int>(out.size()) > lines;
+  if (cut) {
+    out.resize(static_cast<size_t>(std::max(1, lines)));
+    auto& last = out.back();
+    while (!last.empty() && (last.size() >= kLetters || last.back() == " ")) last.pop_back();
+    last.push_back("…");
+  }
+  std::string text;
+  for (const auto& line : out) {
+    if (!text.empty()) text += "\n";
+    for (const std::string& letter : line) text += letter;
+  }
+  return text;
 }
 
 std::string SignIn::NameClip(const std::string& picture) { return "\\sound\\pupils\\" + picture + ".mp3"; }
@@ -55,7 +106,7 @@ std::string SignIn::NameClip(const std::string& picture) { return "\\sound\\pupi
 void SignIn::FocusOn(size_t i) {
   // The focused picture wears the menu's colour of a choice, so Enter is seen to press it.
   for (size_t j = 0; j < pupil.size(); ++j) pupil[j]->backColor = j == i ? kYellow : kDarkGreen;
-  focused_ = i;
+  focused_ = static_cast<int>(i);
   SetFocus(*pupil[i]);
 }
 

@@ -9,7 +9,7 @@ namespace menu {
 
 // The first screen on a PC shared by a class: each pupil's picture, large, with the name
 // beneath, for children who cannot read yet. A click on a picture (or Enter on the focused one,
-// Tab moving on) says the picture's name and signs that pupil in.
+// Tab and the arrows moving the focus) says the picture's name and signs that pupil in.
 class SignIn : public ui::Window {
  public:
   static constexpr int kColumns = 8;
@@ -20,6 +20,8 @@ class SignIn : public ui::Window {
   void PupilClick(int i);
   // The spoken name of a picture, in the program's path form.
   static std::string NameClip(const std::string& picture);
+  // The name as its cell shows it on so many lines, cut with an ellipsis where it is longer.
+  static std::string Shortened(const std::string& name, int lines);
 
   ui::Control* Label1 = nullptr;
   std::vector<ui::Control*> pupil;      // the pictures, in the class's order
@@ -32,7 +34,7 @@ class SignIn : public ui::Window {
   shell::Module1& m_;
   std::vector<shell::Pupil> pupils_;
   std::function<void(const shell::Pupil&)> signedIn_;
-  size_t focused_ = 0;
+  int focused_ = -1;  // none
 };
 
 }  // namespace menu

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 
+#include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "shell/module1.h"
 
@@ -30,15 +30,30 @@ std::string ClassFiles::SaveExport(const std::string& csv, std::string& why) {
   char day[16];
   const std::time_t now = std::time(nullptr);
   std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
-  const auto file = PathFromUtf8(home) / ("tulimora-hodnoceni-" + std::string(day) + ".csv");
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (out) out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
-  if (out) out.close();
-  if (!out) {
-    why = std::strerror(errno);
-    return "";
+  const std::string file = Utf8Of(PathFromUtf8(home) / ("tulimora-hodnoceni-" + std::string(day) + ".csv"));
+  why = WriteExport(file, csv);
+  return why.empty() ? file : "";
+}
+
+std::string ClassFiles::WriteExport(const std::string& file, const std::string& text) {
+  const std::filesystem::path target = PathFromUtf8(file);
+  std::error_code ec;
+  if (std::filesystem::is_directory(target, ec)) return "it is a folder";
+  // The class's own files lie in one folder; an export there would replace one of them.
+  const std::string own = list_.FileOf(shell::kAppTitle);
+  if (!own.empty()) {
+    const auto folder = std::filesystem::weakly_canonical(PathFromUtf8(own).parent_path(), ec);
+    const auto parent = std::filesystem::weakly_canonical(
+        target.has_parent_path() ? target.parent_path() : std::filesystem::current_path(ec), ec);
+    if (!ec && folder == parent) return "it lies in the program's own folder, beside the class's files";
   }
-  return Utf8Of(file);
+  return WriteFileAtomically(target, text);
+}
+
+bool ClassFiles::RatingsExist(int pupil) {
+  const std::string file = IniStore(root_, RatingsFileName(pupil)).FileOf(shell::kAppTitle);
+  std::error_code ec;
+  return !file.empty() && std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(file), ec));
 }
 
 bool ClassFiles::DeleteRatings(int pupil) {

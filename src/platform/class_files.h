@@ -19,6 +19,10 @@ class ClassFiles : public shell::ClassFiles {
   // Into the user's home folder, tulimora-hodnoceni-<date>.csv.
   std::string SaveExport(const std::string& csv, std::string& why) override;
   bool DeleteRatings(int pupil) override;
+  bool RatingsExist(int pupil) override;
+  // Through WriteFileAtomically, a link in its place replaced and never written through; never
+  // into the folder of the class's own files.
+  std::string WriteExport(const std::string& file, const std::string& text) override;
   // Empty when the store has no folder.
   std::string ListFile() const;
 

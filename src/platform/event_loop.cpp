@@ -18,6 +18,10 @@ int KeyCode(const SDL_Keysym& k) {
     case SDLK_SPACE: return ui::keys::kSpace;
     case SDLK_TAB: return ui::keys::kTab;
     case SDLK_BACKSPACE: return ui::keys::kBackspace;
+    case SDLK_LEFT: return ui::keys::kLeft;
+    case SDLK_UP: return ui::keys::kUp;
+    case SDLK_RIGHT: return ui::keys::kRight;
+    case SDLK_DOWN: return ui::keys::kDown;
     default: break;
   }
   if (k.sym >= 'a' && k.sym <= 'z') return k.sym - 'a' + 'A';

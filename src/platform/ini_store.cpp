@@ -24,7 +24,9 @@
 #include <unistd.h>
 #endif
 
+#include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "shell/utf8.h"
 #include "shell/log.h"
 
 namespace platform {
@@ -33,13 +35,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What identifies one version of a file on the disk: every save, ours or another copy's,
-// gives a new one, so a file whose identity is unchanged need not be read again.
-struct FileId {
-  std::uint64_t device = 0, inode = 0, size = 0;
-  std::int64_t modified = 0;
-  bool operator==(const FileId&) const = default;
-};
+using FileId = FileIdentity;
 
 struct Section {
   std::string name;
@@ -53,12 +49,18 @@ struct Section {
     else
       values[it->second].second = value;
   }
+  // A key read from the file a second time is damage: the last stands, and the value it hides
+  // is kept in the copy of the damaged file.
+  bool Read(const std::string& key, const std::string& value) {
+    const size_t before = values.size();
+    Set(key, value);
+    return values.size() > before;
+  }
 };
 
 constexpr size_t kNone = static_cast<size_t>(-1);
 // Settings lines are short; a longer one is damage, and is not held in memory whole.
 constexpr size_t kLongestLine = 64 * 1024;
-constexpr std::string_view kTempMark = ".tmp-";
 
 std::string_view Trim(std::string_view s) {
   size_t b = s.find_first_not_of(" \t\r");
@@ -71,16 +73,9 @@ std::string_view Trim(std::string_view s) {
 // damaged or binary file are never taken for a key or a value.
 bool Sound(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
-    const unsigned char ch = static_cast<unsigned char>(s[i]);
-    if (ch < 0x80) {
-      if ((ch < 0x20 && ch != '\t') || ch == 0x7F) return false;
-      ++i;
-      continue;
-    }
-    const size_t len = ch >= 0xF0 && ch <= 0xF4 ? 4 : ch >= 0xE0 ? 3 : ch >= 0xC2 && ch < 0xE0 ? 2 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    size_t len = 0;
+    const long cp = shell::DecodeUtf8(s, i, len);
+    if (cp < 0 || (cp < 0x20 && cp != '\t') || cp == 0x7F) return false;
     i += len;
   }
   return true;
@@ -195,7 +190,7 @@ class Parser {
       c_.damaged = true;
       return;
     }
-    c_.sections[current_].Set(std::string(key), std::string(Trim(t.substr(eq + 1))));
+    if (!c_.sections[current_].Read(std::string(key), std::string(Trim(t.substr(eq + 1))))) c_.damaged = true;
   }
 
   Contents& c_;
@@ -261,57 +256,6 @@ bool ReadInto(IniStore::Contents& c, std::string& why) {
   parser.Finish();
   ::close(fd);
   return true;
-}
-
-// A temporary file left by a copy of the program that was killed while saving. Each saving
-// copy holds a lock on its temporary file until it is renamed; the lock goes with the process.
-// The process number in the name spares the moment between creating the file and locking it.
-bool Stale(const fs::path& tmp, std::string_view pidText) {
-  const pid_t pid = static_cast<pid_t>(std::atol(std::string(pidText).c_str()));
-  if (pid <= 0 || pid == ::getpid()) return false;
-  struct stat st;
-  if (::lstat(tmp.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  // A live process of that number may be the writer, or one that took a dead writer's number:
-  // only after an hour, which no save takes, is the file surely left behind.
-  const bool alive = ::kill(pid, 0) == 0 || errno != ESRCH;
-  if (alive && std::time(nullptr) - st.st_mtime < 3600) return false;
-  int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-  if (fd < 0) return false;
-  const bool unlocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-  ::close(fd);
-  return unlocked;
-}
-
-// Writes the text to a temporary file of this process beside the file, flushes it to the disk
-// and renames it over the file; gives why it failed, or nothing.
-std::string ReplaceFile(const fs::path& file, const std::string& text, IniStore::RenameFn rename, FileId& id) {
-  std::string tmp = file.string() + std::string(kTempMark) + std::to_string(::getpid()) + "-XXXXXX";
-  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) return Why(errno);
-  ::flock(fd, LOCK_EX);
-  auto fail = [&](int err) {
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return Why(err);
-  };
-  for (size_t done = 0; done < text.size();) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail(errno);
-    done += static_cast<size_t>(n);
-  }
-  struct stat st;
-  if (::fsync(fd) != 0 || ::fstat(fd, &st) != 0) return fail(errno);
-  id = IdOf(st);
-  if (rename(tmp.c_str(), file.c_str()) != 0) return fail(errno);
-  ::close(fd);
-  // The rename itself reaches the disk with its folder.
-  int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return "";
 }
 
 // A second name for the damaged file, which keeps it when the save renames a new file over
@@ -398,71 +342,12 @@ bool ReadInto(IniStore::Contents& c, std::string& why) {
   return true;
 }
 
-// A temporary file whose process has ended. One that is still being written is held open
-// without sharing, so Windows would refuse to delete it anyway.
-bool Stale(const fs::path& tmp, std::string_view pidText) {
-  const DWORD pid = static_cast<DWORD>(std::atol(std::string(pidText).c_str()));
-  if (pid == 0 || pid == GetCurrentProcessId()) return false;
-  if (HANDLE p = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
-    DWORD code = 0;
-    const bool running = GetExitCodeProcess(p, &code) && code == STILL_ACTIVE;
-    CloseHandle(p);
-    if (running) return false;
-  }
-  return DeleteFileW(tmp.c_str()) != 0;
-}
-
-std::string ReplaceFile(const fs::path& file, const std::string& text, FileId& id) {
-  static unsigned counter = 0;
-  const fs::path tmp = file.wstring() + fs::path(std::string(kTempMark)).wstring() +
-                       std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
-  HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return Why(GetLastError());
-  auto fail = [&](DWORD err) {
-    CloseHandle(h);
-    DeleteFileW(tmp.c_str());
-    return Why(err);
-  };
-  for (size_t done = 0; done < text.size();) {
-    DWORD n = 0;
-    if (!WriteFile(h, text.data() + done, static_cast<DWORD>(text.size() - done), &n, nullptr))
-      return fail(GetLastError());
-    done += n;
-  }
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!FlushFileBuffers(h) || !GetFileInformationByHandle(h, &info)) return fail(GetLastError());
-  CloseHandle(h);
-  // Replaces the old file in one step, and only once the rename itself is on the disk.
-  if (!MoveFileExW(tmp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    const DWORD err = GetLastError();
-    DeleteFileW(tmp.c_str());
-    return Why(err);
-  }
-  id = IdOf(info);
-  return "";
-}
-
 std::string KeepAs(const fs::path& file, const fs::path& copy) {
   if (CopyFileW(file.c_str(), copy.c_str(), TRUE)) return "";
   return Why(GetLastError());
 }
 
 #endif
-
-// Removes what killed copies of the program left behind while saving this file.
-void RemoveStaleTemporaries(const fs::path& file) {
-  const std::string prefix = Utf8Of(file.filename()) + std::string(kTempMark);
-  std::error_code ec;
-  for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = Utf8Of(it->path().filename());
-    if (name.rfind(prefix, 0) != 0) continue;
-    std::string_view rest = std::string_view(name).substr(prefix.size());
-    if (Stale(it->path(), rest.substr(0, rest.find('-')))) {
-      std::error_code ignored;
-      fs::remove(it->path(), ignored);
-    }
-  }
-}
 
 }  // namespace
 
@@ -481,6 +366,32 @@ IniStore::IniStore(std::string root, RenameFn rename) : root_(std::move(root)), 
 #endif
 
 IniStore::~IniStore() = default;
+
+namespace {
+struct HeldFolder : shell::StoreLock {
+  HeldFolder(const fs::path& folder, int waitMs) : lock(folder, waitMs) {}
+  FolderLock lock;
+};
+}  // namespace
+
+std::unique_ptr<shell::StoreLock> IniStore::Hold(const std::string& app, std::string& why) {
+  if (root_.empty()) return std::make_unique<shell::StoreLock>();
+  auto held = std::make_unique<HeldFolder>(PathFromUtf8(FileOf(app)).parent_path(), lockWaitMs_);
+  if (!held->lock.held()) {
+    why = held->lock.why();
+    return nullptr;
+  }
+  return held;
+}
+
+void IniStore::MarkDamaged(const std::string& app) {
+  if (NoFolder()) return;
+  Contents* c = Load(app);
+  if (!c || !c->exists) return;
+  c->damaged = true;
+  // Kept at once, so that the teacher told of the damage finds the copy.
+  if (c->copied != c->id) KeepCopy(*c);
+}
 
 std::string IniStore::DefaultRoot() {
 #ifdef _WIN32
@@ -566,12 +477,21 @@ bool IniStore::KeepCopy(Contents& c) {
 bool IniStore::WriteSection(const std::string& app, const std::string& section,
                             const std::vector<std::pair<std::string, std::string>>& values) {
   if (NoFolder()) return false;
+  // What another program saved between our reading and our writing would be lost without it.
+  std::string busy;
+  auto hold = Hold(app, busy);
+  if (!hold) {
+    shell::Log::Warn("warning: cannot write the settings file " + FileOf(app) + ": " + busy);
+    return false;
+  }
   Contents* c = Load(app);
   // A file that is there but cannot be read holds values that must not be lost by a rewrite.
   if (!c) {
     shell::Log::Warn("warning: cannot write the settings file " + FileOf(app) + ": it cannot be read");
     return false;
   }
+  // Nothing to change: the file stays as it is, unless it is damaged, when the save mends it.
+  if (values.empty() && !(c->exists && c->damaged)) return true;
   if (c->exists && c->damaged && c->copied != c->id && !KeepCopy(*c)) return false;
 
   Section& target = c->sections[c->PlaceOf(section)];
@@ -581,9 +501,9 @@ bool IniStore::WriteSection(const std::string& app, const std::string& section,
   RemoveStaleTemporaries(c->file);
   FileId id;
 #ifndef _WIN32
-  const std::string why = ReplaceFile(c->file, c->Text(), rename_, id);
+  const std::string why = WriteFileAtomically(c->file, c->Text(), &id, rename_);
 #else
-  const std::string why = ReplaceFile(c->file, c->Text(), id);
+  const std::string why = WriteFileAtomically(c->file, c->Text(), &id);
 #endif
   if (!why.empty()) {
     shell::Log::Warn("warning: cannot write the settings file " + Utf8Of(c->file) + ": " + why);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "shell/services.h"
 
 namespace platform {
@@ -11,9 +12,10 @@ namespace platform {
 // The per-user settings: one INI file per application in the user's configuration folder,
 // [section] headers and key=value lines.
 //
-// A save writes a temporary file of its own beside the file, flushes it to the disk and renames
-// it over the file, so a crash, a full disk or a second copy of the program saving at the same
-// moment leaves the old file or a new one, never a mix. A file that cannot be read is never
+// A save holds the lock on the folder, reads the file again if another program changed it,
+// puts its values over what the file holds now and writes the file through
+// WriteFileAtomically, so a crash, a full disk or a second copy of the program saving at the
+// same moment leaves the old file or a new one, never a mix, and loses no other program's save. A file that cannot be read is never
 // written over; of a damaged one every sound line is read, and a copy of it is kept beside it
 // before the first save over it. The file is parsed once and again only when it has changed
 // on the disk.
@@ -26,7 +28,7 @@ class IniStore : public shell::SettingsStore {
 #ifndef _WIN32
   // Puts the finished temporary file in the place of the settings file, as ::rename does;
   // tests put in one that fails.
-  using RenameFn = int (*)(const char* from, const char* to);
+  using RenameFn = platform::RenameFn;
   IniStore(std::string root, RenameFn rename);
 #endif
   ~IniStore() override;
@@ -37,6 +39,12 @@ class IniStore : public shell::SettingsStore {
                                                                  const std::string& section) override;
   bool WriteSection(const std::string& app, const std::string& section,
                     const std::vector<std::pair<std::string, std::string>>& values) override;
+
+  // Holds the lock on the file's folder (see FolderLock); each save holds it too.
+  std::unique_ptr<shell::StoreLock> Hold(const std::string& app, std::string& why) override;
+  void MarkDamaged(const std::string& app) override;
+  // How long a save or a change of the class waits for another program's; ten seconds.
+  void SetLockWait(int ms) { lockWaitMs_ = ms; }
 
   // Empty when the store has no folder.
   std::string FileOf(const std::string& app) const;
@@ -57,6 +65,7 @@ class IniStore : public shell::SettingsStore {
 #endif
   std::unordered_map<std::string, std::unique_ptr<Contents>> files_;  // by application
   bool warnedNoFolder_ = false;
+  int lockWaitMs_ = 10000;
 };
 
 }  // namespace platform

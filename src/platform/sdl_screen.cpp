@@ -17,6 +17,12 @@ namespace platform {
 namespace {
 
 constexpr size_t kTextCacheLimit = 600;
+// The pixels the caches of texts and pictures may hold: counted in bytes, since one long text
+// or one large picture can weigh as much as hundreds of small ones.
+constexpr size_t kTextCacheBytes = 16u << 20;
+constexpr size_t kPictureCacheBytes = 32u << 20;
+
+size_t BytesOf(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) : 0; }
 constexpr ui::Rect kWholeCanvas{0, 0, ui::kCanvasWidth, ui::kCanvasHeight};
 
 SDL_Rect ToSdl(const ui::Rect& r) { return {r.left, r.top, r.width, r.height}; }
@@ -289,6 +295,8 @@ SdlScreen::Picture& SdlScreen::PictureOf(const std::string& path) {
   // other is copied.
   if (hasPictures_) p.surface = Image()->IMG_Load(file.c_str());
   if (!p.surface && hasPictures_) shell::Log::Warn("warning: cannot show the picture " + file + ": " + SDL_GetError());
+  p.bytes = BytesOf(p.surface);
+  pictureBytes_ += p.bytes;
   return pictures_.emplace(path, std::move(p)).first->second;  // a missing picture is reported once
 }
 
@@ -309,7 +317,11 @@ SDL_Surface* SdlScreen::PictureAt(const ui::DrawOp& op, SDL_Rect& dst) {
   if (dst.w == w && dst.h == h) {
     if (!op.dim || !p.surface->format->palette) return p.surface;
     // Greyed means drawn translucent, which takes an alpha channel.
-    if (!p.translucent) p.translucent = Blending(p.surface);
+    if (!p.translucent) {
+      p.translucent = Blending(p.surface);
+      p.bytes += BytesOf(p.translucent);
+      pictureBytes_ += BytesOf(p.translucent);
+    }
     return p.translucent;
   }
   SDL_Surface*& sized = p.sizes[{dst.w, dst.h}];
@@ -322,6 +334,8 @@ SDL_Surface* SdlScreen::PictureAt(const ui::DrawOp& op, SDL_Rect& dst) {
       SDL_SetSurfaceBlendMode(sized, SDL_BLENDMODE_BLEND);
     }
     SDL_FreeSurface(whole);
+    p.bytes += BytesOf(sized);
+    pictureBytes_ += BytesOf(sized);
   }
   return sized;
 }
@@ -330,6 +344,27 @@ void SdlScreen::FlushTextCache() {
   for (auto& [k, b] : texts_)
     for (TextLine& l : b.lines) SDL_FreeSurface(l.surface);
   texts_.clear();
+  textBytes_ = 0;
+}
+
+void SdlScreen::TrimPictures(const std::vector<ui::DrawOp>& shown) {
+  if (pictureBytes_ <= kPictureCacheBytes) return;
+  std::set<std::string> inUse;
+  for (const auto& op : shown)
+    if (op.type == ui::DrawOp::Type::Picture) inUse.insert(op.picture);
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    // A picture that could not be read stays, so that it is reported once.
+    if (!it->second.surface || inUse.count(it->first)) {
+      ++it;
+      continue;
+    }
+    Picture& p = it->second;
+    for (auto& [size, sized] : p.sizes) SDL_FreeSurface(sized);
+    SDL_FreeSurface(p.translucent);
+    SDL_FreeSurface(p.surface);
+    pictureBytes_ -= p.bytes;
+    it = pictures_.erase(it);
+  }
 }
 
 SdlScreen::TextBlock& SdlScreen::Text(const ui::DrawOp& op) {
@@ -337,7 +372,7 @@ SdlScreen::TextBlock& SdlScreen::Text(const ui::DrawOp& op) {
   std::string key = op.text + '\x1f' + op.font.family + '\x1f' + std::to_string(op.font.points) +
                     (op.font.bold ? "b" : "r") + std::to_string(op.color) + ':' + std::to_string(op.rect.width);
   if (auto it = texts_.find(key); it != texts_.end()) return it->second;
-  if (texts_.size() > kTextCacheLimit) FlushTextCache();
+  if (texts_.size() > kTextCacheLimit || textBytes_ > kTextCacheBytes) FlushTextCache();
   TextBlock block;
   if (TTF_Font* f = FontOf(op.font)) {
     const TtfLibrary& ttf = *Ttf();
@@ -353,6 +388,7 @@ SdlScreen::TextBlock& SdlScreen::Text(const ui::DrawOp& op) {
       if (l.surface) {
         l.width = l.surface->w;
         l.height = l.surface->h;
+        textBytes_ += BytesOf(l.surface);
       }
       block.lines.push_back(l);
     }
@@ -593,6 +629,7 @@ std::int64_t SdlScreen::Show(std::vector<ui::DrawOp> ops) {
     areas = ui::ChangedAreas(shown_, ops, [this](const ui::DrawOp& op) { return Extent(op); });
   for (const ui::Rect& a : areas) Repaint(ops, a.Intersect(kWholeCanvas));
   shown_ = std::move(ops);
+  TrimPictures(shown_);
   const bool all = repaintAll_ || sendAll_;
   repaintAll_ = sendAll_ = false;
   return Send(areas, all);
@@ -602,6 +639,7 @@ void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
   if (!Bind()) return;
   Repaint(ops, kWholeCanvas);
   shown_ = ops;
+  TrimPictures(shown_);
   repaintAll_ = false;
   sendAll_ = true;
 }

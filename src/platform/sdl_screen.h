@@ -61,6 +61,10 @@ class SdlScreen : public shell::DisplayModes {
   // Where the canvas lies in the window.
   void CanvasArea(int& x, int& y, int& w, int& h);
 
+  // The memory the caches of texts and of pictures hold now, in bytes.
+  size_t textCacheBytes() const { return textBytes_; }
+  size_t pictureCacheBytes() const { return pictureBytes_; }
+
   bool ReadCurrent(shell::ScreenMode& mode) override;
   bool Enumerate(int i, shell::ScreenMode& mode) override;
   bool Change(const shell::ScreenMode& mode) override;
@@ -82,6 +86,7 @@ class SdlScreen : public shell::DisplayModes {
     // sampled differently from a whole one, and a part repainted must match the whole.
     std::map<std::pair<int, int>, SDL_Surface*> sizes;
     SDL_Surface* translucent = nullptr;  // a picture with a palette in 32 bits, to be drawn greyed
+    size_t bytes = 0;  // of all its surfaces
   };
   // One face per font file, set to the size of the text at hand: a face per size would read
   // and hold the same file again for every size.
@@ -112,6 +117,9 @@ class SdlScreen : public shell::DisplayModes {
   void DrawBevel(const ui::DrawOp& op);
   void Fill(int x, int y, int w, int h, ui::Color c);
   void FlushTextCache();
+  // Frees the pictures the screen no longer shows once they hold more than a budget of memory:
+  // those of a game that was left go, those of the screen shown stay.
+  void TrimPictures(const std::vector<ui::DrawOp>& shown);
 
   std::thread preload_;
   bool librariesStarted_ = false;
@@ -136,6 +144,7 @@ class SdlScreen : public shell::DisplayModes {
   std::map<std::pair<std::string, bool>, std::string> fontFiles_;  // by family and boldness
   std::map<std::string, Face> faces_;                                  // by file
   std::map<std::string, TextBlock> texts_;
+  size_t textBytes_ = 0, pictureBytes_ = 0;
 };
 
 }  // namespace platform

@@ -1,10 +1,15 @@
 #include "rating/class_board.h"
 
 #include "shell/class_commands.h"
+#include "shell/log.h"
 #include "shell/pupil_class.h"
 #include "shell/pupil_pictures.h"
+#include "shell/ratings.h"
 #include "ui/desktop.h"
 
+#include <algorithm>
+#include <charconv>
+#include <set>
 #include <utility>
 
 namespace rating {
@@ -19,7 +24,15 @@ constexpr ui::Color kNavy = 0x000080, kPanel = 0x0000C0, kFace = 0x8080FF;
 // between the themes; one row a pupil, thirty rows within the screen.
 constexpr int kPictureLeft = 240, kPictureSize = 270, kNameLeft = 600, kNameWidth = 2580;
 constexpr int kMarksLeft = 3240, kMarkPitch = 270, kMark = 240, kThemeGap = 90;
-constexpr int kHeaderTop = 960, kRowsTop = 1440, kRowPitch = 300;
+constexpr int kHeaderTop = 960, kRowsTop = 1440, kRowPitch = 300, kRowsBottom = 10020;
+constexpr const char* kTeacherSection = "teacher";
+constexpr ui::Color kUnread = 0x808080;
+
+int ToNumber(const std::string& text) {
+  int n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return ec == std::errc() && end == text.data() + text.size() ? n : 0;
+}
 
 int MarkLeft(int theme, int game) {
   return kMarksLeft + (theme - 1) * (4 * kMarkPitch + kThemeGap) + (game - 1) * kMarkPitch;
@@ -67,15 +80,23 @@ ClassBoard::ClassBoard(ui::Desktop& desktop, shell::Module1& m) : ui::Window(des
   Command4->picture = "controls/bell.png";
   Command4->onClick = [this] { m_.QuitProgram(); };
 
-  onTextInput = [this](const std::string& text) { Type(text); };
+  tWait = &AddTimer("tWait", 1000);
+  tWait->onTick = [this] { WaitTick(); };
+
+  // Digits come as text, from the top row and the numeric keypad alike.
+  onTextInput = [this](const std::string& text) {
+    if (open()) return Type(text);
+    for (char ch : text)
+      if (ch >= '0' && ch <= '9') DigitClick(ch - '0');
+  };
   onKeyDown = [this](int code) {
     if (open()) {
       if (code == ui::keys::kBackspace) Backspace();
       if (code == ui::keys::kEnter && fName->visible) NameOkClick();
       return;
     }
-    if (code >= '0' && code <= '9') DigitClick(code - '0');
-    if (code == ui::keys::kEnter) OkClick();
+    // Enter answers, whichever key has the focus; the window then presses OK.
+    if (code == ui::keys::kEnter) SetFocus(*cOk);
   };
   onEscape = [this] {
     // Esc leaves a half-typed name, not the program.
@@ -85,35 +106,135 @@ ClassBoard::ClassBoard(ui::Desktop& desktop, shell::Module1& m) : ui::Window(des
     }
     m_.QuitProgram();
   };
-  NewQuestion();
+
+  if (shell::ClassFiles* files = m_.services().pupils) {
+    shell::ClassList list(*files);
+    if (list.Read()) pin_ = list.teacherPin();
+    if (auto gate = files->List().ReadSection(shell::kAppTitle, kTeacherSection)) {
+      if (auto it = gate->find("missed"); it != gate->end()) missed_ = std::clamp(ToNumber(it->second), 0, 1000);
+      if (auto it = gate->find("refused"); it != gate->end())
+        for (size_t at = 0; at < it->second.size();) {
+          const size_t end = std::min(it->second.find(' ', at), it->second.size());
+          if (int n = ToNumber(it->second.substr(at, end - at)); n > 0) refused_.push_back(n);
+          at = end + 1;
+        }
+    }
+  }
+  lQuestion->Text("", kYellow, {"Comic Sans MS", 18, true}, ui::Align::Center, true);
+  // Wrong answers given before the screen was closed still make the gate wait.
+  if (missed_ > 0)
+    StartWait();
+  else
+    NewQuestion();
+}
+
+const std::vector<int>& ClassBoard::Products() {
+  static const std::vector<int> products = [] {
+    std::set<int> all;
+    for (int a = 2; a <= 9; ++a)
+      for (int b = 2; b <= 9; ++b) all.insert(a * b);
+    return std::vector<int>(all.begin(), all.end());
+  }();
+  return products;
 }
 
 void ClassBoard::NewQuestion() {
-  // Two to nine: a product a six-year-old neither knows nor guesses.
-  auto digit = [this] { return 2 + static_cast<int>(m_.services().random->Next() * 8); };
-  a_ = digit();
-  b_ = digit();
-  lQuestion->Text("Pro učitele: kolik je " + std::to_string(a_) + " × " + std::to_string(b_) + "?", kYellow,
-                  {"Comic Sans MS", 18, true}, ui::Align::Center, true);
-  lAnswer->caption.clear();
+  answer_.clear();
+  ShowAnswer();
+  for (ui::Control* k : key) k->enabled = true;
+  cClear->enabled = cOk->enabled = true;
+  if (!pin_.empty()) {
+    lQuestion->caption = "Pro učitele: zadejte svůj PIN.";
+    return;
+  }
+  // Each product as likely as another, so that no answer given again and again is likelier to
+  // be right; none that was given as a wrong answer is asked, so that such an answer never is.
+  std::vector<int> products;
+  for (int p : Products())
+    if (std::find(refused_.begin(), refused_.end(), p) == refused_.end()) products.push_back(p);
+  if (products.empty()) products = Products();
+  auto draw = [this](size_t n) {
+    return std::min(n - 1, static_cast<size_t>(m_.services().random->Next() * static_cast<double>(n)));
+  };
+  const int product = products[draw(products.size())];
+  std::vector<std::pair<int, int>> factors;
+  for (int a = 2; a <= 9; ++a)
+    if (product % a == 0 && product / a >= 2 && product / a <= 9) factors.emplace_back(a, product / a);
+  std::tie(a_, b_) = factors[draw(factors.size())];
+  lQuestion->caption = "Pro učitele: kolik je " + std::to_string(a_) + " × " + std::to_string(b_) + "?";
+}
+
+void ClassBoard::ShowAnswer() {
+  lAnswer->caption = pin_.empty() ? answer_ : std::string(answer_.size(), '*');
 }
 
 void ClassBoard::DigitClick(int digit) {
-  if (lAnswer->caption.size() < 2) lAnswer->caption += static_cast<char>('0' + digit);
+  if (waitLeft_ > 0) return;
+  const size_t longest = pin_.empty() ? 2 : static_cast<size_t>(shell::kLongestPin);
+  if (answer_.size() < longest) answer_ += static_cast<char>('0' + digit);
+  ShowAnswer();
 }
 
-void ClassBoard::ClearClick() { lAnswer->caption.clear(); }
+void ClassBoard::ClearClick() {
+  answer_.clear();
+  ShowAnswer();
+}
 
-void ClassBoard::OkClick() {
-  if (lAnswer->caption.empty()) return;
-  if (lAnswer->caption != std::to_string(a_ * b_)) {
-    lWrong->visible = true;
-    NewQuestion();
+void ClassBoard::SaveGate() {
+  shell::ClassFiles* files = m_.services().pupils;
+  if (!files) return;
+  std::string refused;
+  for (int p : refused_) refused += (refused.empty() ? "" : " ") + std::to_string(p);
+  files->List().WriteSection(shell::kAppTitle, kTeacherSection,
+                             {{"missed", std::to_string(missed_)}, {"refused", refused}});
+}
+
+void ClassBoard::StartWait() {
+  // Two seconds after the first wrong answer, doubling up to a minute.
+  waitLeft_ = missed_ >= 6 ? kLongestWaitS : std::min(kLongestWaitS, 1 << missed_);
+  for (ui::Control* k : key) k->enabled = false;
+  cClear->enabled = cOk->enabled = false;
+  answer_.clear();
+  ShowAnswer();
+  lWrong->visible = true;
+  lQuestion->caption = "Další otázka za " + std::to_string(waitLeft_) + " s.";
+  tWait->SetEnabled(true);
+}
+
+void ClassBoard::WaitTick() {
+  if (--waitLeft_ > 0) {
+    lQuestion->caption = "Další otázka za " + std::to_string(waitLeft_) + " s.";
     return;
   }
+  tWait->SetEnabled(false);
+  NewQuestion();
+}
+
+void ClassBoard::OkClick() {
+  if (answer_.empty() || waitLeft_ > 0) return;
+  const bool right = pin_.empty() ? answer_ == std::to_string(a_ * b_) : shell::PinMatches(pin_, answer_);
+  if (!right) {
+    ++missed_;
+    // The answer given is never right again until the gate is passed: repeating it gets nowhere.
+    const int given = ToNumber(answer_);
+    if (pin_.empty() && std::find(refused_.begin(), refused_.end(), given) == refused_.end() &&
+        std::binary_search(Products().begin(), Products().end(), given))
+      refused_.push_back(given);
+    shell::Log::Event("gate wrong answer " + std::to_string(missed_));
+    SaveGate();
+    StartWait();
+    return;
+  }
+  if (missed_ > 0 || !refused_.empty()) {
+    missed_ = 0;
+    refused_.clear();
+    SaveGate();
+  }
+  lWrong->visible = false;
   fGate->visible = false;
-  BuildBoard();
+  // The actions first: the board's lines of problems go under them.
   BuildActions();
+  BuildBoard();
   fBoard->visible = true;
 }
 
@@ -245,7 +366,7 @@ void ClassBoard::RemoveClick() {
 void ClassBoard::PictureClick() {
   shell::ClassFiles* files = m_.services().pupils;
   if ((selected_ < 0 && !adding_) || !files) return;
-  shell::ClassList list(files->List());
+  shell::ClassList list(*files);
   if (!list.Read()) return Problem("Seznam třídy nelze přečíst.");
   // A picture is offered when nobody else has it; the pupil's own is shown chosen.
   const int number = adding_ ? 0 : rows[static_cast<size_t>(selected_)].number;
@@ -265,16 +386,17 @@ void ClassBoard::NewPictureClick(int i) {
   shell::ClassFiles* files = m_.services().pupils;
   const std::string id(shell::kPupilPictures[static_cast<size_t>(i)].id);
   if (std::exchange(adding_, false) && files) {
-    shell::ClassList list(files->List());
+    shell::ClassList list(*files);
     int number = 0;
     if (auto outcome = list.Add(typed_, id, &number); !outcome) return Problem(CzechProblem(outcome.problem));
     if (const shell::Pupil* p = list.Find(number)) AddRow(*p);
+    Relayout();
     SelectPupil(rows.size() - 1);
     return;
   }
   if (selected_ < 0 || !files) return;
   PupilRow& row = rows[static_cast<size_t>(selected_)];
-  shell::ClassList list(files->List());
+  shell::ClassList list(*files);
   if (auto outcome = list.ChangePicture(row.number, id); !outcome)
     return Problem(CzechProblem(outcome.problem));
   row.picture->picture = "pupils/" + id + ".png";
@@ -287,6 +409,7 @@ std::string ClassBoard::CzechProblem(shell::ClassProblem p) {
     case shell::ClassProblem::UnknownPicture: return "Takový obrázek není.";
     case shell::ClassProblem::NoSuchPupil: return "Tento žák už ve třídě není.";
     case shell::ClassProblem::ClassFull: return "Třída už je plná.";
+    case shell::ClassProblem::Busy: return "Třídu právě mění jiný program; zkuste to za chvíli znovu.";
     default: return "Seznam třídy nelze uložit; nic se nezměnilo.";
   }
 }
@@ -305,7 +428,14 @@ void ClassBoard::NameClick(bool rename) {
 void ClassBoard::Type(const std::string& text) {
   // The keyboard gives the gate's digits as text too; only the name frame takes text.
   if (!fName || !fName->visible) return;
-  typed_ += text;
+  // Typing stops where a name must end, whatever is pasted or held down.
+  int room = shell::kLongestName - shell::CharacterCount(typed_);
+  for (size_t at = 0; at < text.size() && room > 0; --room) {
+    size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    typed_.append(text, at, end - at);
+    at = end;
+  }
   lNameField->caption = typed_ + "_";
 }
 
@@ -334,7 +464,7 @@ void ClassBoard::NameOkClick() {
   }
   if (selected_ < 0) return;
   PupilRow& row = rows[static_cast<size_t>(selected_)];
-  shell::ClassList list(files->List());
+  shell::ClassList list(*files);
   if (auto outcome = list.Rename(row.number, typed_); !outcome) return Problem(CzechProblem(outcome.problem));
   row.name->caption = shell::TidyName(typed_);
 }
@@ -342,10 +472,17 @@ void ClassBoard::NameOkClick() {
 void ClassBoard::ExportClick() {
   shell::ClassFiles* files = m_.services().pupils;
   if (!files || fConfirm->visible || fPictures->visible || fName->visible) return;
-  shell::ClassList list(files->List());
+  shell::ClassList list(*files);
   if (!list.Read()) return Problem("Seznam třídy nelze přečíst.");
+  std::vector<shell::Pupil> unreadable;
+  const std::string csv = shell::RatingsCsv(list.pupils(), *files, &unreadable);
+  if (!unreadable.empty()) {
+    std::string names;
+    for (const auto& p : unreadable) names += (names.empty() ? "" : ", ") + p.name;
+    return Problem("Hodnocení žáka " + names + " nelze přečíst; soubor nebyl uložen.");
+  }
   std::string why;
-  const std::string file = files->SaveExport(shell::RatingsCsv(list.pupils(), *files), why);
+  const std::string file = files->SaveExport(csv, why);
   Problem(file.empty() ? "Soubor nelze uložit: " + why : "Hodnocení třídy je uloženo v " + file);
 }
 
@@ -363,15 +500,13 @@ void ClassBoard::YesClick() {
   if (selected_ < 0 || !files) return;
   PupilRow& row = rows[static_cast<size_t>(selected_)];
   if (what == Pending::Reset) {
-    std::vector<std::pair<std::string, std::string>> zeros;
-    for (int t = 1; t <= 10; ++t)
-      for (int g = 1; g <= 4; ++g) zeros.emplace_back("t" + std::to_string(t) + std::to_string(g), "0");
-    if (!files->Ratings(row.number).WriteSection(shell::kAppTitle, shell::SettingsSection(), zeros))
-      return Problem("Hodnocení nelze uložit; nic se nezměnilo.");
+    shell::Ratings zeros;
+    zeros.SetAll("0");
+    if (!zeros.Save(files->Ratings(row.number))) return Problem("Hodnocení nelze uložit; nic se nezměnilo.");
     for (int t = 1; t <= 10; ++t)
       for (int g = 1; g <= 4; ++g) row.mark[t][g]->fillColor = kRed;
   } else if (what == Pending::Remove) {
-    shell::ClassList list(files->List());
+    shell::ClassList list(*files);
     if (auto outcome = list.Remove(row.number); !outcome)
       return Problem(outcome.problem == shell::ClassProblem::NoSuchPupil ? "Tento žák už ve třídě není."
                                                                            : "Seznam třídy nelze uložit; nic se nezměnilo.");
@@ -380,6 +515,8 @@ void ClassBoard::YesClick() {
     row.picture->visible = row.name->visible = false;
     for (int t = 1; t <= 10; ++t)
       for (int g = 1; g <= 4; ++g) row.mark[t][g]->visible = false;
+    row.removed = true;
+    Relayout();
     selected_ = -1;
     cReset->enabled = cRemove->enabled = cPicture->enabled = cRename->enabled = false;
   }
@@ -395,14 +532,38 @@ void ClassBoard::BuildBoard() {
   }
   shell::ClassFiles* files = m_.services().pupils;
   std::vector<shell::Pupil> pupils;
+  size_t passedOver = 0;
   if (files) {
-    shell::ClassList list(files->List());
+    shell::ClassList list(*files);
     if (list.Read()) pupils = list.pupils();
+    passedOver = list.problems().size();
   }
   lEmpty = &fBoard->Add(ui::Kind::Label, "lEmpty", {0, kRowsTop, 15360, 600});
   lEmpty->Text("Třída zatím nemá žádné žáky.", 0xFFFFFF, {"Microsoft Sans Serif", 12, true}, ui::Align::Center, true);
   lEmpty->visible = pupils.empty();
   for (const auto& p : pupils) AddRow(p);
+  Relayout();
+  if (passedOver > 0)
+    Problem("Seznam třídy je poškozený: některé jeho řádky nelze použít. Kopie souboru je uložena vedle něj.");
+}
+
+void ClassBoard::Relayout() {
+  std::vector<PupilRow*> shown;
+  for (auto& row : rows)
+    if (!row.removed) shown.push_back(&row);
+  // Forty rows fit between the header and the buttons, each the smaller the more there are.
+  const int n = std::max<int>(1, static_cast<int>(shown.size()));
+  const int pitch = std::min(kRowPitch, (kRowsBottom - kRowsTop) / n);
+  const int picture = std::min(kPictureSize, pitch - 15), mark = std::min(kMark, pitch - 45);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    PupilRow& row = *shown[i];
+    const int top = kRowsTop + pitch * static_cast<int>(i);
+    row.picture->Move(kPictureLeft, top, picture, picture);
+    row.name->Move(kNameLeft, top + 15, kNameWidth, picture);
+    for (int t = 1; t <= 10; ++t)
+      for (int g = 1; g <= 4; ++g) row.mark[t][g]->Move(MarkLeft(t, g), top + 15, mark, mark);
+  }
+  lEmpty->visible = shown.empty();
 }
 
 void ClassBoard::AddRow(const shell::Pupil& p) {
@@ -416,7 +577,9 @@ void ClassBoard::AddRow(const shell::Pupil& p) {
   row.name->Text(p.name, 0xFFFFFF, {"Microsoft Sans Serif", 9.75, true}, ui::Align::Left, true);
   const size_t index = rows.size();
   row.picture->onClick = row.name->onClick = [this, index] { SelectPupil(index); };
-  auto cells = files.Ratings(p.number).ReadSection(shell::kAppTitle, shell::SettingsSection());
+  shell::Ratings cells;
+  const bool readable = cells.Load(files.Ratings(p.number));
+  if (!readable) Problem("Hodnocení žáka " + p.name + " nelze přečíst; jeho kroužky jsou šedé.");
   for (int t = 1; t <= 10; ++t)
     for (int g = 1; g <= 4; ++g) {
       ui::Control& mark = fBoard->Add(ui::Kind::Shape, "mark" + std::to_string(t) + std::to_string(g),
@@ -424,10 +587,8 @@ void ClassBoard::AddRow(const shell::Pupil& p) {
       mark.shape = ui::ShapeForm::Circle;
       mark.border = true;
       mark.foreColor = 0xC0C0C0;
-      std::string value;
-      if (cells)
-        if (auto it = cells->find("t" + std::to_string(t) + std::to_string(g)); it != cells->end()) value = it->second;
-      mark.fillColor = value == "1" ? kGreen : value == "0" ? kRed : kNavy;
+      const std::string& value = cells.Get(t, g);
+      mark.fillColor = !readable ? kUnread : value == "1" ? kGreen : value == "0" ? kRed : kNavy;
       row.mark[t][g] = &mark;
     }
   rows.push_back(row);

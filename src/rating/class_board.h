@@ -10,9 +10,14 @@
 namespace rating {
 
 // The teacher's screen: behind a gate that six-year-olds cannot pass (the product of two
-// one-digit numbers, typed or clicked in), the board of the whole class: a row a pupil, the
-// forty games as columns grouped by theme, green for completed, red for not, an empty ring for
-// a game not yet played.
+// one-digit numbers, or the teacher's own PIN, typed or clicked in), the board of the whole
+// class: a row a pupil, the forty games as columns grouped by theme, green for completed, red for
+// not, an empty ring for a game not yet played.
+//
+// The gate cannot be guessed through: each product is as likely as any other, no question has
+// for its product an answer already given wrongly until the gate is passed, and after each wrong
+// answer the next question waits longer, from two seconds to a minute. The count of wrong answers is kept
+// with the class, so closing and opening the screen again does not shorten the wait.
 class ClassBoard : public ui::Window {
  public:
   ClassBoard(ui::Desktop& desktop, shell::Module1& m);
@@ -39,6 +44,11 @@ class ClassBoard : public ui::Window {
   bool open() const { return fBoard->visible; }
   int a() const { return a_; }
   int b() const { return b_; }
+  // Seconds until the gate asks again after a wrong answer; 0 when it asks now.
+  int waitLeft() const { return waitLeft_; }
+  // The products the gate asks, each once.
+  static const std::vector<int>& Products();
+  static constexpr int kLongestWaitS = 60;
 
   // Gate.
   ui::Control* fGate = nullptr;
@@ -55,6 +65,7 @@ class ClassBoard : public ui::Window {
     ui::Control* picture;
     ui::Control* name;
     std::array<std::array<ui::Control*, 5>, 11> mark{};  // [theme][game]
+    bool removed = false;  // hidden, its place given to the rows below
   };
   std::vector<PupilRow> rows;
   ui::Control* cReset = nullptr;   // one pupil's ratings to "0", after a confirmation
@@ -78,10 +89,17 @@ class ClassBoard : public ui::Window {
   ui::Control* cAlsoRatings = nullptr;  // on removal: delete the ratings too, chosen on purpose
   ui::Control* lProblem = nullptr;
   ui::Control* Command4 = nullptr;  // end
+  ui::Timer* tWait = nullptr;       // the wait after a wrong answer, a tick a second
   int selected() const { return selected_; }
 
  private:
   void NewQuestion();
+  void StartWait();
+  void WaitTick();
+  void ShowAnswer();
+  void SaveGate();
+  // Puts the rows that are left one below the other, as many as there are within the board.
+  void Relayout();
   void BuildBoard();
   void BuildActions();
   void AddRow(const shell::Pupil& p);
@@ -90,6 +108,11 @@ class ClassBoard : public ui::Window {
 
   shell::Module1& m_;
   int a_ = 0, b_ = 0;
+  std::string answer_;       // the digits typed at the gate
+  std::string pin_;          // the teacher's PIN as stored; empty: a product is asked
+  int missed_ = 0;           // wrong answers since the gate was last passed
+  std::vector<int> refused_;  // wrong answers meanwhile, which no question then has
+  int waitLeft_ = 0;
   int selected_ = -1;  // a row of `rows`
   bool adding_ = false, renaming_ = false, alsoRatings_ = false;
   std::string typed_;

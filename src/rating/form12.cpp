@@ -46,11 +46,17 @@ Form12::Form12(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, "f
     for (int g = 1; g <= 4; ++g) {
       ui::Control& cell =
           Add(ui::Kind::TextBox, CellName(t, g), {5760 + 360 * (t - 1), 4200 + 360 * (g - 1), 300, 285});
-      cell.caption = "0";
-      // The cells hold the ratings; the circles show them.
+      // The cells show the model's values, for whoever reads the board's text; the circles
+      // show them to the child.
       cell.visible = false;
       cells_[t][g] = &cell;
     }
+  lUnreadable = &picSet->Add(ui::Kind::Label, "lUnreadable", {240, 6720, 6975, 600});
+  lUnreadable->Text("Hodnocení teď nejde přečíst; hraj dál, nic se neztratí.", ui::colors::kYellow,
+                    {"Microsoft Sans Serif", 9.75, true}, ui::Align::Center, true);
+  lUnreadable->visible = false;
+  m_.ratings.onChange = [this] { Refresh(); };
+  Refresh();
   onActivate = [this] { Activate(); };
   onEscape = [this] { m_.QuitProgram(); };
 }
@@ -122,25 +128,29 @@ void Form12::BuildConfirmation() {
   };
 }
 
+Form12::~Form12() { m_.ratings.onChange = nullptr; }
+
+void Form12::Refresh() {
+  for (int t = 1; t <= shell::kThemeCount; ++t)
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) {
+      const std::string& value = m_.ratings.Get(t, g);
+      cells_[t][g]->caption = value;
+      // A game not played yet is red, as one not completed.
+      circles_[t][g]->fillColor = value == "1" ? kGreen : kRed;
+    }
+  lUnreadable->visible = !m_.ratings.readable();
+}
+
 void Form12::Activate() {
-  m_.LoadTextBoxes(*this);
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g)
-      if (cells_[t][g]->caption == "1") circles_[t][g]->fillColor = kGreen;
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g)
-      if (cells_[t][g]->caption == "0") circles_[t][g]->fillColor = kRed;
+  m_.LoadRatings();
+  Refresh();
   picSet->Move(3840, 2040, 7455, 7455);
   picka->Move(4480, 240);
 }
 
 void Form12::ResetRatings() {
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) cells_[t][g]->caption = "0";
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g)
-      if (cells_[t][g]->caption == "0") circles_[t][g]->fillColor = kRed;
-  m_.SaveTextBoxes(*this);
+  m_.ratings.SetAll("0");
+  m_.SaveRatings();
 }
 
 }  // namespace rating

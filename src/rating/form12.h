@@ -8,16 +8,18 @@
 namespace rating {
 
 // The rating board: a circle for every game of every theme, green when the game was completed
-// and red when not. Its 40 text boxes t11 .. t104 are the rating cells of the program.
+// and red when not. It draws the program's ratings (Module1::ratings); its 40 hidden text boxes
+// t11 .. t104 show the same values as text.
 class Form12 : public ui::Window {
  public:
   Form12(ui::Desktop& desktop, shell::Module1& m);
+  ~Form12() override;
+  // Draws the ratings as they are now.
+  void Refresh();
 
   // The cell of game g (1..4) of theme t (1..10).
   ui::Control& Cell(int theme, int game) { return *cells_[theme][game]; }
-  static std::string CellName(int theme, int game) {
-    return "t" + std::to_string(theme) + std::to_string(game);
-  }
+  static std::string CellName(int theme, int game) { return shell::RatingKey(theme, game); }
   // The circle sh<theme>(<game>).
   ui::Control& Circle(int theme, int game) { return *circles_[theme][game]; }
 
@@ -33,6 +35,7 @@ class Form12 : public ui::Window {
   ui::Control* Command4 = nullptr;  // end of the program
   ui::Control* cNe = nullptr;
   ui::Control* cAno = nullptr;
+  ui::Control* lUnreadable = nullptr;  // the ratings of the player cannot be read
 
  private:
   void BuildTable();

@@ -6,6 +6,7 @@
 
 #include "shell/log.h"
 #include "shell/module1.h"
+#include "shell/ratings.h"
 
 namespace shell {
 
@@ -18,11 +19,15 @@ const char kClassUsageText[] =
     "               remove pupil N from the class; the pupil's ratings file is kept\n"
     "  --export-ratings FILE\n"
     "               write the class's ratings to FILE as CSV for a spreadsheet\n"
-    "  --teacher    open the board of the whole class, behind a multiplication\n";
+    "  --set-teacher-pin PIN\n"
+    "               guard the teacher's board by a PIN of 4 to 12 digits instead of a\n"
+    "               multiplication; an empty PIN (\"\") takes it away\n"
+    "  --teacher    open the board of the whole class, behind a multiplication or the PIN\n";
 
 namespace {
 
-const char* const kCommands[] = {"--add-pupil", "--list-pupils", "--remove-pupil", "--export-ratings"};
+const char* const kCommands[] = {"--add-pupil", "--list-pupils", "--remove-pupil", "--export-ratings",
+                                 "--set-teacher-pin"};
 
 int ExitOf(ClassProblem p) {
   switch (p) {
@@ -34,6 +39,8 @@ int ExitOf(ClassProblem p) {
     case ClassProblem::ClassFull: return kClassFull;
     case ClassProblem::Unreadable:
     case ClassProblem::Unwritable: return kClassListFailed;
+    case ClassProblem::Busy: return kClassBusy;
+    case ClassProblem::BadPin: return kClassBadPin;
   }
   return kClassListFailed;
 }
@@ -77,7 +84,8 @@ Parsed Parse(const std::vector<std::string>& args) {
     if (takesValue(a)) {
       if (i + 1 >= args.size()) {
         p.error = a + " needs " + (a == "--picture" ? "a picture" : a == "--add-pupil" ? "a name" :
-                                   a == "--remove-pupil" ? "a pupil's number" : "a file name");
+                                   a == "--remove-pupil" ? "a pupil's number" :
+                                   a == "--set-teacher-pin" ? "a PIN" : "a file name");
         return p;
       }
       value = args[++i];
@@ -106,35 +114,33 @@ bool IsClassCommand(const std::vector<std::string>& args) {
   return false;
 }
 
-std::string RatingsCsv(const std::vector<Pupil>& pupils, ClassFiles& files) {
+std::string RatingsCsv(const std::vector<Pupil>& pupils, ClassFiles& files, std::vector<Pupil>* unreadable) {
   std::string csv = "\xEF\xBB\xBF" "číslo;jméno;obrázek";
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) csv += ";" + std::to_string(t) + "." + std::to_string(g);
+  for (int t = 1; t <= kThemeCount; ++t)
+    for (int g = 1; g <= kGamesPerTheme; ++g) csv += ";" + std::to_string(t) + "." + std::to_string(g);
   csv += "\r\n";
   for (const auto& p : pupils) {
-    auto cells = files.Ratings(p.number).ReadSection(kAppTitle, SettingsSection());
-    if (!cells) Log::Warn("warning: the ratings of pupil " + std::to_string(p.number) + " cannot be read");
+    Ratings cells;
+    if (!cells.Load(files.Ratings(p.number))) {
+      Log::Warn("warning: the ratings of pupil " + std::to_string(p.number) + " cannot be read");
+      if (unreadable) unreadable->push_back(p);
+    }
     csv += std::to_string(p.number) + ";" + Field(p.name) + ";" + p.picture;
-    for (int t = 1; t <= 10; ++t)
-      for (int g = 1; g <= 4; ++g) {
-        std::string value;
-        if (cells)
-          if (auto it = cells->find("t" + std::to_string(t) + std::to_string(g)); it != cells->end()) value = it->second;
-        csv += ";" + Field(value);
-      }
+    for (int t = 1; t <= kThemeCount; ++t)
+      for (int g = 1; g <= kGamesPerTheme; ++g) csv += ";" + Field(cells.Get(t, g));
     csv += "\r\n";
   }
   return csv;
 }
 
 int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, const WriteFileFn& writeFile,
-                    std::ostream& out, std::ostream& err) {
+                    std::ostream& out, std::ostream& err, const std::string& salt) {
   const Parsed p = Parse(args);
   if (!p.error.empty()) {
     err << "tulimora: " << p.error << " (try --help)\n";
     return kClassUsage;
   }
-  ClassList list(files.List());
+  ClassList list(files);
   auto fail = [&](const ClassOutcome& o) {
     err << "tulimora: " << o.message << "\n";
     return ExitOf(o.problem);
@@ -157,12 +163,27 @@ int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, con
     out << "pupil " << number << " (" << name << ") removed; their ratings are kept\n";
     return kClassDone;
   }
+  if (p.command == "--set-teacher-pin") {
+    if (auto o = list.SetTeacherPin(p.value, salt); !o) return fail(o);
+    out << (p.value.empty() ? "the teacher's board asks a multiplication again\n"
+                            : "the teacher's board now asks this PIN\n");
+    return kClassDone;
+  }
   if (!list.Read()) return fail({ClassProblem::Unreadable, "the class list cannot be read"});
+  for (const auto& problem : list.problems()) err << "tulimora: the class list: " << problem << "\n";
   if (p.command == "--list-pupils") {
     for (const auto& pupil : list.pupils()) out << pupil.number << "\t" << pupil.picture << "\t" << pupil.name << "\n";
     return kClassDone;
   }
-  const std::string why = writeFile(p.value, RatingsCsv(list.pupils(), files));
+  std::vector<Pupil> unreadable;
+  const std::string csv = RatingsCsv(list.pupils(), files, &unreadable);
+  if (!unreadable.empty()) {
+    for (const auto& pupil : unreadable)
+      err << "tulimora: the ratings of pupil " << pupil.number << " (" << pupil.name << ") cannot be read\n";
+    err << "tulimora: nothing was written to " << p.value << "\n";
+    return kClassRatingsUnreadable;
+  }
+  const std::string why = writeFile(p.value, csv);
   if (!why.empty()) {
     err << "tulimora: cannot write " << p.value << ": " << why << "\n";
     return kClassExportFailed;

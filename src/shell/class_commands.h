@@ -21,6 +21,9 @@ enum ClassExit {
   kClassFull = 7,
   kClassListFailed = 8,    // class.ini cannot be read or written
   kClassExportFailed = 9,  // the CSV file cannot be written
+  kClassBusy = 10,         // another program held the class for longer than a change waits
+  kClassRatingsUnreadable = 11,  // a pupil's ratings cannot be read; no export was written
+  kClassBadPin = 12,
 };
 
 extern const char kClassUsageText[];
@@ -31,12 +34,15 @@ bool IsClassCommand(const std::vector<std::string>& args);
 // Writes the text to the file; gives why it failed, or nothing.
 using WriteFileFn = std::function<std::string(const std::string& file, const std::string& text)>;
 
-// Carries out a class command; messages for the teacher go to `err`, results to `out`.
+// Carries out a class command; messages for the teacher go to `err`, results to `out`. A new
+// teacher's PIN is salted with `salt`.
 int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, const WriteFileFn& writeFile,
-                    std::ostream& out, std::ostream& err);
+                    std::ostream& out, std::ostream& err, const std::string& salt = "");
 
 // The class's ratings as a spreadsheet opens them as they are: UTF-8 with a byte-order mark,
-// semicolons, one row a pupil and a column a game, "1", "0" or empty as on the board.
-std::string RatingsCsv(const std::vector<Pupil>& pupils, ClassFiles& files);
+// semicolons, one row a pupil and a column a game, "1", "0" or empty as on the board. The
+// pupils whose ratings cannot be read go to `unreadable`: an export without them would show
+// their games as not played, so none is written while there are any.
+std::string RatingsCsv(const std::vector<Pupil>& pupils, ClassFiles& files, std::vector<Pupil>* unreadable = nullptr);
 
 }  // namespace shell

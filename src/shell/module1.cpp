@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "rating/form12.h"
 #include "shell/log.h"
 
 namespace shell {
@@ -46,46 +45,43 @@ void Module1::StopAllClips() {
   services_.sound->StopAll();
 }
 
-namespace {
-void ForEachTextBox(ui::Control& c, const std::function<void(ui::Control&)>& f) {
-  for (const auto& child : c.children()) {
-    if (child->kind == ui::Kind::TextBox) f(*child);
-    ForEachTextBox(*child, f);
-  }
-}
-}  // namespace
-
 SettingsStore& Module1::RatingsStore() {
   if (CurrentPupil > 0 && services_.pupils) return services_.pupils->Ratings(CurrentPupil);
   return *services_.store;
 }
 
-void Module1::LoadTextBoxes(ui::Window& window) {
-  auto values = RatingsStore().ReadSection(kAppTitle, SettingsSection());
-  // A store that cannot be read leaves every text box as it is.
-  if (!values) return;
-  ForEachTextBox(window, [&](ui::Control& box) {
-    auto it = values->find(box.name);
-    box.caption = it == values->end() ? std::string() : it->second;
-  });
+bool Module1::LoadRatings() {
+  if (ratingsOf_ != CurrentPupil) {
+    ratings.Clear();
+    ratingsOf_ = CurrentPupil;
+  }
+  if (ratings.Load(RatingsStore())) return true;
+  Log::Warn("warning: the ratings" + (CurrentPupil > 0 ? " of pupil " + std::to_string(CurrentPupil) : std::string()) +
+            " cannot be read; they are not saved over until they can");
+  return false;
 }
 
-void Module1::SaveTextBoxes(ui::Window& window) {
-  std::vector<std::pair<std::string, std::string>> values;
-  std::string line = "save";
-  ForEachTextBox(window, [&](ui::Control& box) {
-    values.emplace_back(box.name, box.caption);
-    line += " " + box.name + "=" + box.caption;
-  });
+bool Module1::SaveRatings() {
+  std::string line = "save " + ratings.Describe();
   if (CurrentPupil > 0) line += " pupil=" + std::to_string(CurrentPupil);
   Log::Event(line);
-  RatingsStore().WriteSection(kAppTitle, SettingsSection(), values);
+  // Ratings never read and never changed have nothing to save.
+  if (ratingsOf_ == -1) {
+    if (!ratings.changed()) return true;
+    ratingsOf_ = CurrentPupil;
+  }
+  // Cells changed for one pupil never go into another pupil's file.
+  if (ratingsOf_ != CurrentPupil) return false;
+  return ratings.Save(RatingsStore());
 }
 
+void Module1::LoadTextBoxes(ui::Window&) { LoadRatings(); }
+
+void Module1::SaveTextBoxes(ui::Window&) { SaveRatings(); }
+
 void Module1::RecordResult(int theme, int game, bool won) {
-  if (!form12) return;
-  form12->Cell(theme, game).caption = won ? "1" : "0";
-  SaveTextBoxes(*form12);
+  ratings.Set(theme, game, won ? "1" : "0");
+  SaveRatings();
 }
 
 void Module1::ReturnToMenu(ui::Window& leaving) {
@@ -95,7 +91,7 @@ void Module1::ReturnToMenu(ui::Window& leaving) {
 void Module1::QuitProgram() {
   if (finished_) return;
   StopAllClips();
-  if (form12) SaveTextBoxes(*form12);
+  SaveRatings();
   display_.RestoreDisplayMode();
   desktop_.Halt();
   static const char* const kOrder[] = {"frmUvod", "form1", "form2", "form3", "form4", "form5",

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/display_mode.h"
+#include "shell/ratings.h"
 #include "shell/services.h"
 #include "ui/desktop.h"
 
@@ -35,13 +36,21 @@ class Module1 {
   // ratings of the one user.
   int CurrentPupil = 0;
 
-  // The rating board, whose text boxes are the rating cells; created at start-up.
+  // The rating board, which draws `ratings`; created at start-up.
   rating::Form12* form12 = nullptr;
+  // The ratings of the user or of the pupil signed in.
+  Ratings ratings;
 
   void PlayClip(const std::string& clip);
   void StopAllClips();
   // The end of a game: its rating cell says whether it was completed, and the ratings are saved.
   void RecordResult(int theme, int game, bool won);
+  // Reads the ratings of the player signed in; a switch of pupil starts from empty cells, never
+  // from the previous pupil's. False when they cannot be read, which the screens then say.
+  bool LoadRatings();
+  // The one save of the ratings: the cells changed, over what the store holds now.
+  bool SaveRatings();
+  // The ratings as a screen reads and saves them; the window is the one that asks.
   void LoadTextBoxes(ui::Window& window);
   void SaveTextBoxes(ui::Window& window);
   // Stops the clips, saves the ratings, sets the display back and closes every window.
@@ -65,6 +74,7 @@ class Module1 {
   Services services_;
   DisplayModeSwitch display_;
   bool finished_ = false;
+  int ratingsOf_ = -1;  // the pupil whose cells `ratings` holds; -1 before they are first read
   std::function<void(ui::Window&)> returnToMenu_;
 };
 

@@ -6,6 +6,8 @@
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "shell/pupil_pictures.h"
+#include "shell/sha256.h"
+#include "shell/utf8.h"
 
 namespace shell {
 
@@ -13,22 +15,21 @@ namespace {
 
 constexpr const char* kSection = "pupils";
 
+constexpr const char* kTeacherSection = "teacher";
+constexpr const char* kHighestKey = "highest";
+constexpr int kPinRounds = 20000;
+
 // The number of characters of well-formed UTF-8 text with no control characters; -1 otherwise.
-int Characters(const std::string& s) {
+// `visible` tells whether any of them shows.
+int Characters(const std::string& s, bool& visible) {
   int count = 0;
+  visible = false;
   for (size_t i = 0; i < s.size(); ++count) {
-    const unsigned char ch = static_cast<unsigned char>(s[i]);
-    if (ch < 0x80) {
-      if (ch < 0x20 || ch == 0x7F) return -1;
-      ++i;
-      continue;
-    }
-    const size_t len = ch >= 0xF0 && ch <= 0xF4 ? 4 : ch >= 0xE0 && ch <= 0xEF ? 3 : ch >= 0xC2 && ch < 0xE0 ? 2 : 0;
-    if (len == 0 || i + len > s.size()) return -1;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return -1;
-    // The C1 controls, U+0080 to U+009F.
-    if (ch == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) return -1;
+    size_t len = 0;
+    const long cp = DecodeUtf8(s, i, len);
+    // Controls, C0 and C1.
+    if (cp < 0 || cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return -1;
+    visible = visible || !Invisible(cp);
     i += len;
   }
   return count;
@@ -37,7 +38,8 @@ int Characters(const std::string& s) {
 int NumberOf(const std::string& key) {
   int n = 0;
   auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), n);
-  if (ec != std::errc() || end != key.data() + key.size() || n <= 0 || key[0] == '0') return 0;
+  if (ec != std::errc() || end != key.data() + key.size() || n <= 0 || n > kHighestNumber || key[0] == '0')
+    return 0;
   return n;
 }
 
@@ -51,36 +53,115 @@ std::string TidyName(const std::string& typed) {
   return typed.substr(b, typed.find_last_not_of(" \t") - b + 1);
 }
 
+int CharacterCount(const std::string& text) {
+  int count = 0;
+  for (size_t i = 0; i < text.size(); ++count) {
+    size_t len = 1;
+    if (DecodeUtf8(text, i, len) < 0) len = 1;
+    i += len;
+  }
+  return count;
+}
+
 std::string NameProblem(const std::string& name) {
-  const int n = Characters(name);
+  bool visible = false;
+  const int n = Characters(name, visible);
   if (n < 0) return "the name holds a control character or is not UTF-8 text";
   if (n == 0) return "the name is empty";
+  if (!visible) return "the name holds no letter that shows";
   if (n > kLongestName)
     return "the name is " + std::to_string(n) + " characters long; at most " + std::to_string(kLongestName) +
            " are allowed";
   return "";
 }
 
+std::string HashPin(const std::string& pin, const std::string& salt) {
+  auto digest = Sha256(salt + pin);
+  for (int i = 1; i < kPinRounds; ++i)
+    digest = Sha256(std::string(reinterpret_cast<const char*>(digest.data()), digest.size()) + salt + pin);
+  return "sha256-" + std::to_string(kPinRounds) + ":" + salt + ":" + Hex(digest.data(), digest.size());
+}
+
+bool PinMatches(const std::string& stored, const std::string& typed) {
+  const size_t a = stored.find(':'), b = stored.rfind(':');
+  if (a == std::string::npos || a == b || stored.substr(0, a) != "sha256-" + std::to_string(kPinRounds)) return false;
+  return HashPin(typed, stored.substr(a + 1, b - a - 1)) == stored;
+}
+
+std::string PinProblem(const std::string& pin) {
+  if (pin.size() < static_cast<size_t>(kShortestPin) || pin.size() > static_cast<size_t>(kLongestPin) ||
+      pin.find_first_not_of("0123456789") != std::string::npos)
+    return "a PIN is " + std::to_string(kShortestPin) + " to " + std::to_string(kLongestPin) +
+           " digits, to be typed on the gate's keys";
+  return "";
+}
+
 ClassOutcome ClassList::Load() {
   auto values = store_.ReadSection(kAppTitle, kSection);
   if (!values) return Refuse(ClassProblem::Unreadable, "the class list cannot be read; nothing was changed");
+  auto teacher = store_.ReadSection(kAppTitle, kTeacherSection);
+  pin_.clear();
+  if (teacher)
+    if (auto it = teacher->find("pin"); it != teacher->end()) pin_ = it->second;
   pupils_.clear();
+  problems_.clear();
   highest_ = 0;
+  // Each line passed over is said, up to a screenful; a file of thousands of them is said once.
+  constexpr size_t kSaid = 20;
+  size_t passedOver = 0;
+  auto passOver = [&](const std::string& key, const std::string& why) {
+    if (++passedOver > kSaid) return;
+    problems_.push_back("pupil " + key + " " + why);
+    Log::Warn("warning: the class list's line of pupil " + key + " " + why + "; it is kept in a copy of the file");
+  };
+  if (auto it = values->find(kHighestKey); it != values->end()) {
+    const int kept = NumberOf(it->second);
+    if (kept == 0 && it->second != "0") passOver(kHighestKey, "is not a number from 1 to " + std::to_string(kHighestNumber));
+    highest_ = kept;
+  }
+  std::vector<std::pair<int, std::string>> lines;
   for (const auto& [key, value] : *values) {
+    if (key == kHighestKey) continue;
     const int number = NumberOf(key);
-    if (number == 0) continue;
+    if (number == 0) {
+      passOver(key, "is not a number from 1 to " + std::to_string(kHighestNumber));
+      continue;
+    }
     highest_ = std::max(highest_, number);
-    if (value.empty()) continue;  // a removed pupil
+    if (!value.empty()) lines.emplace_back(number, value);  // empty: a removed pupil
+  }
+  std::sort(lines.begin(), lines.end());
+  for (const auto& [number, value] : lines) {
+    const std::string key = std::to_string(number);
     const size_t blank = value.find(' ');
     Pupil p{number, blank == std::string::npos ? "" : TidyName(value.substr(blank + 1)), value.substr(0, blank)};
     if (!FindPupilPicture(p.picture) || !NameProblem(p.name).empty()) {
-      Log::Warn("warning: the class list's line of pupil " + key + " is not understood; it is kept as it is");
+      passOver(key, "is not understood");
+      continue;
+    }
+    if (static_cast<int>(pupils_.size()) >= kMostPupils) {
+      passOver(key, "lies beyond the class's " + std::to_string(kMostPupils) + " places");
+      continue;
+    }
+    if (std::any_of(pupils_.begin(), pupils_.end(), [&](const Pupil& o) { return o.picture == p.picture; })) {
+      passOver(key, "has a picture that another pupil has");
       continue;
     }
     pupils_.push_back(std::move(p));
   }
-  std::sort(pupils_.begin(), pupils_.end(), [](const Pupil& a, const Pupil& b) { return a.number < b.number; });
+  if (passedOver > kSaid) {
+    problems_.push_back(std::to_string(passedOver - kSaid) + " more lines passed over");
+    Log::Warn("warning: the class list has " + std::to_string(passedOver - kSaid) + " more lines passed over");
+  }
+  if (passedOver > 0) store_.MarkDamaged(kAppTitle);
   return {};
+}
+
+std::unique_ptr<StoreLock> ClassList::Hold(ClassOutcome& refused) {
+  std::string why;
+  auto lock = store_.Hold(kAppTitle, why);
+  if (!lock) refused = Refuse(ClassProblem::Busy, "the class list cannot be changed now: " + why + "; nothing was changed");
+  return lock;
 }
 
 bool ClassList::Read() { return static_cast<bool>(Load()); }
@@ -111,25 +192,43 @@ ClassOutcome ClassList::Write(int number, const std::string& value) {
 }
 
 ClassOutcome ClassList::Add(const std::string& typed, const std::string& picture, int* number) {
+  ClassOutcome refused;
+  auto lock = Hold(refused);
+  if (!lock) return refused;
   if (auto r = Load(); !r) return r;
   const std::string name = TidyName(typed);
   if (auto why = NameProblem(name); !why.empty()) return Refuse(ClassProblem::BadName, why);
   if (auto r = PictureProblem(picture, 0); !r) return r;
   if (static_cast<int>(pupils_.size()) >= kMostPupils)
-    return Refuse(ClassProblem::ClassFull, "the class already has " + std::to_string(kMostPupils) + " pupils");
-  const int given = highest_ + 1;
-  if (auto r = Write(given, picture + " " + name); !r) return r;
+    return Refuse(ClassProblem::ClassFull, "the class is full: it has " + std::to_string(pupils_.size()) +
+                                               " pupils, and " + std::to_string(kMostPupils) + " at most");
+  // A ratings file left behind, by a pupil removed or by a list that lost its lines, keeps its
+  // number from a new pupil.
+  int given = highest_ + 1;
+  while (given <= kHighestNumber && files_ && files_->RatingsExist(given)) ++given;
+  if (given > kHighestNumber)
+    return Refuse(ClassProblem::ClassFull, "every pupil's number up to " + std::to_string(kHighestNumber) +
+                                               " has been given; nothing was changed");
+  if (!store_.WriteSection(kAppTitle, kSection, {{kHighestKey, std::to_string(given)}, {std::to_string(given), picture + " " + name}}))
+    return Refuse(ClassProblem::Unwritable, "the class list cannot be written; nothing was changed");
+  if (auto r = Load(); !r) return r;
   if (number) *number = given;
   return {};
 }
 
 ClassOutcome ClassList::Remove(int number) {
+  ClassOutcome refused;
+  auto lock = Hold(refused);
+  if (!lock) return refused;
   if (auto r = Load(); !r) return r;
   if (!Find(number)) return Refuse(ClassProblem::NoSuchPupil, "there is no pupil " + std::to_string(number));
   return Write(number, "");
 }
 
 ClassOutcome ClassList::Rename(int number, const std::string& typed) {
+  ClassOutcome refused;
+  auto lock = Hold(refused);
+  if (!lock) return refused;
   if (auto r = Load(); !r) return r;
   const Pupil* p = Find(number);
   if (!p) return Refuse(ClassProblem::NoSuchPupil, "there is no pupil " + std::to_string(number));
@@ -139,11 +238,26 @@ ClassOutcome ClassList::Rename(int number, const std::string& typed) {
 }
 
 ClassOutcome ClassList::ChangePicture(int number, const std::string& picture) {
+  ClassOutcome refused;
+  auto lock = Hold(refused);
+  if (!lock) return refused;
   if (auto r = Load(); !r) return r;
   const Pupil* p = Find(number);
   if (!p) return Refuse(ClassProblem::NoSuchPupil, "there is no pupil " + std::to_string(number));
   if (auto r = PictureProblem(picture, number); !r) return r;
   return Write(number, picture + " " + p->name);
+}
+
+ClassOutcome ClassList::SetTeacherPin(const std::string& pin, const std::string& salt) {
+  if (!pin.empty())
+    if (auto why = PinProblem(pin); !why.empty()) return Refuse(ClassProblem::BadPin, why);
+  ClassOutcome refused;
+  auto lock = Hold(refused);
+  if (!lock) return refused;
+  if (auto r = Load(); !r) return r;
+  if (!store_.WriteSection(kAppTitle, kTeacherSection, {{"pin", pin.empty() ? "" : HashPin(pin, salt)}}))
+    return Refuse(ClassProblem::Unwritable, "the class list cannot be written; nothing was changed");
+  return Load();
 }
 
 }  // namespace shell

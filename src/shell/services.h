@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,10 +34,25 @@ class DisplayModes {
   virtual bool Change(const ScreenMode& mode) = 0;
 };
 
+// Held while values are read, changed and written back; let go when destroyed.
+class StoreLock {
+ public:
+  virtual ~StoreLock() = default;
+};
+
 // Text values per user, by application, section and key.
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
+  // Holds the store against other programs' changes until the lock is destroyed, so that a
+  // read, a change and a write made under it lose nobody's change; nothing, and why, when it
+  // cannot be had in a bounded time. A store no other program shares holds nothing.
+  virtual std::unique_ptr<StoreLock> Hold(const std::string& /*app*/, std::string& /*why*/) {
+    return std::make_unique<StoreLock>();
+  }
+  // The caller found values it cannot use: a copy of the file as it is now is kept before the
+  // next save over it.
+  virtual void MarkDamaged(const std::string& /*app*/) {}
   // The values of one section, empty when nothing is stored; nothing when the store cannot be read.
   virtual std::optional<std::map<std::string, std::string>> ReadSection(const std::string& app,
                                                                          const std::string& section) = 0;
@@ -90,6 +106,12 @@ class ClassFiles {
   virtual std::string SaveExport(const std::string& csv, std::string& why) = 0;
   // Deletes one pupil's ratings for good; false when they are still there.
   virtual bool DeleteRatings(int pupil) = 0;
+  // Whether a ratings file of that number is there, so that its number is not given again.
+  virtual bool RatingsExist(int /*pupil*/) { return false; }
+  // Writes an export where the teacher named it; gives why it failed, or nothing.
+  virtual std::string WriteExport(const std::string& /*file*/, const std::string& /*text*/) {
+    return "exports are not written here";
+  }
 };
 
 struct Services {

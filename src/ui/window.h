@@ -14,6 +14,7 @@ class Desktop;
 // Key codes as the screens name them.
 namespace keys {
 constexpr int kEnter = 13, kEscape = 27, kSpace = 32, kTab = 9, kBackspace = 8;
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 }
 
 // A borderless full-screen window: a container at the top of its controls, with its own timers.

@@ -21,8 +21,9 @@ struct ProgramFaults : ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   std::vector<fs::path> Others() {
     std::vector<fs::path> found;
+    // The folder's lock file stays, empty, beside the files it guards.
     for (const auto& e : fs::directory_iterator(settings.parent_path()))
-      if (e.path() != settings) found.push_back(e.path());
+      if (e.path() != settings && e.path().filename() != "lock") found.push_back(e.path());
     return found;
   }
 };
@@ -58,7 +59,8 @@ TEST_F(ProgramFaults, WithoutAScreenItSaysSoAndEndsUnlessAHeadlessDriverWasAsked
   }
 }
 
-// Whatever ends the session ends the program as its own end button does: ratings saved.
+// Whatever ends the session ends the program as its own end button does: ratings saved, which
+// leaves a file whose cells this run did not change as it was.
 TEST_F(ProgramFaults, EveryEndingSignalSavesTheRatings) {
   for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(sig));
@@ -67,8 +69,7 @@ TEST_F(ProgramFaults, EveryEndingSignalSavesTheRatings) {
     ASSERT_TRUE(p.WaitFor("show frmUvod")) << p.log();
     EXPECT_EQ(p.End(sig), 0) << p.log();
     EXPECT_NE(p.log().find("save t11=1 t12=0 t13= "), std::string::npos) << p.log();
-    const std::string saved = faults::ReadAll(settings);
-    EXPECT_EQ(saved.rfind("[1.1]\nt11=1\nt12=0\nt13=\n", 0), 0u) << saved;
+    EXPECT_EQ(faults::ReadAll(settings), "[1.1]\nt11=1\nt12=0\n");
   }
 }
 
@@ -121,7 +122,8 @@ TEST_F(ProgramFaults, WithoutMediaOrSoundTheMenuStillComesAndTheRatingsAreSaved)
     ASSERT_TRUE(p.WaitFor("show frmUvod")) << p.log();
     ASSERT_TRUE(p.WaitFor(c.warning)) << p.log();
     EXPECT_EQ(p.End(SIGTERM), 0) << p.log();
-    EXPECT_EQ(faults::ReadAll(settings), faults::SettingsWithAll(""));
+    EXPECT_NE(p.log().find("save t11= t12= "), std::string::npos) << p.log();
+    EXPECT_FALSE(fs::exists(settings)) << "no game was played: nothing to write";
   }
 }
 

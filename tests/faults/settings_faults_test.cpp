@@ -29,7 +29,8 @@ struct SettingsFaults : ::testing::Test {
   void TearDown() override { fs::remove_all(root); }
   size_t OtherFiles() {
     size_t n = 0;
-    for (const auto& e : fs::directory_iterator(folder)) n += e.path() != file;
+    // The folder's lock file stays, empty, beside the files it guards.
+    for (const auto& e : fs::directory_iterator(folder)) n += e.path() != file && e.path().filename() != "lock";
     return n;
   }
   // A copy of the program that saves one set of values over and over; it reports each save it

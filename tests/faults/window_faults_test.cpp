@@ -67,8 +67,8 @@ TEST(WindowFaults, AWindowTakenAwayFromOutsideEndsTheProgramSaved) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_NE(p.End(0), -1) << "still running\n" << p.log();
     EXPECT_NE(p.log().find("save t11=1 t12= "), std::string::npos) << p.log();
-    const std::string saved = faults::ReadAll(config / "Tulimora" / "settings.ini");
-    EXPECT_EQ(saved.rfind("[1.1]\nt11=1\nt12=\n", 0), 0u) << saved;
+    // Saved: no cell changed in this run, so the file is as it was.
+    EXPECT_EQ(faults::ReadAll(config / "Tulimora" / "settings.ini"), "[1.1]\nt11=1\n");
   }
   fs::remove_all(config);
 }

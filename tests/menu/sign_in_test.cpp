@@ -71,7 +71,7 @@ TEST_F(SignInTest, EachPupilsPictureLargeWithTheNameBeneathAndTabEnterSignsIn) {
   EXPECT_EQ(signIn->backColor, menu->backColor);
   ASSERT_EQ(signIn->pupil.size(), 3u);
   const char* pictures[] = {"pupils/fox.png", "pupils/cat.png", "pupils/rocket.png"};
-  const char* names[] = {"Anička", "Petr \"Péťa\"", "Žofie/Ř"};
+  const char* names[] = {"Anička", "Petr\n\"Péťa\"", "Žofie/Ř"};
   for (size_t i = 0; i < 3; ++i) {
     const ui::Control& b = *signIn->pupil[i];
     const ui::Control& n = *signIn->pupilName[i];
@@ -80,11 +80,25 @@ TEST_F(SignInTest, EachPupilsPictureLargeWithTheNameBeneathAndTabEnterSignsIn) {
     EXPECT_GE(b.rect.width, 96 * ui::kTwipsPerPixel);
     EXPECT_GE(b.rect.height, 96 * ui::kTwipsPerPixel);
     EXPECT_EQ(n.rect.top, b.rect.top + b.rect.height + 45) << "the name lies beneath its picture";
-    if (i > 0) EXPECT_GT(b.rect.left, signIn->pupil[i - 1]->rect.left);
+    if (i > 0) {
+      EXPECT_GT(b.rect.left, signIn->pupil[i - 1]->rect.left);
+    }
   }
-  EXPECT_EQ(signIn->focus(), signIn->pupil[0]);
-  w.desktop.KeyDown(ui::keys::kTab);
-  EXPECT_EQ(signIn->focus(), signIn->pupil[1]);
+  // No picture has the focus: keys mashed at random sign nobody in.
+  EXPECT_EQ(signIn->focus(), nullptr);
+  for (int k : {ui::keys::kEnter, ui::keys::kSpace, int('A'), int('1')}) w.desktop.KeyDown(k);
+  EXPECT_EQ(SignInScreen(), signIn);
+  EXPECT_EQ(w.module.CurrentPupil, 0);
+  // Tab and the arrows move the focus, round the row.
+  struct Move {
+    int key;
+    size_t to;
+  } moves[] = {{ui::keys::kTab, 0}, {ui::keys::kLeft, 2}, {ui::keys::kRight, 0}, {ui::keys::kDown, 2},
+               {ui::keys::kUp, 2},  {ui::keys::kTab, 0},  {ui::keys::kRight, 1}};
+  for (const Move& m : moves) {
+    w.desktop.KeyDown(m.key);
+    EXPECT_EQ(signIn->focus(), signIn->pupil[m.to]) << m.key;
+  }
   EXPECT_EQ(signIn->pupil[1]->backColor, ui::colors::kYellow);
   EXPECT_EQ(signIn->pupil[0]->backColor, ui::colors::kDarkGreen);
   w.journal.lines.clear();
@@ -164,6 +178,53 @@ TEST_F(SignInTest, AGameWonByOnePupilIsGreenOnlyOnThatPupilsBoard) {
   EXPECT_EQ(w.pupils.ratings[2].Get("t11"), "0");
   EXPECT_EQ(w.store.Get("t11"), "0");
   EXPECT_EQ(w.store.writes, 0);
+}
+
+// A pupil whose ratings cannot be read starts from empty cells, never from the previous pupil's;
+// the board says so, and the pupil's file is not written until it can be read, and then only
+// with what this pupil played meanwhile.
+TEST_F(SignInTest, APupilWhoseRatingsCannotBeReadNeverGetsThePreviousPupilsCells) {
+  Class({{"1", "fox Anička"}, {"2", "cat Petr"}});
+  w.pupils.ratings[1].data["Tulimora/1.1"] = {{"t11", "1"}, {"t104", "1"}};
+  w.pupils.ratings[2].data["Tulimora/1.1"] = {{"t21", "0"}};
+  w.pupils.ratings[2].unreadable = true;
+  Start();
+  Click(*SignInScreen()->pupil[0]);
+  EXPECT_EQ(BoardCircle11(), kGreen);
+  Click(*menu->cPupil);
+  Click(*SignInScreen()->pupil[1]);
+  EXPECT_EQ(board->Cell(1, 1).caption, "");
+  EXPECT_EQ(board->Cell(10, 4).caption, "");
+  Click(*menu->Command6);
+  EXPECT_TRUE(board->lUnreadable->visible);
+  Click(*board->Command2);
+  PlayGame1({true, true, true, true, true, true, true, true});
+  Click(*menu->cPupil);
+  EXPECT_EQ(w.pupils.ratings[2].writes, 0) << "nothing is written over what could not be read";
+  // Readable again: only the game played now joins what the file holds.
+  w.pupils.ratings[2].unreadable = false;
+  Click(*SignInScreen()->pupil[1]);
+  w.module.QuitProgram();
+  EXPECT_EQ(w.pupils.ratings[2].data["Tulimora/1.1"], (std::map<std::string, std::string>{{"t11", "1"}, {"t21", "0"}}));
+  EXPECT_EQ(w.pupils.ratings[1].data["Tulimora/1.1"], (std::map<std::string, std::string>{{"t11", "1"}, {"t104", "1"}}));
+}
+
+TEST(SignInNames, ALongNameIsWrappedAndCutWithinItsCell) {
+  struct Case {
+    std::string name;
+    int lines;
+    std::string shown;
+  } cases[] = {
+      {"Anička", 2, "Anička"},
+      {"Petr Novák", 2, "Petr Novák"},
+      {"Petr Nováček", 2, "Petr\nNováček"},
+      {"Petr Nováček", 1, "Petr…"},
+      {"Maximiliánka", 2, "Maximilián\nka"},
+      {std::string(40, 'W'), 2, "WWWWWWWWWW\nWWWWWWWWW…"},
+      {"Žofie Řeřichová Dvořáková", 2, "Žofie\nŘeřichová…"},
+      {"ŠŠŠŠŠŠŠŠŠŠŠ", 1, "ŠŠŠŠŠŠŠŠŠ…"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(menu::SignIn::Shortened(c.name, c.lines), c.shown) << c.name;
 }
 
 }  // namespace

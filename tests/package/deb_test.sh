@@ -107,7 +107,8 @@ grep -q -x -F "media $root/usr/share/tulimora/media" "$work/run.log" ||
   fail "the installed program did not take its media from its share folder"
 grep -q -x -F 'play \sound\vstup.mp3' "$work/run.log" || fail "no opening clip"
 if grep -i "warning" "$work/run.log"; then fail "the installed program warned"; fi
-grep -q "^t11=1$" "$config/Tulimora/settings.ini" && [ "$(grep -c '^t[0-9]*=' "$config/Tulimora/settings.ini")" -eq 40 ] ||
+# A run that changed no cell leaves the stored ones as they were.
+grep -q "^t11=1$" "$config/Tulimora/settings.ini" && grep -q "^t23=0$" "$config/Tulimora/settings.ini" ||
   fail "the ratings were not saved: $(cat "$config/Tulimora/settings.ini")"
 
 # ---- removed: the package's files go, the user's ratings stay

@@ -42,11 +42,11 @@ struct IniStoreTest : ::testing::Test {
     fs::create_directories(folder);
     std::ofstream(file, std::ios::binary) << bytes;
   }
-  // Every file in the settings folder but the settings file itself.
+  // Every file in the settings folder but the settings file itself and the folder's lock.
   std::vector<fs::path> Others() {
     std::vector<fs::path> found;
     for (const auto& e : fs::directory_iterator(folder))
-      if (e.path() != file) found.push_back(e.path());
+      if (e.path() != file && e.path().filename() != "lock") found.push_back(e.path());
     return found;
   }
   int Warnings(const std::string& containing) {

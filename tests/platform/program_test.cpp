@@ -105,11 +105,8 @@ TEST_F(ProgramTest, StartsWithTheOpeningClipAndSavesAllCellsOnSigterm) {
   ASSERT_NE(stop, std::string::npos) << log;
   ASSERT_NE(save, std::string::npos) << log;
   EXPECT_LT(stop, save);
-  const std::string ini = Settings();
-  EXPECT_EQ(ini.rfind("[1.1]\nt11=1\nt14=0\nt12=\n", 0), 0u) << ini;
-  int keys = 0;
-  for (size_t at = 0; (at = ini.find("\nt", at)) != std::string::npos; ++at) ++keys;
-  EXPECT_EQ(keys, 40);
+  // No cell changed in this run: the file stays as it was.
+  EXPECT_EQ(Settings(), "[1.1]\nt11=1\nt14=0\n");
 }
 
 TEST_F(ProgramTest, CommandLine) {

@@ -35,11 +35,13 @@ TEST_F(Board, EveryShowingRepaintsFromTheStore) {
   EXPECT_EQ(Circles(10), "RRRG");
   Back();
   Store("t12", "0");
-  Store("t104", "");  // nothing stored: the circle keeps its colour
+  // Nothing stored is not played: red, as not completed; a circle never shows a colour that the
+  // store no longer holds, which after a switch of pupil would be another pupil's.
+  Store("t104", "");
   Store("t11", "x");
   Show();
   EXPECT_EQ(Circles(1), "RRRR");
-  EXPECT_EQ(Circles(10), "RRRG");
+  EXPECT_EQ(Circles(10), "RRRR");
   EXPECT_EQ(board->Cell(10, 4).caption, "");
 }
 

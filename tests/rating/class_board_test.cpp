@@ -3,6 +3,10 @@
 #include "fakes.h"
 #include "rating/class_board.h"
 #include "shell/class_commands.h"
+#include "shell/pupil_pictures.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,21 +19,47 @@ struct ClassBoardTest : ::testing::Test {
     board = &w.desktop.Create<rating::ClassBoard>(w.module);
     w.desktop.Show(*board);
   }
+  // As the keyboard gives them: a digit is a key and a piece of text, Enter a key.
   void Type(const std::string& keys) {
-    for (char k : keys) w.desktop.KeyDown(k == '\n' ? ui::keys::kEnter : k);
+    for (char k : keys) {
+      w.desktop.KeyDown(k == '\n' ? ui::keys::kEnter : k);
+      if (k != '\n') w.desktop.TextInput(std::string(1, k));
+    }
   }
 };
 
-// Random numbers that draw the digits a and b (two to nine).
-double Draw(int d) { return (d - 2 + 0.5) / 8; }
+// Random numbers that make the gate ask a × b, the products in `refused` not being asked.
+std::vector<double> Ask(int a, int b, const std::vector<int>& refused = {}) {
+  std::vector<int> products;
+  for (int p : rating::ClassBoard::Products())
+    if (std::find(refused.begin(), refused.end(), p) == refused.end()) products.push_back(p);
+  const size_t i = std::find(products.begin(), products.end(), a * b) - products.begin();
+  std::vector<int> factors;
+  for (int x = 2; x <= 9; ++x)
+    if (a * b % x == 0 && a * b / x >= 2 && a * b / x <= 9) factors.push_back(x);
+  const size_t j = std::find(factors.begin(), factors.end(), a) - factors.begin();
+  return {(i + 0.5) / static_cast<double>(products.size()), (j + 0.5) / static_cast<double>(factors.size())};
+}
 
-TEST_F(ClassBoardTest, TheGateAsksAProductOfTwoDigitsAndAWrongAnswerGetsAnotherOne) {
-  w.random.values = {Draw(7), Draw(8), Draw(3), Draw(9)};
+std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(ClassBoardTest, TheGateAsksAProductOfTwoDigitsAndAWrongAnswerWaitsForAnotherOne) {
+  w.random.values = Ask(7, 8) + Ask(3, 9, {54});
   Open();
   EXPECT_EQ(board->lQuestion->caption, "Pro učitele: kolik je 7 × 8?");
   Type("54\n");
   EXPECT_FALSE(board->open());
   EXPECT_TRUE(board->lWrong->visible);
+  EXPECT_EQ(board->lQuestion->caption, "Další otázka za 2 s.");
+  EXPECT_FALSE(board->key[5]->enabled || board->cOk->enabled);
+  Type("56\n");
+  EXPECT_EQ(board->lAnswer->caption, "") << "nothing is taken while the gate waits";
+  w.desktop.Advance(1999);
+  EXPECT_EQ(board->lQuestion->caption, "Další otázka za 1 s.");
+  w.desktop.Advance(1);
   EXPECT_EQ(board->lQuestion->caption, "Pro učitele: kolik je 3 × 9?");
   EXPECT_EQ(board->lAnswer->caption, "");
   // By mouse: digits, a slip cleared, OK.
@@ -48,7 +78,7 @@ TEST_F(ClassBoardTest, EachPupilARowOfFortyMarksGreenRedOrEmpty) {
   w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}, {"2", ""}, {"3", "cat Petr"}};
   w.pupils.ratings[1].data["Tulimora/1.1"] = {{"t11", "1"}, {"t12", "0"}, {"t104", "1"}};
   w.pupils.ratings[3].data["Tulimora/1.1"] = {{"t11", "0"}, {"t12", ""}};
-  w.random.values = {Draw(2), Draw(2)};
+  w.random.values = Ask(2, 2);
   Open();
   Type("4\n");
   ASSERT_TRUE(board->open());
@@ -78,7 +108,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}, {"3", "cat Petr"}};
   w.pupils.ratings[1].data["Tulimora/1.1"] = {{"t11", "1"}};
   w.pupils.ratings[3].data["Tulimora/1.1"] = {{"t11", "1"}, {"t12", "0"}};
-  w.random.values = {Draw(3), Draw(3)};
+  w.random.values = Ask(3, 3);
   Open();
   Type("9\n");
   ASSERT_TRUE(board->open());
@@ -113,6 +143,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   fakes::ClickOn(w.desktop, *board->cAno);
   EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"],
             (std::map<std::string, std::string>{{"1", ""}, {"3", "cat Petr"}}));
+  EXPECT_EQ(board->rows[1].name->rect.top, 1440 + 15) << "the row left moves up into the removed one's place";
   EXPECT_FALSE(board->rows[0].name->visible || board->rows[0].mark[1][1]->visible);
   EXPECT_EQ(w.pupils.ratings[1].writes, 0) << "the removed pupil's ratings stay";
   EXPECT_TRUE(w.pupils.deleted.empty());
@@ -147,7 +178,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   w.pupils.ratings[6].data["Tulimora/1.1"] = {{"t11", "1"}};
   board->rows.clear();
   w.desktop.Discard(*board);
-  w.random.values.insert(w.random.values.end(), {Draw(2), Draw(2)});
+  w.random.values = w.random.values + Ask(2, 2);
   Open();
   Type("4\n");
   fakes::ClickOn(w.desktop, *board->rows[2].name);  // Petr, Ota, Dana
@@ -171,7 +202,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
 // whole, a picture picked; an empty name is refused on the spot.
 TEST_F(ClassBoardTest, APupilAddedAndRenamedByTypingOnTheScreen) {
   w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}};
-  w.random.values = {Draw(2), Draw(3)};
+  w.random.values = Ask(2, 3);
   Open();
   // As the keyboard gives them: each digit a key and a piece of text.
   w.desktop.KeyDown('6');
@@ -213,9 +244,153 @@ TEST_F(ClassBoardTest, APupilAddedAndRenamedByTypingOnTheScreen) {
   w.desktop.KeyDown(ui::keys::kEscape);
   EXPECT_FALSE(board->fName->visible);
   EXPECT_FALSE(w.module.finished());
-  EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"].size(), 2u);
+  EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"].size(), 3u) << "Anička, Jiří and the highest number given";
   w.desktop.KeyDown(ui::keys::kEscape);
   EXPECT_TRUE(w.module.finished());
+}
+
+// A child typing one answer over and over, say 12, for ten minutes: each product is as likely as
+// another, an answer once wrong is never the right one again, and the waits grow to a minute.
+TEST_F(ClassBoardTest, RepeatingOneAnswerNeverPassesTheGateAndTheWaitsGrowToAMinute) {
+  // Whatever the draws, here spread over the whole range.
+  for (int i = 0; i < 400; ++i) w.random.values.push_back(std::fmod(0.123 + i * 0.618034, 1.0));
+  w.random.values[0] = 0.0;  // the first question: 2 × 2
+  Open();
+  std::vector<int> waits;
+  std::int64_t elapsed = 0;
+  while (elapsed < 10 * 60 * 1000) {
+    ASSERT_FALSE(board->open()) << "passed after " << waits.size() << " answers";
+    EXPECT_NE(board->a() * board->b(), 12) << "12 was given wrongly; no question has it for an answer";
+    Type("12\n");
+    waits.push_back(board->waitLeft());
+    w.desktop.Advance(board->waitLeft() * 1000);
+    elapsed += waits.back() * 1000;
+  }
+  EXPECT_EQ(std::vector<int>(waits.begin(), waits.begin() + 7), (std::vector<int>{2, 4, 8, 16, 32, 60, 60}));
+  EXPECT_LE(waits.size(), 15u);
+  // Closed and opened again, the gate still waits as long.
+  const auto missed = w.pupils.list.data["Tulimora/teacher"]["missed"];
+  EXPECT_EQ(missed, std::to_string(waits.size()));
+  EXPECT_NE(w.pupils.list.data["Tulimora/teacher"]["refused"].find("12"), std::string::npos);
+  w.desktop.Discard(*board);
+  w.random.values = Ask(3, 4, {12}) + Ask(3, 4, {12});
+  w.random.next = 0;
+  Open();
+  EXPECT_EQ(board->waitLeft(), 60);
+  EXPECT_FALSE(board->cOk->enabled);
+  w.desktop.Advance(60000);
+  // 12 stays refused; the right answer to the question asked passes and clears the count.
+  Type(std::to_string(board->a() * board->b()) + "\n");
+  EXPECT_TRUE(board->open());
+  EXPECT_EQ(w.pupils.list.data["Tulimora/teacher"]["missed"], "0");
+}
+
+// Digits from the numeric keypad come as text alone; Enter answers whatever key has the focus,
+// and never types that key's digit into the next answer.
+TEST_F(ClassBoardTest, KeypadDigitsCountAndEnterAnswersOnceWhateverHasTheFocus) {
+  w.random.values = Ask(3, 4) + Ask(6, 7, {13});
+  Open();
+  fakes::ClickOn(w.desktop, *board->key[1]);  // the mouse leaves the focus on the key "1"
+  EXPECT_EQ(board->focus(), board->key[1]);
+  w.desktop.TextInput("3");  // the keypad's 3
+  EXPECT_EQ(board->lAnswer->caption, "13");
+  w.desktop.KeyDown(ui::keys::kEnter);
+  EXPECT_FALSE(board->open());
+  EXPECT_EQ(board->waitLeft(), 2);
+  EXPECT_EQ(board->lAnswer->caption, "") << "Enter answered; it typed nothing";
+  w.desktop.Advance(2000);
+  Type("42\n");
+  EXPECT_TRUE(board->open());
+}
+
+// With a PIN of the teacher's own, the gate asks it instead of a product, shows stars, and a
+// wrong PIN waits as a wrong product does.
+TEST_F(ClassBoardTest, ATeachersPinReplacesTheProduct) {
+  shell::ClassList(w.pupils.list).SetTeacherPin("480153", "5a17");
+  Open();
+  EXPECT_EQ(board->lQuestion->caption, "Pro učitele: zadejte svůj PIN.");
+  Type("480152");
+  EXPECT_EQ(board->lAnswer->caption, "******");
+  Type("\n");
+  EXPECT_FALSE(board->open());
+  EXPECT_EQ(board->waitLeft(), 2);
+  w.desktop.Advance(2000);
+  Type("480153\n");
+  EXPECT_TRUE(board->open());
+  EXPECT_EQ(w.random.next, 0u) << "no product was drawn";
+}
+
+// A name stops at forty characters however much is typed or pasted, a letter counting once.
+TEST_F(ClassBoardTest, TheNameFieldStopsAtFortyCharacters) {
+  w.random.values = Ask(2, 2);
+  Open();
+  Type("4\n");
+  fakes::ClickOn(w.desktop, *board->cAdd);
+  for (int i = 0; i < 8000; ++i) w.desktop.TextInput("ř");
+  w.desktop.TextInput(std::string(5000, 'x'));
+  std::string forty;
+  for (int i = 0; i < 40; ++i) forty += "ř";
+  EXPECT_EQ(board->lNameField->caption, forty + "_");
+  w.desktop.KeyDown(ui::keys::kBackspace);
+  w.desktop.TextInput("ab");
+  EXPECT_EQ(board->lNameField->caption, forty.substr(0, forty.size() - 2) + "a_");
+}
+
+// Pupils removed and added in one visit: the rows stay one below another, above the buttons,
+// for a class of any size up to forty rows.
+TEST_F(ClassBoardTest, RowsAreLaidOutAfreshAfterEachChange) {
+  std::map<std::string, std::string> lines;
+  for (int i = 0; i < 28; ++i) lines[std::to_string(i + 1)] = std::string(shell::kPupilPictures[i].id) + " Žák";
+  w.pupils.list.data["Tulimora/pupils"] = lines;
+  w.random.values = Ask(2, 2);
+  Open();
+  Type("4\n");
+  auto removeRow = [&](size_t r) {
+    fakes::ClickOn(w.desktop, *board->rows[r].name);
+    fakes::ClickOn(w.desktop, *board->cRemove);
+    fakes::ClickOn(w.desktop, *board->cAno);
+  };
+  auto add = [&](const std::string& name, int picture) {
+    fakes::ClickOn(w.desktop, *board->cAdd);
+    w.desktop.TextInput(name);
+    w.desktop.KeyDown(ui::keys::kEnter);
+    fakes::ClickOn(w.desktop, *board->freePicture[static_cast<size_t>(picture)]);
+  };
+  removeRow(0);
+  removeRow(5);
+  add("Nová", 28);
+  add("Nový", 0);
+  add("Další", 29);
+  add("Poslední", 5);
+  std::vector<const rating::ClassBoard::PupilRow*> shown;
+  for (const auto& row : board->rows)
+    if (!row.removed) shown.push_back(&row);
+  ASSERT_EQ(shown.size(), 30u);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const ui::Rect r = shown[i]->name->rect, m = shown[i]->mark[10][4]->rect;
+    if (i > 0) {
+      EXPECT_GE(r.top, shown[i - 1]->name->rect.top + shown[i - 1]->name->rect.height) << i;
+    }
+    EXPECT_LE(r.top + r.height, board->lProblem->rect.top) << "row " << i << " reaches the buttons";
+    EXPECT_LE(m.top + m.height, board->lProblem->rect.top);
+  }
+  EXPECT_EQ(shown.back()->name->caption, "Poslední");
+}
+
+// An export with a pupil whose ratings cannot be read names the pupil and writes nothing; a
+// damaged class list is said on the board.
+TEST_F(ClassBoardTest, TheBoardSaysWhatCannotBeReadAndExportsNothingWithoutIt) {
+  w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anna"}, {"2", "cat Petr"}, {"3", "cat Ota"}};
+  w.pupils.ratings[2].unreadable = true;
+  w.random.values = Ask(2, 2);
+  Open();
+  Type("4\n");
+  ASSERT_EQ(board->rows.size(), 2u);
+  EXPECT_EQ(board->rows[1].mark[1][1]->fillColor, 0x808080u) << "marks that could not be read are grey";
+  EXPECT_NE(board->lProblem->caption.find("poškozený"), std::string::npos) << board->lProblem->caption;
+  fakes::ClickOn(w.desktop, *board->cExport);
+  EXPECT_EQ(board->lProblem->caption, "Hodnocení žáka Petr nelze přečíst; soubor nebyl uložen.");
+  EXPECT_EQ(w.pupils.exported, "");
 }
 
 }  // namespace

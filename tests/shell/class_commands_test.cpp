@@ -168,14 +168,56 @@ TEST(ClassCommandLine, TheProgramSetsUpAClassAndExitsWithTheCodes) {
   EXPECT_EQ(output, "tulimora: the picture 'owl' is already pupil 1's (Ája)\n");
   EXPECT_EQ(run({"--list-pupils"}, &output), 0);
   EXPECT_EQ(output, "1\towl\tÁja\n");
-  EXPECT_EQ(ReadFile(config / "Tulimora/class.ini"), "[pupils]\n1=owl Ája\n");
+  EXPECT_EQ(ReadFile(config / "Tulimora/class.ini"), "[pupils]\nhighest=1\n1=owl Ája\n");
   const fs::path csv = config / "export.csv";
   EXPECT_EQ(run({"--export-ratings", csv.string()}), 0);
   EXPECT_EQ(ReadFile(csv).substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_EQ(run({"--export-ratings", (config / "no/such/folder.csv").string()}, &output), 9);
   EXPECT_EQ(output, "tulimora: cannot write " + (config / "no/such/folder.csv").string() + ": No such file or directory\n");
   EXPECT_EQ(run({"--remove-pupil", "x"}), 2);
+
+  // Never over a file of the program's own, nor through a link: a link in the file's place is
+  // replaced and what it named stays as it was.
+  const std::string classIni = ReadFile(config / "Tulimora/class.ini");
+  for (const char* own : {"class.ini", "settings.ini", "pupil-1.ini", "anything.csv"}) {
+    EXPECT_EQ(run({"--export-ratings", (config / "Tulimora" / own).string()}, &output), 9) << own;
+    EXPECT_NE(output.find("the program's own folder"), std::string::npos) << output;
+  }
+  EXPECT_EQ(ReadFile(config / "Tulimora/class.ini"), classIni);
+  std::ofstream(config / "victim.txt") << "keep me";
+  fs::create_symlink(config / "victim.txt", config / "link.csv");
+  EXPECT_EQ(run({"--export-ratings", (config / "link.csv").string()}), 0);
+  EXPECT_EQ(ReadFile(config / "victim.txt"), "keep me");
+  EXPECT_FALSE(fs::is_symlink(config / "link.csv"));
+  EXPECT_EQ(ReadFile(config / "link.csv").substr(0, 3), "\xEF\xBB\xBF");
+
+  // A pupil whose ratings cannot be read is named, and no export is written without them.
+  fs::create_directories(config / "Tulimora/pupil-1.ini");
+  EXPECT_EQ(run({"--export-ratings", (config / "unread.csv").string()}, &output), 11);
+  EXPECT_NE(output.find("the ratings of pupil 1 (Ája) cannot be read"), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(config / "unread.csv"));
+  fs::remove(config / "Tulimora/pupil-1.ini");
+
+  // The teacher's PIN: digits only, kept hashed beside the class.
+  EXPECT_EQ(run({"--set-teacher-pin", "12"}, &output), 12);
+  EXPECT_EQ(run({"--set-teacher-pin", "12a45"}), 12);
+  EXPECT_EQ(run({"--set-teacher-pin", "480153"}, &output), 0) << output;
+  const std::string withPin = ReadFile(config / "Tulimora/class.ini");
+  EXPECT_NE(withPin.find("[teacher]\npin=sha256-"), std::string::npos) << withPin;
+  EXPECT_EQ(withPin.find("480153"), std::string::npos) << "the PIN itself is not kept";
+  EXPECT_EQ(run({"--set-teacher-pin", ""}), 0);
+  EXPECT_NE(ReadFile(config / "Tulimora/class.ini").find("[teacher]\npin=\n"), std::string::npos);
   fs::remove_all(config);
+}
+
+TEST(TeacherPin, OnlyTheSamePinMatchesItsSaltedHash) {
+  const std::string stored = shell::HashPin("480153", "0a1b2c");
+  EXPECT_EQ(stored.rfind("sha256-20000:0a1b2c:", 0), 0u);
+  EXPECT_NE(shell::HashPin("480153", "ffff"), stored) << "another salt, another hash";
+  EXPECT_TRUE(shell::PinMatches(stored, "480153"));
+  for (const char* wrong : {"480154", "", "4801530", "0480153"}) EXPECT_FALSE(shell::PinMatches(stored, wrong)) << wrong;
+  EXPECT_FALSE(shell::PinMatches("", "480153"));
+  EXPECT_FALSE(shell::PinMatches("sha256-1:0a1b2c:00", "480153"));
 }
 
 // The real program, started as a child's session and as the teacher's: the sign-in screen

@@ -53,10 +53,23 @@ TEST_F(Program, FirstRunGivesEmptyCellsNotZeros) {
     for (int g = 1; g <= 4; ++g) EXPECT_EQ(board.Cell(t, g).caption, "") << t << g;
 }
 
-TEST_F(Program, UnreadableStoreKeepsTheCellsAsCreated) {
+// Ratings that cannot be read show as empty, the board says so, and nothing is written over
+// them until they can be read; then only the cells this run changed are written.
+TEST_F(Program, UnreadableRatingsAreEmptySaidAndNeverWrittenOverUntilTheyCanBeRead) {
+  w.store.data["Tulimora/1.1"] = {{"t11", "1"}, {"t104", "1"}};
   w.store.unreadable = true;
   Start();
-  EXPECT_EQ(w.module.form12->Cell(10, 4).caption, "0");
+  auto& board = *w.module.form12;
+  EXPECT_EQ(board.Cell(10, 4).caption, "");
+  EXPECT_TRUE(board.lUnreadable->visible);
+  w.module.RecordResult(2, 1, false);
+  EXPECT_EQ(w.store.writes, 0);
+  w.store.unreadable = false;
+  w.module.RecordResult(2, 2, true);
+  EXPECT_EQ(w.store.data["Tulimora/1.1"],
+            (std::map<std::string, std::string>{{"t11", "1"}, {"t104", "1"}, {"t21", "0"}, {"t22", "1"}}));
+  EXPECT_FALSE(board.lUnreadable->visible);
+  EXPECT_EQ(board.Cell(10, 4).caption, "1");
 }
 
 TEST_F(Program, EscOnTheMenuStopsClipsThenSavesThenSetsTheModeBackThenCloses) {
@@ -76,7 +89,7 @@ TEST_F(Program, EscOnTheMenuStopsClipsThenSavesThenSetsTheModeBackThenCloses) {
   EXPECT_EQ(log.lines[1].substr(0, 20), "save t11= t12= t13= ");
   EXPECT_NE(log.lines[1].find(" t104="), std::string::npos);
   EXPECT_EQ(log.lines[2], "mode 800x600x16");
-  EXPECT_EQ(w.store.data["Tulimora/1.1"].size(), 40u);
+  EXPECT_EQ(w.store.data["Tulimora/1.1"].size(), 0u) << "no cell changed: nothing is written";
   // No further event is handled.
   w.desktop.KeyDown(ui::keys::kEscape);
   EXPECT_EQ(w.journal.lines.size(), 3u);
@@ -90,16 +103,33 @@ TEST_F(Program, OtherKeysOnTheMenuAreIgnored) {
 }
 
 TEST_F(Program, SavedCellsRoundTripIncludingEmptyOnes) {
+  w.store.data["Tulimora/1.1"] = {{"t12", "1"}};
   Start();
   auto& board = *w.module.form12;
-  board.Cell(1, 1).caption = "1";
-  board.Cell(1, 2).caption = "";
-  w.module.SaveTextBoxes(board);
-  board.Cell(1, 1).caption = "x";
-  board.Cell(1, 2).caption = "x";
+  w.module.ratings.Set(1, 1, "1");
+  w.module.ratings.Set(1, 2, "");
+  w.module.ratings.Set(1, 3, "x");  // not a rating: empty
+  EXPECT_EQ(board.Cell(1, 1).caption, "1") << "the board shows the model at once";
+  EXPECT_TRUE(w.module.SaveRatings());
+  EXPECT_EQ(w.store.data["Tulimora/1.1"],
+            (std::map<std::string, std::string>{{"t11", "1"}, {"t12", ""}, {"t13", ""}}));
+  w.module.ratings.Clear();
   w.module.LoadTextBoxes(board);
   EXPECT_EQ(board.Cell(1, 1).caption, "1");
   EXPECT_EQ(board.Cell(1, 2).caption, "");
+}
+
+// A save writes the cells this run changed over what the store holds now: a reset made
+// meanwhile on the teacher's screen, or a cell another program saved, stands.
+TEST_F(Program, ASaveWritesOnlyTheCellsThisRunChanged) {
+  w.store.data["Tulimora/1.1"] = {{"t11", "1"}, {"t12", "1"}, {"t13", "1"}};
+  Start();
+  w.module.RecordResult(1, 4, true);
+  w.store.data["Tulimora/1.1"] = {{"t11", "0"}, {"t12", "0"}, {"t13", "0"}, {"t14", "0"}};  // a reset
+  w.module.RecordResult(2, 1, true);
+  w.desktop.KeyDown(ui::keys::kEscape);
+  EXPECT_EQ(w.store.data["Tulimora/1.1"],
+            (std::map<std::string, std::string>{{"t11", "0"}, {"t12", "0"}, {"t13", "0"}, {"t14", "0"}, {"t21", "1"}}));
 }
 
 }  // namespace

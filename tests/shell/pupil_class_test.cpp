@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +14,7 @@
 #include "platform/class_files.h"
 #include "shell/pupil_class.h"
 #include "shell/pupil_pictures.h"
+#include "shell/ratings.h"
 
 namespace {
 
@@ -39,6 +44,19 @@ TEST(PupilNames, AnyLettersQuotesAndSlashesAreNamesButNotEmptyLongOrControlText)
       {"Jan\xC2\x85", "Jan\xC2\x85", false},
       {"\xFF\xFE", "\xFF\xFE", false},
       {"Ja\xC5", "Ja\xC5", false},
+      // Overlong forms, surrogates and code points beyond Unicode are not UTF-8.
+      {"Jan\xC0\xAF", "Jan\xC0\xAF", false},
+      {"Jan\xE0\x80\xAF", "Jan\xE0\x80\xAF", false},
+      {"Jan\xF0\x80\x80\xAF", "Jan\xF0\x80\x80\xAF", false},
+      {"Jan\xED\xA0\x80", "Jan\xED\xA0\x80", false},
+      {"Jan\xF4\x90\x80\x80", "Jan\xF4\x90\x80\x80", false},
+      {"Jan\xF5\x80\x80\x80", "Jan\xF5\x80\x80\x80", false},
+      // A name of characters that show nothing cannot be told from another.
+      {"\u200B", "\u200B", false},
+      {"\u00A0\u00A0", "\u00A0\u00A0", false},
+      {"\uFEFF\u200B\u00A0\u3000", "\uFEFF\u200B\u00A0\u3000", false},
+      {"Ema\u00A0Malá", "Ema\u00A0Malá", true},
+      {"\U0001F98A Liška", "\U0001F98A Liška", true},
   };
   for (const auto& c : cases) {
     const std::string kept = shell::TidyName(c.typed);
@@ -94,7 +112,7 @@ TEST(PupilClass, NumbersAreNeverGivenTwicePicturesOnceAndEveryRefusalChangesNoth
   ASSERT_TRUE(list.ChangePicture(3, "owl"));  // its own picture again
   EXPECT_EQ(store.data["Tulimora/pupils"],
             (std::map<std::string, std::string>{{"1", "apple Anička"}, {"2", ""}, {"3", "owl Eliška"},
-                                                {"4", "cat Jana Malá"}}));
+                                                {"4", "cat Jana Malá"}, {"highest", "4"}}));
   shell::ClassList again(store);
   ASSERT_TRUE(again.Read());
   EXPECT_EQ(again.pupils(), (std::vector<shell::Pupil>{{1, "Anička", "apple"}, {3, "Eliška", "owl"},
@@ -177,15 +195,15 @@ TEST_F(ClassFilesTest, NamesNeverBecomePathsAndEachPupilsCellsHaveTheirOwnFile) 
   rating::Form12& board = *module.form12;
   for (int pupil : {2, 5}) {
     module.CurrentPupil = pupil;
-    board.Cell(1, 1).caption = pupil == 2 ? "1" : "0";
-    module.SaveTextBoxes(board);
+    module.LoadTextBoxes(board);
+    module.RecordResult(1, 1, pupil == 2);
   }
-  EXPECT_EQ(Files(), (std::set<std::string>{"Tulimora", "Tulimora/class.ini", "Tulimora/pupil-2.ini",
-                                            "Tulimora/pupil-5.ini"}));
-  EXPECT_EQ(Read(folder / "class.ini"),
-            "[pupils]\n1=fox ../../etc/passwd\n2=cat Žofie \"Zó\" / Ř\n3=owl C:\\Windows\n4=dog *?<>|\n5=frog ..\n");
-  EXPECT_EQ(Read(folder / "pupil-2.ini").substr(0, 16), "[1.1]\nt11=1\nt12=");
-  EXPECT_EQ(Read(folder / "pupil-5.ini").substr(0, 16), "[1.1]\nt11=0\nt12=");
+  EXPECT_EQ(Files(), (std::set<std::string>{"Tulimora", "Tulimora/class.ini", "Tulimora/lock",
+                                            "Tulimora/pupil-2.ini", "Tulimora/pupil-5.ini"}));
+  EXPECT_EQ(Read(folder / "class.ini"), "[pupils]\nhighest=5\n1=fox ../../etc/passwd\n2=cat Žofie \"Zó\" / Ř\n"
+                                        "3=owl C:\\Windows\n4=dog *?<>|\n5=frog ..\n");
+  EXPECT_EQ(Read(folder / "pupil-2.ini"), "[1.1]\nt11=1\n");
+  EXPECT_EQ(Read(folder / "pupil-5.ini"), "[1.1]\nt11=0\n");
   EXPECT_EQ(store.writes, 0) << "no pupil's cells reach the settings of a PC without a class";
 
   module.CurrentPupil = 2;
@@ -210,7 +228,7 @@ TEST_F(ClassFilesTest, ADamagedClassListIsReadAsFarAsSoundAndCopiedBeforeItIsCha
   int n = 0;
   ASSERT_TRUE(list.Add("Olga", "dog", &n));
   EXPECT_EQ(n, 3);
-  EXPECT_EQ(Read(folder / "class.ini"), "[pupils]\n1=fox Anna\n2=cat Petr\n3=dog Olga\n");
+  EXPECT_EQ(Read(folder / "class.ini"), "[pupils]\n1=fox Anna\n2=cat Petr\nhighest=3\n3=dog Olga\n");
   int copies = 0;
   for (const auto& e : fs::directory_iterator(folder))
     if (e.path().filename().string().rfind("class.ini.damaged-", 0) == 0) {
@@ -227,7 +245,7 @@ TEST_F(ClassFilesTest, DeletedRatingsAreGone) {
   ASSERT_TRUE(files.Ratings(3).WriteSection("Tulimora", "1.1", {{"t11", "0"}}));
   EXPECT_TRUE(files.DeleteRatings(2));
   EXPECT_TRUE(files.DeleteRatings(9)) << "no file: nothing to delete";
-  EXPECT_EQ(Files(), (std::set<std::string>{"Tulimora", "Tulimora/pupil-3.ini"}));
+  EXPECT_EQ(Files(), (std::set<std::string>{"Tulimora", "Tulimora/lock", "Tulimora/pupil-3.ini"}));
   EXPECT_TRUE(files.Ratings(2).ReadSection("Tulimora", "1.1")->empty());
 }
 
@@ -249,6 +267,156 @@ TEST_F(ClassFilesTest, TheScreensExportGoesToTheHomeFolder) {
   EXPECT_EQ(Read(file), "\xEF\xBB\xBFčíslo;jméno\r\n");
   EXPECT_EQ(none, "");
   EXPECT_EQ(why2, "No such file or directory");
+}
+
+// A class list that lost its lines (a bad byte in the header, or an export pointed at it)
+// gives no number again whose ratings file is there; the highest number given is kept too.
+TEST_F(ClassFilesTest, ANumberIsNeverGivenAgainWhenTheListLosesItsLines) {
+  platform::ClassFiles files(root.string());
+  {
+    shell::ClassList list(files);
+    ASSERT_TRUE(list.Add("Anna", "fox"));
+    ASSERT_TRUE(list.Add("Petr", "cat"));
+    ASSERT_TRUE(list.Remove(2));
+  }
+  ASSERT_TRUE(files.Ratings(1).WriteSection("Tulimora", "1.1", {{"t11", "1"}}));
+  struct Case {
+    const char* what;
+    std::string text;
+    int given;
+  } cases[] = {
+      {"a bad byte in the header", "[pup\x01ils]\nhighest=2\n1=fox Anna\n2=\n", 2},
+      {"only the highest number left", "[pupils]\nhighest=2\n", 3},
+      {"an export over it", "\xEF\xBB\xBFčíslo;jméno;obrázek\r\n1;Anna;fox\r\n", 2},
+      {"empty", "", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(folder / "class.ini", std::ios::binary) << c.text;
+    platform::ClassFiles again(root.string());
+    shell::ClassList list(again);
+    int n = 0;
+    ASSERT_TRUE(list.Add("Olga", "owl", &n));
+    EXPECT_EQ(n, c.given) << "pupil 1's ratings file is there";
+    EXPECT_EQ(again.Ratings(n).ReadSection("Tulimora", "1.1")->count("t11"), 0u);
+  }
+}
+
+// Numbers are read from 1 to 99999; one beyond, such as one near the integer limit typed by
+// hand, is a damaged line passed over, never a number to count on from.
+TEST(PupilClass, ANumberBeyondTheRangeIsADamagedLine) {
+  fakes::Store store;
+  fakes::LogCapture log(false);
+  for (const char* number : {"2147483647", "99999999999", "100000", "-3", "0"}) {
+    SCOPED_TRACE(number);
+    store.data["Tulimora/pupils"] = {{"1", "fox Anna"}, {number, "cat Big"}};
+    shell::ClassList list(store);
+    ASSERT_TRUE(list.Read());
+    EXPECT_EQ(list.pupils().size(), 1u);
+    ASSERT_EQ(list.problems().size(), 1u);
+    EXPECT_NE(list.problems()[0].find("not a number from 1 to 99999"), std::string::npos) << list.problems()[0];
+    int n = 0;
+    ASSERT_TRUE(list.Add("Ota", "owl", &n));
+    EXPECT_EQ(n, 2);
+  }
+  store.data["Tulimora/pupils"] = {{"99999", "fox Anna"}};
+  shell::ClassList full(store);
+  EXPECT_EQ(full.Add("Ota", "owl").problem, ClassProblem::ClassFull);
+  store.data["Tulimora/pupils"] = {{"highest", "2147483647"}};
+  EXPECT_EQ(full.Add("Ota", "owl").problem, ClassProblem::None) << "a highest number beyond the range is damage";
+}
+
+// A damaged class list: forty places read at most, the rest, two pupils with one picture and a
+// number given twice are passed over, said and kept in a copy of the file; a huge file costs
+// no more than its forty pupils.
+TEST_F(ClassFilesTest, AClassListBeyondFortyOrWithDuplicatesIsReadAsFarAsSoundWithACopyKept) {
+  fs::create_directories(folder);
+  std::string text = "[pupils]\n1=fox Anna\n2=fox Petr\n3=cat Ota\n3=owl Eva\n";
+  for (int n = 4; n < 100000; ++n) text += std::to_string(n) + "=" + std::string(shell::kPupilPictures[n % 30].id) + " Žák\n";
+  std::ofstream(folder / "class.ini", std::ios::binary) << text;
+  platform::ClassFiles files(root.string());
+  shell::ClassList list(files);
+  ASSERT_TRUE(list.Read());
+  // Numbers 4 .. 31 bring the 28 pictures Anna and Eva do not have; 32 .. 99999 repeat them.
+  EXPECT_LE(list.pupils().size(), 40u);
+  EXPECT_EQ(list.pupils()[0], (shell::Pupil{1, "Anna", "fox"}));
+  EXPECT_EQ(list.pupils()[1], (shell::Pupil{3, "Eva", "owl"})) << "the last of a number given twice stands";
+  std::set<std::string> pictures;
+  for (const auto& p : list.pupils()) EXPECT_TRUE(pictures.insert(p.picture).second) << p.number;
+  ASSERT_FALSE(list.problems().empty());
+  EXPECT_EQ(list.problems()[0], "pupil 2 has a picture that another pupil has");
+  EXPECT_NE(list.problems().back().find("more lines passed over"), std::string::npos);
+  int copies = 0;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().rfind("class.ini.damaged-", 0) == 0) {
+      ++copies;
+      EXPECT_EQ(Read(e.path()), text);
+    }
+  EXPECT_EQ(copies, 1);
+}
+
+// A change of the class waits for another program's, and says so when it waits too long.
+TEST_F(ClassFilesTest, AChangeWaitsForTheClassFoldersLockAndSaysSoWhenItCannotHaveIt) {
+  fs::create_directories(folder);
+  int fd = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT, 0666);
+  ASSERT_GE(fd, 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    ::flock(fd, LOCK_EX);
+    ::sleep(30);
+    _exit(0);
+  }
+  ::close(fd);
+  // The holder has the lock once the file cannot be locked here.
+  for (int i = 0; i < 500; ++i) {
+    int probe = ::open((folder / "lock").c_str(), O_RDWR);
+    const bool free = ::flock(probe, LOCK_EX | LOCK_NB) == 0;
+    ::close(probe);
+    if (!free) break;
+    ::usleep(2000);
+  }
+  platform::IniStore store(root.string(), "class.ini");
+  store.SetLockWait(50);
+  shell::ClassList list(store);
+  const auto refused = list.Add("Anna", "fox");
+  EXPECT_EQ(refused.problem, ClassProblem::Busy);
+  EXPECT_NE(refused.message.find("another program"), std::string::npos) << refused.message;
+  EXPECT_FALSE(fs::exists(folder / "class.ini"));
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(list.Add("Anna", "fox")) << "the lock goes with the process that held it";
+}
+
+// A reset made on the teacher's screen while a child's program runs with that pupil signed in
+// stands: the child's program saves only the games played since, over what the file holds.
+TEST_F(ClassFilesTest, AResetOnTheTeachersScreenIsNotUndoneByARunningProgramsSave) {
+  platform::ClassFiles childsFiles(root.string()), teachersFiles(root.string());
+  ASSERT_TRUE(shell::ClassList(childsFiles).Add("Anna", "fox"));
+  ASSERT_TRUE(childsFiles.Ratings(1).WriteSection("Tulimora", "1.1", {{"t21", "1"}, {"t22", "1"}}));
+
+  ui::Desktop desktop;
+  fakes::Store store;
+  shell::NullSound sound;
+  shell::NullDisplayModes display;
+  fakes::Random random;
+  shell::NullBeeper beeper;
+  shell::Module1 child(desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora", &childsFiles});
+  desktop.Create<menu::FrmUvod>(child).Load();
+  child.CurrentPupil = 1;
+  child.LoadRatings();
+  child.RecordResult(1, 1, true);
+
+  // The teacher resets Anna's ratings from another program.
+  shell::Ratings zeros;
+  zeros.SetAll("0");
+  ASSERT_TRUE(zeros.Save(teachersFiles.Ratings(1)));
+
+  child.RecordResult(1, 2, true);
+  child.QuitProgram();
+  auto cells = platform::ClassFiles(root.string()).Ratings(1).ReadSection("Tulimora", "1.1");
+  ASSERT_TRUE(cells.has_value());
+  EXPECT_EQ(cells->size(), 40u);
+  for (const auto& [key, value] : *cells) EXPECT_EQ(value, key == "t12" ? "1" : "0") << key;
 }
 
 }  // namespace

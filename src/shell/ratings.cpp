@@ -1,0 +1,84 @@
+#include "shell/ratings.h"
+
+#include "shell/module1.h"
+
+namespace shell {
+
+namespace {
+const std::string kNone;
+
+std::string Valid(const std::string& value) { return value == "0" || value == "1" ? value : ""; }
+}  // namespace
+
+std::string RatingKey(int theme, int game) { return "t" + std::to_string(theme) + std::to_string(game); }
+
+const std::string& Ratings::Get(int theme, int game) const {
+  return InRange(theme, game) ? cells_[theme - 1][game - 1] : kNone;
+}
+
+void Ratings::Set(int theme, int game, const std::string& value) {
+  if (!InRange(theme, game)) return;
+  cells_[theme - 1][game - 1] = Valid(value);
+  dirty_[theme - 1][game - 1] = true;
+  Changed();
+}
+
+void Ratings::SetAll(const std::string& value) {
+  for (auto& row : cells_) row.fill(Valid(value));
+  for (auto& row : dirty_) row.fill(true);
+  Changed();
+}
+
+void Ratings::Clear() {
+  for (auto& row : cells_) row.fill("");
+  for (auto& row : dirty_) row.fill(false);
+  readable_ = true;
+  Changed();
+}
+
+bool Ratings::changed() const {
+  for (const auto& row : dirty_)
+    for (bool d : row)
+      if (d) return true;
+  return false;
+}
+
+bool Ratings::Load(SettingsStore& store) {
+  auto values = store.ReadSection(kAppTitle, SettingsSection());
+  readable_ = values.has_value();
+  if (!values) {
+    Changed();
+    return false;
+  }
+  for (int t = 1; t <= kThemeCount; ++t)
+    for (int g = 1; g <= kGamesPerTheme; ++g) {
+      if (dirty_[t - 1][g - 1]) continue;
+      auto it = values->find(RatingKey(t, g));
+      cells_[t - 1][g - 1] = it == values->end() ? "" : Valid(it->second);
+    }
+  Changed();
+  return true;
+}
+
+bool Ratings::Save(SettingsStore& store) {
+  // Cells that could not be read may hold what this run never saw: nothing is written over them
+  // until they can be read.
+  if (!readable_ && !Load(store)) return false;
+  std::vector<std::pair<std::string, std::string>> values;
+  for (int t = 1; t <= kThemeCount; ++t)
+    for (int g = 1; g <= kGamesPerTheme; ++g)
+      if (dirty_[t - 1][g - 1]) values.emplace_back(RatingKey(t, g), cells_[t - 1][g - 1]);
+  if (!store.WriteSection(kAppTitle, SettingsSection(), values)) return false;
+  for (auto& row : dirty_) row.fill(false);
+  return true;
+}
+
+std::string Ratings::Describe() const {
+  std::string line;
+  for (int t = 1; t <= kThemeCount; ++t)
+    for (int g = 1; g <= kGamesPerTheme; ++g)
+      line += (line.empty() ? "" : " ") + RatingKey(t, g) + "=" + cells_[t - 1][g - 1];
+  return line;
+}
+
+}  // namespace shell

@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "shell/services.h"
+
+namespace shell {
+
+constexpr int kThemeCount = 10;
+constexpr int kGamesPerTheme = 4;
+
+// The key of a game's rating cell in every store and export: "t<theme><game>", t11 .. t104.
+std::string RatingKey(int theme, int game);
+
+// The ratings of one player, a cell a game: "" not played yet, "0" played and not completed,
+// "1" completed. The board draws them, a game's end sets one, the class's screens and exports
+// read them; they are read from and saved to one store.
+class Ratings {
+ public:
+  // "" for a theme or game out of range.
+  const std::string& Get(int theme, int game) const;
+  // Anything but "0" and "1" is taken as "".
+  void Set(int theme, int game, const std::string& value);
+  void SetAll(const std::string& value);
+  // Every cell empty and unchanged, as for another player.
+  void Clear();
+
+  // Reads the store's cells into every cell not changed since the last save. False when the
+  // store cannot be read: the cells not changed stay as they were.
+  bool Load(SettingsStore& store);
+  // Writes the cells changed since the last save over what the store holds now, so that
+  // another program's change of the other cells (a reset on the teacher's screen) stands.
+  // False, the changes kept for the next save, when the store cannot be written.
+  bool Save(SettingsStore& store);
+  // The last Load succeeded.
+  bool readable() const { return readable_; }
+  bool changed() const;
+  // "t11=1 t12= ..." of all cells, for the log.
+  std::string Describe() const;
+
+  // Called after any cell changed.
+  std::function<void()> onChange;
+
+ private:
+  bool InRange(int theme, int game) const {
+    return theme >= 1 && theme <= kThemeCount && game >= 1 && game <= kGamesPerTheme;
+  }
+  void Changed() {
+    if (onChange) onChange();
+  }
+
+  std::array<std::array<std::string, kGamesPerTheme>, kThemeCount> cells_{};
+  std::array<std::array<bool, kGamesPerTheme>, kThemeCount> dirty_{};
+  bool readable_ = true;
+};
+
+}  // namespace shell
