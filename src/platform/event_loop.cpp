@@ -87,9 +87,14 @@ RealTime::RealTime(ui::Desktop& desktop, WallClock wall)
       start_(wall_() - static_cast<std::uint64_t>(desktop.clock().now())) {}
 
 void RealTime::CatchUp() {
-  const std::int64_t behind = static_cast<std::int64_t>(wall_() - start_) - desktop_.clock().now();
-  if (behind > kLongestCatchUpMs) start_ += static_cast<std::uint64_t>(behind - kLongestCatchUpMs);
-  if (behind > 0) desktop_.Advance(std::min(behind, kLongestCatchUpMs));
+  std::int64_t behind = static_cast<std::int64_t>(wall_() - start_) - desktop_.clock().now();
+  if (behind <= 0) return;
+  const std::int64_t longest = kStallMs + desktop_.clock().LongestPeriod();
+  if (behind > longest) {
+    start_ += static_cast<std::uint64_t>(behind - longest);
+    behind = longest;
+  }
+  desktop_.Advance(behind);
 }
 
 void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
@@ -110,7 +115,8 @@ void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
     }
     auto wait = desktop.clock().UntilNextTick();
     SDL_Event e;
-    bool got = wait ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(*wait, 1000)))
+    // The sleep ends when the next tick is due, so that no timer waits on the loop.
+    bool got = wait ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(*wait, INT32_MAX)))
                     : SDL_WaitEvent(&e);
     for (;; got = SDL_PollEvent(&e)) {
       // While no timer runs the clock stands still; an input after such a pause must find it

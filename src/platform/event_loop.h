@@ -12,12 +12,13 @@ namespace platform {
 using WallClock = std::function<std::uint64_t()>;
 std::uint64_t SystemMs();  // SDL's clock since start-up
 
-// Keeps the program's clock in step with the wall clock. It runs with it, except across a
-// stall (a suspended PC, a slow mode switch): then it skips ahead instead of firing a burst of
-// missed ticks.
+// Keeps the program's clock in step with the wall clock. Every tick a timer is owed fires, however
+// late the loop wakes; only across a stall (a suspended PC, a slow mode switch), when the wall
+// clock has run more than kStallMs past the longest running period, is the rest skipped instead
+// of fired as a burst of missed ticks.
 class RealTime {
  public:
-  static constexpr std::int64_t kLongestCatchUpMs = 500;
+  static constexpr std::int64_t kStallMs = 2000;
 
   RealTime(ui::Desktop& desktop, WallClock wall);
   // Fires the ticks that have come due since the last call.

@@ -60,4 +60,11 @@ std::optional<std::int64_t> Clock::UntilNextTick() const {
   return std::max<std::int64_t>(t->due_ - now_, 0);
 }
 
+std::int64_t Clock::LongestPeriod() const {
+  std::int64_t longest = 0;
+  for (const Timer* t : timers_)
+    if (t->enabled_ && !(t->owner_ && t->owner_->discarded())) longest = std::max<std::int64_t>(longest, t->Period());
+  return longest;
+}
+
 }  // namespace ui

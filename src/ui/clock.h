@@ -52,6 +52,8 @@ class Clock {
   void Advance(std::int64_t ms);
   // Milliseconds until the next tick, or nothing when no timer runs.
   std::optional<std::int64_t> UntilNextTick() const;
+  // The longest period among the timers that run, 0 when none does.
+  std::int64_t LongestPeriod() const;
   // After this no timer fires again.
   void Halt() { halted_ = true; }
   bool halted() const { return halted_; }

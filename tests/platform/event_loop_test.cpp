@@ -26,12 +26,15 @@ class EventLoop : public ::testing::Test {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     passes_ = SDL_RegisterEvents(1);
 
-    // A prompt like the menu's: Enter starts a 100 ms timer; each tick notes the wall clock.
+    // A prompt like the menu's: Enter starts a 100 ms timer. Space starts a 600 ms one, like
+    // the pause after a wrong answer. Each tick notes the wall clock.
     ui::Window& w = world_.desktop.Create<ui::Window>("prompt");
     ui::Timer& blink = w.AddTimer("blink", 100);
-    blink.onTick = [this] { ticks.push_back(wall); };
-    w.onKeyDown = [&blink](int key) {
+    ui::Timer& pause = w.AddTimer("pause", 600);
+    blink.onTick = pause.onTick = [this] { ticks.push_back(wall); };
+    w.onKeyDown = [&blink, &pause](int key) {
       if (key == ui::keys::kEnter) blink.SetEnabled(true);
+      if (key == ui::keys::kSpace) pause.SetEnabled(true);
     };
     world_.desktop.Show(w);
   }
@@ -46,13 +49,14 @@ class EventLoop : public ::testing::Test {
     e.user.code = ms;
     SDL_PushEvent(&e);
   }
-  void PressEnter() {
+  void Press(SDL_Keycode key) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = SDLK_RETURN;
+    e.key.keysym.sym = key;
     SDL_PushEvent(&e);
   }
+  void PressEnter() { Press(SDLK_RETURN); }
   // `idleMs` pass after the first frame is shown, while the loop goes to sleep.
   void Run(std::uint64_t idleMs = 0) {
     SDL_Event quit{};
@@ -87,15 +91,31 @@ TEST_F(EventLoop, KeyAfterAnIdlePauseStartsATimerThatTicksOnTime) {
   EXPECT_EQ(ticks, (std::vector<std::uint64_t>{3100, 3200, 3300, 3400, 3500}));
 }
 
-// After a stall of 10 s only half a second of ticks is made up, and the timer then goes on
-// in step with the wall clock.
-TEST_F(EventLoop, StallMakesUpAtMostHalfASecondOfTicks) {
+// A timer longer than the loop's old half-second limit, running alone, gets every millisecond
+// it is owed: each wake of the loop, on time or late, fires exactly the ticks that have come due.
+TEST_F(EventLoop, ALongTimerRunningAloneTicksOnTimeAndALateWakeMakesUpItsTicks) {
+  Press(SDLK_SPACE);
+  for (int i = 0; i < 3; ++i) Pass(600);
+  Pass(599);   // just short of the fourth
+  Pass(1);
+  Pass(1300);  // a late wake: the fifth and sixth are both owed
+  Pass(500);   // and the seventh comes 600 ms after the sixth was due
+  Run();
+  EXPECT_EQ(ticks, (std::vector<std::uint64_t>{1600, 2200, 2800, 3400, 4700, 4700, 5200}));
+}
+
+// After a stall of 10 s only the ticks of the first seconds are made up (two seconds beyond the
+// longest running period), and the timer then goes on in step with the wall clock.
+TEST_F(EventLoop, StallMakesUpOnlyItsFirstSecondsOfTicks) {
   PressEnter();
   Pass(100);
   Pass(10000);
   Pass(100);
   Run();
-  EXPECT_EQ(ticks, (std::vector<std::uint64_t>{1100, 11100, 11100, 11100, 11100, 11100, 11200}));
+  std::vector<std::uint64_t> expected{1100};
+  expected.insert(expected.end(), (platform::RealTime::kStallMs + 100) / 100, 11100);
+  expected.push_back(11200);
+  EXPECT_EQ(ticks, expected);
 }
 
 }  // namespace
