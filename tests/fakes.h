@@ -31,12 +31,20 @@ class Sound : public shell::SoundService {
     played.push_back(file);
     if (journal) journal->lines.push_back("play " + file);
   }
+  // A clip plays until it is stopped: the fake's clips never end by themselves.
+  bool Stop(const std::string& file) override {
+    if (std::erase(playing, file) == 0) return false;
+    stopped.push_back(file);
+    if (journal) journal->lines.push_back("stop " + file);
+    return true;
+  }
   void StopAll() override {
     playing.clear();
     if (journal) journal->lines.push_back("stop");
   }
   Journal* journal;
   std::vector<std::string> played, playing;
+  std::vector<std::string> stopped;  // each clip cut short by Stop, in order
 };
 
 class Display : public shell::DisplayModes {

@@ -134,7 +134,7 @@ void FrmUvod::Load() {
   form12 = &desktop().Create<rating::Form12>(m_);
   m_.form12 = form12;
   m_.LoadTextBoxes(*form12);
-  m_.AppShortPath = shell::ShortPathOf(m_.services().programFolder);
+  m_.AppShortPath = m_.services().programFolder;
   cs = 0;
   casy = 0;
   for (int i = 1; i <= 4; ++i) hra[i]->Move(2040, 2640, 9015, i == 1 ? 6800 : 6855);

@@ -19,7 +19,7 @@ namespace platform {
 #define TULIMORA_MIXER_FUNCTIONS(F)                                                                       \
   F(Mix_Init) F(Mix_Quit) F(Mix_OpenAudio) F(Mix_CloseAudio) F(Mix_QuerySpec) F(Mix_AllocateChannels)     \
   F(Mix_ChannelFinished) F(Mix_LoadWAV_RW) F(Mix_QuickLoad_RAW) F(Mix_FreeChunk) F(Mix_PlayChannel) \
-  F(Mix_HaltChannel) F(Mix_Playing)
+  F(Mix_HaltChannel) F(Mix_Playing) F(Mix_GetChunk)
 
 #define TULIMORA_FUNCTION_POINTER(name) decltype(&::name) name;
 struct TtfLibrary {

@@ -106,6 +106,22 @@ void SdlSound::Start(const std::string& file) {
   }
 }
 
+bool SdlSound::Stop(const std::string& file) {
+  std::lock_guard lock(mutex_);
+  const auto waiting = std::erase(pending_, file);
+  if (state_ != State::Open) return waiting > 0;
+  const auto it = chunks_.find(file);
+  if (it == chunks_.end() || !it->second) return false;
+  bool stopped = false;
+  const int channels = Mixer()->Mix_AllocateChannels(-1);
+  for (int ch = 0; ch < channels; ++ch)
+    if (Mixer()->Mix_Playing(ch) && Mixer()->Mix_GetChunk(ch) == it->second) {
+      Mixer()->Mix_HaltChannel(ch);
+      stopped = true;
+    }
+  return stopped;
+}
+
 void SdlSound::StopAll() {
   std::lock_guard lock(mutex_);
   pending_.clear();

@@ -22,6 +22,7 @@ class SdlSound : public shell::SoundService, public shell::Beeper {
   bool WaitOpen();
   ~SdlSound() override;
   void Play(const std::string& file) override;
+  bool Stop(const std::string& file) override;
   void StopAll() override;
   // A short soft tone in place of the system's beep, which a full-screen SDL window lacks.
   void Beep() override;

@@ -1,7 +1,11 @@
 #include "shell/module1.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string_view>
 
+#include "shell/clips.h"
 #include "shell/log.h"
 
 namespace shell {
@@ -22,8 +26,6 @@ std::string LocalPath(const std::string& folder, const std::string& backslashPat
   return out;
 }
 
-std::string ShortPathOf(const std::string& path) { return path; }
-
 Module1::Module1(ui::Desktop& desktop, const Services& services)
     : desktop_(desktop), services_(services), display_(*services.display) {
   desktop_.onVisibility = [](const ui::Window& w, bool shown) {
@@ -31,17 +33,26 @@ Module1::Module1(ui::Desktop& desktop, const Services& services)
   };
 }
 
-std::string Module1::MediaFile(const std::string& backslashPath) const {
-  return LocalPath(services_.programFolder, backslashPath);
-}
+namespace {
+// The short tones, which sound over the speech and are never cut by it; every other clip speaks.
+constexpr std::string_view kEffects[] = {clips::kWrongAnswer, clips::kRightAnswer};
+}  // namespace
 
 void Module1::PlayClip(const std::string& clip) {
+  const std::string file = LocalPath(AppShortPath, "\\" + clip);
+  if (std::find(std::begin(kEffects), std::end(kEffects), clip) == std::end(kEffects)) {
+    if (!voiceFile_.empty() && services_.sound->Stop(voiceFile_)) Log::Event("stop " + voice_);
+    voice_ = clip;
+    voiceFile_ = file;
+  }
   Log::Event("play " + clip);
-  services_.sound->Play(LocalPath(AppShortPath, "\\" + clip));
+  services_.sound->Play(file);
 }
 
 void Module1::StopAllClips() {
   Log::Event("stop all");
+  voice_.clear();
+  voiceFile_.clear();
   services_.sound->StopAll();
 }
 

@@ -18,8 +18,6 @@ std::string SettingsSection();
 
 // A path in the program's backslash form ("\screen\gam011.gif") below a local folder.
 std::string LocalPath(const std::string& folder, const std::string& backslashPath);
-// The short form of a path; systems without short names give the path itself.
-std::string ShortPathOf(const std::string& path);
 
 // The state every window shares for the whole run, and the operations they share.
 class Module1 {
@@ -41,6 +39,8 @@ class Module1 {
   // The ratings of the user or of the pupil signed in.
   Ratings ratings;
 
+  // Plays a clip named in the program's form. One voice at a time: a clip that speaks first
+  // stops the speech still playing; the short tones mix with whatever sounds.
   void PlayClip(const std::string& clip);
   void StopAllClips();
   // The end of a game: its rating cell says whether it was completed, and the ratings are saved.
@@ -66,8 +66,6 @@ class Module1 {
   ui::Desktop& desktop() { return desktop_; }
   const Services& services() const { return services_; }
   DisplayModeSwitch& display() { return display_; }
-  // The full local path of a picture or clip named in the program's backslash form.
-  std::string MediaFile(const std::string& backslashPath) const;
 
  private:
   ui::Desktop& desktop_;
@@ -76,6 +74,7 @@ class Module1 {
   bool finished_ = false;
   int ratingsOf_ = -1;  // the pupil whose cells `ratings` holds; -1 before they are first read
   std::function<void(ui::Window&)> returnToMenu_;
+  std::string voice_, voiceFile_;  // the last clip that spoke, in the program's form and as played
 };
 
 }  // namespace shell

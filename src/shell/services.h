@@ -15,6 +15,8 @@ class SoundService {
   virtual ~SoundService() = default;
   // A local file path. A clip that cannot be played is reported by the service, once.
   virtual void Play(const std::string& file) = 0;
+  // Stops the file wherever it still sounds (or waits to); false when it has already ended.
+  virtual bool Stop(const std::string& file) = 0;
   virtual void StopAll() = 0;
 };
 
@@ -78,6 +80,7 @@ class Beeper {
 class NullSound : public SoundService {
  public:
   void Play(const std::string&) override {}
+  bool Stop(const std::string&) override { return false; }
   void StopAll() override {}
 };
 

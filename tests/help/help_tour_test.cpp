@@ -77,8 +77,9 @@ TEST_F(HelpTour, OnBothWindowsTheArrowMovesOnAt03_21_60_78_96_114_144AndBeginsAg
       ASSERT_EQ(t.TourClipsPlayed().size(), ++heard);
       EXPECT_EQ(t.TourClipsPlayed().back(), clips::kHelpTour[s.arrow]);
     }
-    // A step does not cut the clip before it short.
-    EXPECT_EQ(t.w.sound.playing.size(), heard);
+    // One voice: each step's clip takes the place of the one before, which on a real PC has
+    // ended, or all but its silent tail, by then.
+    EXPECT_EQ(t.w.sound.playing.size(), 1u);
   }
 }
 

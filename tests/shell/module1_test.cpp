@@ -9,20 +9,52 @@ namespace {
 TEST(Paths, ClipsAndPicturesBecomeLocalPaths) {
   EXPECT_EQ(shell::LocalPath("/opt/kids", "\\sound\\vstup.mp3"), "/opt/kids/sound/vstup.mp3");
   EXPECT_EQ(shell::LocalPath("/opt/kids/", "\\\\sound\\s1\\g011.mp3"), "/opt/kids/sound/s1/g011.mp3");
-  EXPECT_EQ(shell::ShortPathOf("/opt/long folder name"), "/opt/long folder name");
   EXPECT_EQ(shell::SettingsSection(), "1.1");
 }
 
-TEST(PlayClip, JoinsTheClipToTheShortProgramFolderAndLetsClipsOverlap) {
+// One voice at a time. Each step plays a clip, lets every clip end by itself ("ended") or stops
+// them all ("stop all"); then the clips that sound (below the program's sound folder) and the
+// lines the verbose log gained are as the row says.
+TEST(PlayClip, ASpeakingClipCutsTheSpeechStillPlayingWhileTheTonesMix) {
+  struct Step {
+    std::string clip;
+    std::vector<std::string> sounding;
+    std::vector<std::string> logged;
+  };
+  const Step steps[] = {
+      {"\\sound\\read\\napov.mp3", {"read/napov"}, {"play \\sound\\read\\napov.mp3"}},
+      {"\\sound\\false.mp3", {"read/napov", "false"}, {"play \\sound\\false.mp3"}},
+      {"\\sound\\s1\\g011.mp3", {"false", "s1/g011"},
+       {"stop \\sound\\read\\napov.mp3", "play \\sound\\s1\\g011.mp3"}},
+      {"\\sound\\spravne.mp3", {"false", "s1/g011", "spravne"}, {"play \\sound\\spravne.mp3"}},
+      // The same clip again starts afresh rather than as an echo.
+      {"\\sound\\s1\\g011.mp3", {"false", "spravne", "s1/g011"},
+       {"stop \\sound\\s1\\g011.mp3", "play \\sound\\s1\\g011.mp3"}},
+      // The praise speaks before its cheer.
+      {"\\sound\\goodapl.mp3", {"false", "spravne", "goodapl"},
+       {"stop \\sound\\s1\\g011.mp3", "play \\sound\\goodapl.mp3"}},
+      {"stop all", {}, {"stop all"}},
+      {"\\sound\\gznovu.mp3", {"gznovu"}, {"play \\sound\\gznovu.mp3"}},
+      // A clip that has ended is not cut, so the log does not say so.
+      {"ended", {}, {}},
+      {"\\sound\\vstup.mp3", {"vstup"}, {"play \\sound\\vstup.mp3"}},
+  };
+  fakes::LogCapture log;
   fakes::World w;
   w.module.AppShortPath = "/opt/tulimora";
-  w.module.PlayClip("\\sound\\read\\napov.mp3");
-  w.module.PlayClip("\\sound\\false.mp3");
-  EXPECT_EQ(w.sound.playing, (std::vector<std::string>{"/opt/tulimora/sound/read/napov.mp3",
-                                                       "/opt/tulimora/sound/false.mp3"}));
-  w.module.StopAllClips();
-  w.module.PlayClip("\\sound\\goodapl.mp3");
-  EXPECT_EQ(w.sound.playing, (std::vector<std::string>{"/opt/tulimora/sound/goodapl.mp3"}));
+  for (const Step& step : steps) {
+    log.lines.clear();
+    if (step.clip == "stop all")
+      w.module.StopAllClips();
+    else if (step.clip == "ended")
+      w.sound.playing.clear();
+    else
+      w.module.PlayClip(step.clip);
+    std::vector<std::string> sounding;
+    for (const std::string& file : step.sounding) sounding.push_back("/opt/tulimora/sound/" + file + ".mp3");
+    EXPECT_EQ(w.sound.playing, sounding) << step.clip;
+    EXPECT_EQ(log.lines, step.logged) << step.clip;
+  }
 }
 
 using Program = fakes::App;
