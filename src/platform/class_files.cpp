@@ -65,6 +65,4 @@ bool ClassFiles::DeleteRatings(int pupil) {
   return !ec;
 }
 
-std::string ClassFiles::ListFile() const { return list_.FileOf(shell::kAppTitle); }
-
 }  // namespace platform

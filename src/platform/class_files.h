@@ -23,8 +23,6 @@ class ClassFiles : public shell::ClassFiles {
   // Through WriteFileAtomically, a link in its place replaced and never written through; never
   // into the folder of the class's own files.
   std::string WriteExport(const std::string& file, const std::string& text) override;
-  // Empty when the store has no folder.
-  std::string ListFile() const;
 
  private:
   static std::string RatingsFileName(int pupil) { return "pupil-" + std::to_string(pupil) + ".ini"; }

@@ -10,7 +10,6 @@ class Log {
   using Sink = std::function<void(const std::string& line)>;
   static void SetSink(Sink sink);
   static void SetVerbose(bool on);
-  static bool verbose();
   static void Warn(const std::string& line);
   static void Event(const std::string& line);  // only when verbose
 };
