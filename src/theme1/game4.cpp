@@ -160,15 +160,13 @@ void Game4::Open() {
     lmt[i]->backColor = kWhite;
   }
   ball1->Move(kBallLeft, kBallTop);
+  SetRoute(kDown);
 }
 
-// The switch lines stay as the window was created, or as an arrow clicked before Start set
-// them; only the route is straight.
+// The first ball takes the route the switches show: straight, or as an arrow clicked before
+// Start turned them. The route changes only with the switches' picture, in SetRoute.
 void Game4::Start() {
   tball->SetEnabled(true);
-  RouteLeft = false;
-  RouteRight = false;
-  RouteDown = true;
   BallColour = 2;
 }
 

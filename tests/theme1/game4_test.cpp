@@ -300,20 +300,38 @@ TEST_F(GameFour, RepeatHoldsTheBallInMidAirAndARouteClickedMeanwhileIsTaken) {
   EXPECT_TRUE(game->RouteRight);
 }
 
-TEST_F(GameFour, AnArrowClickedBeforeStartShowsItsLinesButTheFirstBallFallsFastAndStraight) {
+// The switches drawn and the route the balls take agree from the opening on: an arrow clicked
+// before Start turns the switches for the first ball (dropping it fast, like any arrow), and the
+// route they show stays for the next ball.
+TEST_F(GameFour, AnArrowClickedBeforeStartSetsTheRouteItsSwitchesShowForTheFirstBallAndTheNext) {
+  const auto agree = [this] {
+    const char* shown = game->RouteLeft ? "1001" : game->RouteDown ? "0101" : game->RouteRight ? "0110" : "none";
+    return Switches() == shown;
+  };
   OpenGame();
+  EXPECT_TRUE(game->RouteDown);
+  EXPECT_TRUE(agree());
   Click(Arrow(Game4::kLeft));
   EXPECT_EQ(Switches(), "1001");
+  EXPECT_TRUE(agree());
   EXPECT_EQ(game->tball->interval(), 1);
   w.desktop.Advance(1000);
   EXPECT_EQ(Top(), -975);
-  w.random.values = {kBlue};
+  w.random.values = {kYellow, kBlue};
   Click(*screen->Command2);
-  EXPECT_TRUE(game->RouteDown && !game->RouteLeft && !game->RouteRight);
+  EXPECT_TRUE(game->RouteLeft && !game->RouteDown && !game->RouteRight);
   EXPECT_EQ(Switches(), "1001");
-  w.desktop.Advance(39 * 15);
+  w.desktop.Advance(20 * 15);
+  EXPECT_TRUE(agree());
+  EXPECT_LT(Ball().rect.left, Game4::kBallLeft);  // down the left slope
+  Land();
   EXPECT_EQ(game->BallCount, 1);
-  EXPECT_EQ(game->BlueRight, 1);
+  EXPECT_EQ(game->BlueRight, 0);  // the blue ball in the left box
+  EXPECT_TRUE(agree());
+  Land();  // the yellow ball, with no click, on the route shown
+  EXPECT_EQ(game->YellowRight, 1);
+  EXPECT_EQ(Switches(), "1001");
+  EXPECT_TRUE(agree());
 }
 
 }  // namespace
