@@ -734,23 +734,39 @@ std::int64_t SdlScreen::Send(const std::vector<ui::Rect>& areas, bool all) {
 }
 
 std::vector<std::uint32_t> SdlScreen::ReadCanvas() {
-  std::vector<std::uint32_t> px(static_cast<size_t>(ui::kCanvasWidth) * ui::kCanvasHeight);
-  if (!target_) return px;
-  SDL_ConvertPixels(ui::kCanvasWidth, ui::kCanvasHeight, target_->format->format, target_->pixels, target_->pitch,
-                    SDL_PIXELFORMAT_RGB888, px.data(), ui::kCanvasWidth * 4);
-  for (auto& p : px) p &= 0xFFFFFF;
+  std::vector<std::uint32_t> px;
+  ReadCanvas(px);
   return px;
 }
 
+void SdlScreen::ReadCanvas(std::vector<std::uint32_t>& px) {
+  px.resize(static_cast<size_t>(ui::kCanvasWidth) * ui::kCanvasHeight);
+  if (!target_) {
+    std::fill(px.begin(), px.end(), 0);
+    return;
+  }
+  SDL_ConvertPixels(ui::kCanvasWidth, ui::kCanvasHeight, target_->format->format, target_->pixels, target_->pitch,
+                    SDL_PIXELFORMAT_RGB888, px.data(), ui::kCanvasWidth * 4);
+  for (auto& p : px) p &= 0xFFFFFF;
+}
+
 std::vector<std::uint32_t> SdlScreen::ReadWindow(int& width, int& height) {
+  std::vector<std::uint32_t> px;
+  ReadWindow(px, width, height);
+  return px;
+}
+
+void SdlScreen::ReadWindow(std::vector<std::uint32_t>& px, int& width, int& height) {
   width = windowW_;
   height = windowH_;
-  std::vector<std::uint32_t> px(static_cast<size_t>(width) * height);
-  if (!windowSurface_) return px;
+  px.resize(static_cast<size_t>(width) * height);
+  if (!windowSurface_) {
+    std::fill(px.begin(), px.end(), 0);
+    return;
+  }
   SDL_ConvertPixels(width, height, windowSurface_->format->format, windowSurface_->pixels, windowSurface_->pitch,
                     SDL_PIXELFORMAT_RGB888, px.data(), width * 4);
   for (auto& p : px) p &= 0xFFFFFF;
-  return px;
 }
 
 }  // namespace platform

@@ -58,6 +58,10 @@ class SdlScreen : public shell::DisplayModes {
   std::vector<std::uint32_t> ReadCanvas();
   // Reads the whole window as it was last sent, bars included (0xRRGGBB, row by row).
   std::vector<std::uint32_t> ReadWindow(int& width, int& height);
+  // The same into a buffer of the caller's: one that is read again and again is not made,
+  // zeroed and given back at every reading.
+  void ReadCanvas(std::vector<std::uint32_t>& px);
+  void ReadWindow(std::vector<std::uint32_t>& px, int& width, int& height);
   // Where the canvas lies in the window.
   void CanvasArea(int& x, int& y, int& w, int& h);
 

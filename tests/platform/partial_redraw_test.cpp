@@ -195,6 +195,9 @@ TEST_P(PartialRedraw, EveryMoveShowsThePixelsOfAWholeRepaint) {
     s->Invalidate();
   }
   const std::int64_t windowPixels = std::int64_t{width} * height;
+  // Read into the same buffers at every move: fresh ones of several megabytes each, zeroed and
+  // given back, took most of the test's time.
+  std::vector<std::uint32_t> partialCanvas, wholeCanvas, partialWindow, wholeWindow;
   for (const Case& c : Cases()) {
     fakes::GameSession session;
     c.begin(session);
@@ -209,12 +212,15 @@ TEST_P(PartialRedraw, EveryMoveShowsThePixelsOfAWholeRepaint) {
       if (m && m->small) {
         EXPECT_LT(sent, windowPixels / 50) << where;
       }
-      ASSERT_TRUE(partial.ReadCanvas() == whole.ReadCanvas()) << where;
+      partial.ReadCanvas(partialCanvas);
+      whole.ReadCanvas(wholeCanvas);
+      ASSERT_TRUE(partialCanvas == wholeCanvas) << where;
       int pw, ph, ww, wh;
-      const auto a = partial.ReadWindow(pw, ph), b = whole.ReadWindow(ww, wh);
+      partial.ReadWindow(partialWindow, pw, ph);
+      whole.ReadWindow(wholeWindow, ww, wh);
       ASSERT_EQ(pw, width);
       ASSERT_EQ(ph, height);
-      ASSERT_TRUE(a == b) << where;
+      ASSERT_TRUE(partialWindow == wholeWindow) << where;
     }
   }
 }
