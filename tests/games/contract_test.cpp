@@ -72,7 +72,9 @@ TEST_P(Contract, WrongIsRedOrNoGreenAndEveryWrongRunIsLostAndStored) {
   Give(false);
   EXPECT_EQ(Count(kGreen), 0);
   // Games with a round mark the miss red; the balls of game 4 count only those sent home.
-  if (screen->round()) EXPECT_EQ(Count(kRed), 1);
+  if (screen->round()) {
+    EXPECT_EQ(Count(kRed), 1);
+  }
   for (int n = 0; n < 40 && !screen->over(); ++n) Give(false);
   EXPECT_TRUE(screen->over());
   EXPECT_EQ(Cell(), "0");
