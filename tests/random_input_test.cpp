@@ -158,8 +158,8 @@ class RandomRun {
       keptClass.list.data["Tulimora/pupils"] = {{"1", "fox Anna"}, {"2", "cat Petr"}, {"3", "owl Eva"}};
     }
     p_.reset();
-    // One start in five is the teacher's.
-    p_ = std::make_unique<Program>(gen_, kept, keptClass, Below(5) == 0);
+    // One start in eight is the teacher's.
+    p_ = std::make_unique<Program>(gen_, kept, keptClass, Below(8) == 0);
     p_->desktop.clock().onFire = [this](const ui::Timer& t) {
       if (t.owner() && t.owner()->discarded())
         ADD_FAILURE() << "timer " << t.name() << " of the discarded window " << t.owner()->name << " fired\n" << Trail();

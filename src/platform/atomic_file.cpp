@@ -230,7 +230,7 @@ FolderLock::FolderLock(const fs::path& folder, int waitMs) : key_(Utf8Of(folder.
       ::close(lock.fd);
       return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 #else
   lock.handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -255,7 +255,7 @@ FolderLock::FolderLock(const fs::path& folder, int waitMs) : key_(Utf8Of(folder.
       CloseHandle(lock.handle);
       return;
     }
-    Sleep(5);
+    Sleep(1);
   }
 #endif
   lock.holders = 1;

@@ -384,6 +384,12 @@ std::unique_ptr<shell::StoreLock> IniStore::Hold(const std::string& app, std::st
   return held;
 }
 
+bool IniStore::Damaged(const std::string& app) {
+  if (NoFolder()) return false;
+  Contents* c = Load(app);
+  return c && c->exists && c->damaged;
+}
+
 void IniStore::MarkDamaged(const std::string& app) {
   if (NoFolder()) return;
   Contents* c = Load(app);

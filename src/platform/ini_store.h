@@ -43,6 +43,7 @@ class IniStore : public shell::SettingsStore {
   // Holds the lock on the file's folder (see FolderLock); each save holds it too.
   std::unique_ptr<shell::StoreLock> Hold(const std::string& app, std::string& why) override;
   void MarkDamaged(const std::string& app) override;
+  bool Damaged(const std::string& app) override;
   // How long a save or a change of the class waits for another program's; ten seconds.
   void SetLockWait(int ms) { lockWaitMs_ = ms; }
 

@@ -153,7 +153,9 @@ ClassOutcome ClassList::Load() {
     problems_.push_back(std::to_string(passedOver - kSaid) + " more lines passed over");
     Log::Warn("warning: the class list has " + std::to_string(passedOver - kSaid) + " more lines passed over");
   }
-  if (passedOver > 0) store_.MarkDamaged(kAppTitle);
+  // Lines the store itself could not read, such as a number given twice or a damaged header.
+  if (store_.Damaged(kAppTitle)) problems_.insert(problems_.begin(), "the file holds lines that cannot be read");
+  if (!problems_.empty()) store_.MarkDamaged(kAppTitle);
   return {};
 }
 

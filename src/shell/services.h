@@ -55,6 +55,8 @@ class SettingsStore {
   // The caller found values it cannot use: a copy of the file as it is now is kept before the
   // next save over it.
   virtual void MarkDamaged(const std::string& /*app*/) {}
+  // Whether the file as last read held lines that could not be read (a copy of it is kept).
+  virtual bool Damaged(const std::string& /*app*/) { return false; }
   // The values of one section, empty when nothing is stored; nothing when the store cannot be read.
   virtual std::optional<std::map<std::string, std::string>> ReadSection(const std::string& app,
                                                                          const std::string& section) = 0;

@@ -343,8 +343,9 @@ TEST_F(ClassFilesTest, AClassListBeyondFortyOrWithDuplicatesIsReadAsFarAsSoundWi
   EXPECT_EQ(list.pupils()[1], (shell::Pupil{3, "Eva", "owl"})) << "the last of a number given twice stands";
   std::set<std::string> pictures;
   for (const auto& p : list.pupils()) EXPECT_TRUE(pictures.insert(p.picture).second) << p.number;
-  ASSERT_FALSE(list.problems().empty());
-  EXPECT_EQ(list.problems()[0], "pupil 2 has a picture that another pupil has");
+  ASSERT_GE(list.problems().size(), 3u);
+  EXPECT_EQ(list.problems()[0], "the file holds lines that cannot be read") << "number 3 is given twice";
+  EXPECT_EQ(list.problems()[1], "pupil 2 has a picture that another pupil has");
   EXPECT_NE(list.problems().back().find("more lines passed over"), std::string::npos);
   int copies = 0;
   for (const auto& e : fs::directory_iterator(folder))
