@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and starts Tulimora. Options are passed on (try --help).
+# Installs what building and running need and is missing, builds the program, and starts it.
+# Options are passed on (try --help). ./test.sh adds the tests and what they need.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-run-deps.sh
 scripts/build.sh
 exec build/tulimora "$@"

@@ -2,7 +2,8 @@
 # Builds the Windows program on Debian 12: cross-compiles SDL2, SDL2_mixer, SDL2_image,
 # SDL2_ttf and FreeType from Debian's own source packages with mingw-w64 (64-bit), then
 # Tulimora against them, and packs tulimora.exe, its DLLs, media/ and the free fonts into
-# build-windows/tulimora-<version>-windows-x64.zip. Run as root or as a user with sudo; it
+# build-windows/tulimora-<version>-windows-x64.zip and, with NSIS, into the installer
+# build-windows/tulimora-<version>-setup.exe. Run as root or as a user with sudo; it
 # installs what it needs and enables Debian's source packages on the way.
 # Usage: scripts/build-windows.sh [work folder, default build-windows]
 set -euo pipefail
@@ -16,17 +17,9 @@ SUDO=""
 apt_get() { DEBIAN_FRONTEND=noninteractive $SUDO apt-get -qq -o DPkg::Lock::Timeout=300 "$@"; }
 
 # ---- the tools
-packages=(cmake make dpkg-dev zip binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-posix
+packages=(cmake make dpkg-dev zip nsis binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-posix
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev fonts-liberation2 fonts-comic-neue)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  apt_get update
-  apt_get install -y --no-install-recommends "${missing[@]}"
-fi
+"$project/scripts/install-packages.sh" "the Windows build" "${packages[@]}"
 
 # ---- the sources, exactly as Debian ships them. Every file apt fetches is checked against
 # these sums before anything reads it; a newer Debian revision means new pins, on purpose.
@@ -88,7 +81,7 @@ if ! sha256sum --quiet -c SHA256SUMS >/dev/null 2>&1; then
     exit 1
   }
 fi
-sha256sum --strict -c SHA256SUMS || { echo "A source file does not match its pinned sha256" >&2; exit 1; }
+sha256sum --strict --quiet -c SHA256SUMS || { echo "A source file does not match its pinned sha256" >&2; exit 1; }
 
 # ---- unpacked with Debian's patches applied (dpkg-source checks the files against the .dsc too)
 rm -rf "$work/src"
@@ -136,7 +129,8 @@ fi
 # ---- the program, installed into the folder that becomes the zip
 echo "== tulimora"
 stage=$work/stage
-rm -rf "$stage" "$work/tulimora"
+# The program's build tree is kept, so that a second run compiles only what changed.
+rm -rf "$stage"
 program=("${cross[@]}")
 program[2]=-DCMAKE_INSTALL_PREFIX="$stage"
 cmake -S "$project" -B "$work/tulimora" "${program[@]}" -DTULIMORA_TESTS=OFF >"$work/tulimora.log" 2>&1 &&
@@ -185,11 +179,45 @@ cp "$work/src/freetype-2.12.1+dfsg/docs/FTL.TXT" "$stage/licences/FreeType.txt"
 if [ -e "$stage/libwinpthread-1.dll" ]; then
   cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64.txt"
 fi
-cp "$project/packaging/windows/README.txt" "$stage/README.txt"
-
 version=$(sed -n 's/^project(tulimora VERSION \([0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
+# The texts a teacher opens in Notepad: a byte-order mark, so that an older Notepad reads the
+# Czech letters as UTF-8 rather than in the ANSI code page, and Windows' line ends.
+windows_text() {  # <from> <to>
+  { printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g; s/\r\?\$/\r/" "$1"; } >"$2"
+}
+windows_text "$project/packaging/windows/README.txt" "$stage/README.txt"
+windows_text "$project/LICENSE" "$stage/LICENSE.txt"
+windows_text "$project/LICENSE-media" "$stage/LICENSE-media.txt"
+# The zip's way to the teacher's class board; its name is plain ASCII, which every unzipper
+# gets right.
+teacher_cmd="Tulimora - ucitel.cmd"
+printf '@start "" "%%~dp0tulimora.exe" --teacher\r\n' >"$stage/$teacher_cmd"
+
 zipfile=$work/tulimora-$version-windows-x64.zip
 rm -f "$zipfile"
 (cd "$stage" && zip -q -r -X -9 "$zipfile" .)
 echo "$zipfile: $(stat -c %s "$zipfile") bytes"
 (cd "$stage" && find . -maxdepth 1 ! -name . -printf '  %P\n' | sort)
+
+# ---- the installer: the zip's files but the shortcut file, which the Start menu replaces
+echo "== installer"
+nsis=$work/nsis
+rm -rf "$nsis"
+mkdir -p "$nsis"
+(cd "$stage" && find . -type f ! -name "$teacher_cmd" -printf '%P\n' | LC_ALL=C sort) >"$nsis/files.txt"
+awk -v stage="$stage" '
+  { n = split($0, part, "/"); dir = ""; for (i = 1; i < n; i++) dir = dir "\\" part[i]
+    if (dir != last) { print "SetOutPath \"$INSTDIR" dir "\""; last = dir }
+    print "File \"" stage "/" $0 "\"" }' "$nsis/files.txt" >"$nsis/files.nsh"
+{
+  sed 's|/|\\|g; s|.*|Delete "$INSTDIR\\&"|' "$nsis/files.txt"
+  # Folders deepest first; each goes only if nothing else was put in it.
+  (cd "$stage" && find . -mindepth 1 -type d -printf '%P\n') | awk -F/ '{print NF "\t" $0}' |
+    sort -rn | cut -f2 | sed 's|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|'
+} >"$nsis/remove.nsh"
+setup=$work/tulimora-$version-setup.exe
+makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DICON="$project/packaging/windows/tulimora.ico" \
+  -DFILES="$nsis/files.nsh" -DREMOVE="$nsis/remove.nsh" -DOUTFILE="$setup" \
+  -DSIZE_KB="$(du -sk --exclude="$teacher_cmd" "$stage" | cut -f1)" \
+  "$project/packaging/windows/tulimora.nsi" >"$work/nsis.log" 2>&1 || { cat "$work/nsis.log"; exit 1; }
+echo "$setup: $(stat -c %s "$setup") bytes"

@@ -4,7 +4,12 @@
 # theirs, shows the menu as the Linux build does (screenshots compared), plays the opening
 # clip (SDL's disk audio driver writes what the mixer plays to a file, which must hold sound),
 # and Esc writes the ratings to %APPDATA%\Tulimora\settings.ini; a second run reads them back
-# and writes them again. Builds the zip and the Linux program first when they are missing.
+# and writes them again. The zip's README is for Notepad (a byte-order mark, Windows' line ends)
+# and its shortcut file opens the teacher's board. The installer then installs silently for the
+# user, both Start menu entries start the program (the games' menu, the teacher's board), the
+# class commands print, and the uninstaller removes the program and its entries but keeps the
+# ratings and the class. Builds the zip, the installer and the Linux program first when they
+# are missing.
 # Run as root or as a user with sudo. Results land in build-windows/wine-check/.
 # Usage: scripts/check-windows.sh [work folder of build-windows.sh, default build-windows]
 set -euo pipefail
@@ -15,24 +20,14 @@ out=$work/wine-check
 display=:93
 started=$(date +%s)
 
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
 packages=(wine wine64 xvfb openbox imagemagick xdotool x11-utils unzip)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $SUDO apt-get -qq -o DPkg::Lock::Timeout=300 update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -qq -o DPkg::Lock::Timeout=300 install -y --no-install-recommends \
-    "${missing[@]}"
-fi
+scripts/install-packages.sh "the Windows check" "${packages[@]}"
 
 version=$(sed -n 's/^project(tulimora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 zipfile=$work/tulimora-$version-windows-x64.zip
-[ -f "$zipfile" ] || scripts/build-windows.sh "$work"
-[ -x build/tulimora ] || { scripts/install-deps.sh && scripts/build.sh; }
+setup=$work/tulimora-$version-setup.exe
+[ -f "$zipfile" ] && [ -f "$setup" ] || scripts/build-windows.sh "$work"
+[ -x build/tulimora ] || { scripts/install-run-deps.sh && scripts/build.sh; }
 
 fail() {
   echo "FAIL: $*" >&2
@@ -98,7 +93,9 @@ settled() {
   return 1
 }
 # How many pixels of the Wine screen differ visibly from the Linux one.
-differing() { compare -metric AE -fuzz 5% "$out/linux.png" "$1" "$out/diff.png" 2>&1 || true; }
+differing() {  # <screenshot> [Linux screenshot to compare with, default the menu's]
+  compare -metric AE -fuzz 5% "${2:-$out/linux.png}" "$1" "$out/diff.png" 2>&1 || true
+}
 limit=$((1024 * 768 * 2 / 100))
 
 # ---- the Linux program's menu, the picture to compare with
@@ -109,6 +106,16 @@ pids+=($linux)
 wait_until 20 grep -q "^show frmUvod" "$out/linux.log" || fail "the Linux program did not show its menu"
 wait_until 20 settled "$out/linux.png" || fail "the Linux program's screen did not settle"
 press_escape_and_wait "$linux" "$out/linux.log"
+
+# ... and its teacher's board (the question's two digits are drawn at random: a few pixels)
+mkdir -p "$out/linux-teacher-config"
+XDG_CONFIG_HOME=$out/linux-teacher-config SDL_AUDIODRIVER=dummy build/tulimora --teacher --verbose \
+  >"$out/linux-teacher.log" 2>&1 &
+linux=$!
+pids+=($linux)
+wait_until 20 grep -q "^show " "$out/linux-teacher.log" || fail "the Linux program did not show the teacher's board"
+wait_until 20 settled "$out/linux-teacher.png" || fail "the Linux teacher's board did not settle"
+press_escape_and_wait "$linux" "$out/linux-teacher.log"
 
 # ---- a fresh Wine with a Czech user name, and the zip unpacked into a Czech folder name
 export WINEPREFIX=$out/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" USER=žák LOGNAME=žák
@@ -164,9 +171,89 @@ grep -q "^t11=1" "$settings" && grep -q "^t104=0" "$settings" && grep -q "^t52="
   [ "$(grep -c '^t[0-9]*=' "$settings")" -eq 40 ] || fail "the ratings were not written again"
 [ ! -e "$settings.tmp" ] || fail "a temporary settings file was left behind"
 
+# ---- the zip's README opens in Notepad with its Czech letters, and mentions the class
+readme=$app/README.txt
+[ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "README.txt has no byte-order mark"
+[ "$(grep -c $'\r$' "$readme")" -eq "$(wc -l <"$readme")" ] || fail "README.txt has lines without Windows' line end"
+grep -q "třídu" "$readme" && grep -q -- "--add-pupil" "$readme" || fail "README.txt says nothing of the class"
+
+# Started otherwise than from a terminal (a shortcut, a shortcut file, the Start menu): Esc to its
+# window, then its window goes and Wine's processes end.
+escape_window() {
+  local wid
+  wid=$(xdotool search --onlyvisible --name '^Tulimora$' | head -n 1)
+  [ -n "$wid" ] || fail "no window of the program"
+  xdotool windowactivate --sync "$wid" key Escape
+  wait_until 30 bash -c '[ -z "$(xdotool search --onlyvisible --name "^Tulimora\$")" ]' ||
+    fail "Esc did not end the program"
+  timeout 60 wineserver -w || fail "Wine's processes did not end"
+}
+shows() {  # <Linux screenshot> <name of the Wine one>
+  screenshot "$out/$2"
+  [ "$(differing "$out/$2" "$1")" -lt $limit ]
+}
+
+# ---- the zip's shortcut file opens the teacher's board
+(cd "$app" && wine cmd /c "Tulimora - ucitel.cmd" >"$out/cmd.log" 2>&1)
+wait_until 60 shows "$out/linux-teacher.png" wine-cmd-teacher.png ||
+  fail "the shortcut file did not open the teacher's board: $(differing "$out/wine-cmd-teacher.png" "$out/linux-teacher.png") pixels differ"
+escape_window
+
+# ---- the installer, silently, for this user only
+t0=$(date +%s)
+wine "$setup" /S
+timeout 120 wineserver -w || fail "the installer did not end"
+echo "Installed in $(($(date +%s) - t0)) s"
+user_dir=$WINEPREFIX/drive_c/users/žák
+installed=$user_dir/AppData/Local/Programs/Tulimora
+start_menu=$user_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tulimora'
+for f in tulimora.exe SDL2.dll media/sound/vstup.mp3 README.txt LICENSE.txt uninstall.exe; do
+  [ -f "$installed/$f" ] || fail "the installer did not install $f"
+done
+[ ! -e "$installed/Tulimora - ucitel.cmd" ] || fail "the installer installed the zip's shortcut file"
+games_link="$start_menu/Tulimora.lnk"
+teacher_link="$start_menu/Tulimora – učitel.lnk"
+[ -f "$games_link" ] && [ -f "$teacher_link" ] || fail "the Start menu entries are missing: $(ls "$start_menu")"
+wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "the program is not listed for uninstalling"
+
+# Both Start menu entries start the program: the games' menu and the teacher's board.
+LC_ALL=C.UTF-8 wine start /unix "$games_link" >"$out/start-games.log" 2>&1
+wait_until 60 shows "$out/linux.png" wine-start-games.png ||
+  fail "the Start menu's Tulimora did not show the menu: $(differing "$out/wine-start-games.png") pixels differ"
+escape_window
+LC_ALL=C.UTF-8 wine start /unix "$teacher_link" >"$out/start-teacher.log" 2>&1
+wait_until 60 shows "$out/linux-teacher.png" wine-start-teacher.png ||
+  fail "the Start menu's Tulimora – učitel did not show the teacher's board:" \
+    "$(differing "$out/wine-start-teacher.png" "$out/linux-teacher.png") pixels differ"
+escape_window
+
+# The class commands of the installed program print where they are sent.
+exe=$(winepath -w "$installed/tulimora.exe")
+LC_ALL=C.UTF-8 wine "$exe" --add-pupil "Anička Nováková" --picture fox >"$out/add.log" 2>&1 ||
+  { cat "$out/add.log"; fail "--add-pupil"; }
+wine "$exe" --list-pupils >"$out/list.log" 2>&1 || { cat "$out/list.log"; fail "--list-pupils"; }
+grep -q "fox.*Anička Nováková" "$out/list.log" || fail "--list-pupils printed: $(cat "$out/list.log")"
+wine "$exe" --help >"$out/help.log" 2>&1
+grep -q -- "--add-pupil" "$out/help.log" || fail "--help printed: $(cat "$out/help.log")"
+class_file=$WINEPREFIX/drive_c/users/žák/AppData/Roaming/Tulimora/class.ini
+[ -f "$class_file" ] || fail "no class file"
+
+# ---- uninstalled silently: the program and its entries go, the ratings and the class stay
+cp "$settings" "$out/settings-before-uninstall.ini"
+wine "$installed/uninstall.exe" /S
+timeout 120 wineserver -w || fail "the uninstaller did not end"
+wait_until 30 bash -c '[ ! -e "$1" ]' _ "$installed" || fail "left after uninstalling: $(find "$installed" | head)"
+[ ! -e "$games_link" ] && [ ! -e "$teacher_link" ] || fail "the Start menu entries were left"
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstall entry was left"; fi
+cmp -s "$settings" "$out/settings-before-uninstall.ini" || fail "uninstalling changed the ratings"
+grep -q "Anička Nováková" "$class_file" || fail "uninstalling removed the class"
+
 echo "Wine check passed in $(($(date +%s) - started)) s:"
 echo "  zip: $zipfile ($(stat -c %s "$zipfile") bytes)"
 echo "  screen: $(differing "$out/wine.png") of $((1024 * 768)) pixels differ from Linux by more than 5%" \
   "($out/wine.png, $out/linux.png, $out/diff.png)"
 echo "  clip: $(loud_samples) loud samples of $(($(stat -c %s "$out/audio.raw") / 2)) played through the disk driver"
 echo "  settings: $settings"
+echo "  installer: $setup ($(stat -c %s "$setup") bytes), both Start menu entries started, uninstalled with" \
+  "the ratings and the class kept"

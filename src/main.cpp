@@ -134,7 +134,34 @@ void EndOnHangUp() {
 
 }  // namespace
 
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// A window program has no console of its own: started from one, it writes the options' output
+// there, in UTF-8 for the pupils' names, unless that output is already going to a file or pipe.
+static unsigned gConsoleCodePage = 0;
+static void WriteToParentConsole() {
+  const bool outTaken = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN;
+  const bool errorTaken = GetFileType(GetStdHandle(STD_ERROR_HANDLE)) != FILE_TYPE_UNKNOWN;
+  if ((outTaken && errorTaken) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  if (!outTaken) std::freopen("CONOUT$", "w", stdout);
+  if (!errorTaken) std::freopen("CONOUT$", "w", stderr);
+  gConsoleCodePage = GetConsoleOutputCP();
+  SetConsoleOutputCP(CP_UTF8);
+  // The streams are flushed only after this runs, so they are flushed here, still in UTF-8.
+  std::atexit([] {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    SetConsoleOutputCP(gConsoleCodePage);
+  });
+}
+#endif
+
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  WriteToParentConsole();
+#endif
   // The teacher's options set up the class and need no screen.
   if (const std::vector<std::string> args(argv + 1, argv + argc); shell::IsClassCommand(args)) {
     platform::ClassFiles files(platform::IniStore::DefaultRoot());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package from end to end: builds it with CPack, checks what it holds and what it
-# depends on, installs it with dpkg into a throwaway root whose package database knows this
+# depends on, has lintian find nothing wrong with it, checks the program's hardening, installs it with dpkg into a throwaway root whose package database knows this
 # machine's libraries and fonts, starts the installed program through its menu entry's command
 # to the menu on SDL's dummy drivers, ends it, removes the package and sees the ratings stay.
 # Usage: deb_test.sh <build folder> <source folder>
@@ -29,7 +29,11 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 # ---- every file it holds, and nothing else
 {
-  echo ./usr/bin/tulimora
+  echo ./usr/games/tulimora
+  echo ./usr/share/doc/tulimora/copyright
+  echo ./usr/share/doc/tulimora/changelog.gz
+  echo ./usr/share/man/man6/tulimora.6.gz
+  echo ./usr/share/man/cs/man6/tulimora.6.gz
   echo ./usr/share/applications/$app.desktop
   echo ./usr/share/metainfo/$app.metainfo.xml
   echo ./usr/share/icons/hicolor/scalable/apps/tulimora.svg
@@ -40,12 +44,38 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/actual"
 diff -u "$work/expected" "$work/actual" || fail "the package's file list differs from the expected one"
 # Owned by root; only the program is executable.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ && $2 != "root/root" {print "owner: " $0}
-  $1 !~ /^d/ && $6 == "./usr/bin/tulimora" && $1 != "-rwxr-xr-x" {print "mode: " $0}
-  $1 !~ /^d/ && $6 != "./usr/bin/tulimora" && $1 != "-rw-r--r--" {print "mode: " $0}' >"$work/modes"
+  $1 !~ /^d/ && $6 == "./usr/games/tulimora" && $1 != "-rwxr-xr-x" {print "mode: " $0}
+  $1 !~ /^d/ && $6 != "./usr/games/tulimora" && $1 != "-rw-r--r--" {print "mode: " $0}' >"$work/modes"
 [ ! -s "$work/modes" ] || { cat "$work/modes"; fail "files with unexpected owner or mode"; }
 # No maintainer scripts: installing and removing touch nothing but the package's own files.
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v -x -e ./ -e ./control -e ./md5sums || true)
 [ -z "$scripts" ] || fail "unexpected control files: $scripts"
+
+# Debian's own judgement of the package: no error and no warning (notes pass).
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian"; }
+echo "lintian: no error and no warning"
+
+# Built as Debian builds its programs: a position-independent executable, relocations read-only
+# and bound at start, the stack protector and the fortified string functions in use.
+dpkg-deb -x "$deb" "$work/unpacked"
+grep -q -x "License: GPL-3.0+" "$work/unpacked/usr/share/doc/tulimora/copyright" &&
+  grep -q -x "License: CC-BY-SA-4.0" "$work/unpacked/usr/share/doc/tulimora/copyright" ||
+  fail "the copyright file does not license the code and the media"
+binary=$work/unpacked/usr/games/tulimora
+grep -q "Type: *DYN" <<<"$(readelf -h "$binary")" || fail "the program is not position-independent"
+grep -q GNU_RELRO <<<"$(readelf -lW "$binary")" || fail "the program has no read-only relocations"
+grep -q "BIND_NOW\|FLAGS_1.*NOW" <<<"$(readelf -dW "$binary")" || fail "the program's symbols are not bound at start"
+symbols=$(readelf --dyn-syms -W "$binary")
+grep -q "__stack_chk_fail" <<<"$symbols" || fail "the program has no stack protector"
+grep -q "__[a-z]*printf_chk" <<<"$symbols" || fail "the program uses no fortified function"
+
+# The manual pages read without a complaint from man, in English and in Czech.
+for page in man6/tulimora.6.gz cs/man6/tulimora.6.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$work/unpacked/usr/share/man/$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "manual page $page: $warnings"
+done
+zcat "$work/unpacked/usr/share/man/cs/man6/tulimora.6.gz" | grep -q "^\.SH VOLBY" || fail "the Czech manual page is not Czech"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
@@ -72,9 +102,10 @@ desktop-file-validate "$root/usr/share/applications/$app.desktop" || fail "deskt
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" || fail "metainfo"
 grep -q -x "Name\[cs\]=.*\|Comment\[cs\]=.*" "$root/usr/share/applications/$app.desktop" ||
   fail "the desktop entry has no Czech texts"
-grep -q -x "Categories=.*Education;.*" "$root/usr/share/applications/$app.desktop" &&
-  grep -q -x "Categories=.*Game;.*" "$root/usr/share/applications/$app.desktop" ||
-  fail "the desktop entry is not in Education and Game"
+# One main category, or menus list the program twice.
+categories=$(sed -n 's/^Categories=//p' "$root/usr/share/applications/$app.desktop")
+main=$(tr ';' '\n' <<<"$categories" | grep -c -x -E 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+[ "$main" -eq 1 ] && grep -q "^Game;" <<<"$categories" || fail "the desktop entry's main categories are not just Game: $categories"
 icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/$app.desktop")
 for size in 48 128 256; do
   file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" | grep -q "$size x $size" ||
@@ -89,9 +120,9 @@ sed -n '/^\[Desktop Action teacher\]/,/^\[/ s/^Exec=//p' "$root/usr/share/applic
 config=$work/config
 mkdir -p "$config/Tulimora"
 printf '[1.1]\nt11=1\nt23=0\n' >"$config/Tulimora/settings.ini"
-[ "$(PATH="$root/usr/bin" $command --version)" = "tulimora 1.1" ] || fail "--version"
+[ "$(PATH="$root/usr/games" $command --version)" = "tulimora 1.1" ] || fail "--version"
 # shellcheck disable=SC2086  # the entry's command is split into words as the desktop splits it
-PATH="$root/usr/bin:/usr/bin:/bin" XDG_CONFIG_HOME="$config" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+PATH="$root/usr/games:/usr/bin:/bin" XDG_CONFIG_HOME="$config" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   $command --verbose >"$work/run.log" 2>&1 &
 pid=$!
 timeout 20 bash -c 'until grep -q "^show frmUvod$" "$1"; do
