@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/desktop_hand.h"
 #include "menu/frm_uvod.h"
 #include "rating/form12.h"
 #include "shell/log.h"
@@ -183,13 +184,7 @@ namespace fakes {
 
 // Clicks the middle of a control the way the mouse would: the click reaches the control only
 // if it is visible, enabled and on top there.
-inline void ClickOn(ui::Desktop& desktop, const ui::Control& c) {
-  int x, y;
-  c.WindowOrigin(x, y);
-  const int px = (x + c.rect.width / 2) / ui::kTwipsPerPixel, py = (y + c.rect.height / 2) / ui::kTwipsPerPixel;
-  desktop.MouseDown(px, py, ui::MouseButton::Left);
-  desktop.MouseUp(px, py, ui::MouseButton::Left);
-}
+inline void ClickOn(ui::Desktop& desktop, const ui::Control& c) { games::DesktopHand(desktop).ClickOn(c); }
 
 }  // namespace fakes
 

@@ -67,7 +67,6 @@ GameScreen::GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int g
       line.fillColor = kBlack;
       line.foreColor = kBlack;
       line.visible = false;
-      if (s == 0) verdict[i] = &line;
     }
 
   Frame1 = &Add(ui::Kind::Frame, "Frame1", kControlBarPlace);

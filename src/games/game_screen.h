@@ -72,7 +72,6 @@ class GameScreen : public ui::Window {
   ui::Control* Image1 = nullptr;      // the reward picture beneath them
   ui::Control* Frame2 = nullptr;      // the marker strip
   std::array<ui::Control*, kMarkers + 1> indicat{};
-  std::array<ui::Control*, kMarkers + 1> verdict{};  // the tick or cross inside each marker
   ui::Control* Frame1 = nullptr;  // the control bar
   ui::Control* lSound = nullptr;  // the written instruction
   ui::Control* Command2 = nullptr;  // start

@@ -36,6 +36,12 @@ struct Contract : ::testing::TestWithParam<games::CatalogRow>, fakes::GameSessio
     ASSERT_TRUE(taken || screen->over());
     hand.Wait(1500);
   }
+  // The strokes of ticks and crosses shown over the markers.
+  int Strokes() const {
+    int n = 0;
+    for (const auto& c : screen->Frame2->children()) n += c->kind == ui::Kind::Line && c->visible;
+    return n;
+  }
   // Where every piece of the play area stands and how it looks.
   std::string Pieces() {
     std::string s;
@@ -61,6 +67,7 @@ TEST_P(Contract, RightIsGreenAndEveryRightRunIsWonAndStored) {
   Give(true);
   EXPECT_EQ(Count(kGreen), 1);
   EXPECT_EQ(Count(kRed), 0);
+  EXPECT_EQ(Strokes(), 2);  // the tick over the green marker
   for (int n = 0; n < 40 && !screen->over(); ++n) Give(true);
   EXPECT_TRUE(screen->over());
   EXPECT_EQ(Cell(), "1");

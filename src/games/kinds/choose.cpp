@@ -1,6 +1,9 @@
 #include "games/kinds/choose.h"
 
 #include <algorithm>
+#include <string>
+
+#include "shell/log.h"
 
 namespace games::kinds {
 
@@ -52,6 +55,19 @@ void Choose::ShowTask(int n) {
 
 void Choose::Lay() {
   while (cards.size() < board_.size()) Add(cards.size());
+  // The board in the log, each card's middle on the canvas with the right one first, so that a
+  // run can be followed and replayed from it.
+  std::string line = "board";
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t i = 0; i < board_.size(); ++i) {
+      if (board_[i].right != (pass == 0)) continue;
+      int ox, oy;
+      f_.playArea().WindowOrigin(ox, oy);
+      const ui::Rect& c = board_[i].place;
+      line += " " + std::to_string((ox + c.left + c.width / 2) / ui::kTwipsPerPixel) + "," +
+              std::to_string((oy + c.top + c.height / 2) / ui::kTwipsPerPixel);
+    }
+  shell::Log::Event(line);
   for (size_t i = 0; i < cards.size(); ++i) {
     const bool shown = i < board_.size();
     cards[i]->visible = pictures[i]->visible = shown;
