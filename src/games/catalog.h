@@ -43,5 +43,7 @@ const GameSheet& SheetOf(int theme, int game);
 // The rows of each theme, kept beside their games.
 std::span<const CatalogRow> Theme1Games();
 std::span<const CatalogRow> Theme2Games();
+std::span<const CatalogRow> Theme5Games();
+std::span<const CatalogRow> Theme6Games();
 
 }  // namespace games

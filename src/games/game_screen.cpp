@@ -230,8 +230,12 @@ void GameScreen::GiveTask(int n) {
   // A task given by the press just taken: a second press of the same double click is not its
   // answer.
   if (desktop().clock().now() - answeredAt_ < kDoubleClickMs) guardUntil_ = answeredAt_ + kDoubleClickMs;
-  const Task* task = game_ ? game_->TaskOf(n) : nullptr;
   if (game_) game_->ShowTask(n);
+  SpeakTask(n);
+}
+
+void GameScreen::SpeakTask(int n) {
+  const Task* task = game_ ? game_->TaskOf(n) : nullptr;
   if (!task) return;
   lSound->caption = task->text;
   m_.PlayClip(task->clip);

@@ -44,6 +44,8 @@ class GameScreen : public ui::Window {
   void ColourMarker(int i, bool right);
   // Writes task n and speaks it; the game sets its board.
   void GiveTask(int n);
+  // Writes task n as the game gives it now and speaks it.
+  void SpeakTask(int n);
   // An answer was taken now (the round tells).
   void NoteAnswer();
   // The ends of a game: the rating cell, the store, the clip and the screen.

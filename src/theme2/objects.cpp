@@ -49,7 +49,7 @@ std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
     if (s != kRows[n].shape) {
       int count = 0;
       while (count < 4 && kOthers[s][count]) ++count;
-      thing = kOthers[s][std::clamp(static_cast<int>(random.Next() * count), 0, count - 1)];
+      thing = kOthers[s][games::kinds::Pick(count, random)];
     }
     const ui::Rect where{kGap + place[s] * (kCardWidth + kGap), (9255 - kCardHeight) / 2, kCardWidth, kCardHeight};
     board.push_back({thing, ui::colors::kWhite, where, {0, 300, kCardWidth, kCardWidth}, s == kRows[n].shape});

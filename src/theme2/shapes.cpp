@@ -50,7 +50,6 @@ struct Item {
   }
 };
 
-int Below(shell::Random& random, int n) { return std::clamp(static_cast<int>(random.Next() * n), 0, n - 1); }
 
 games::kinds::Card CardOf(const Item& it, int cell, int triangle, bool right) {
   const ui::Rect place{kGapX + (cell % kColumns) * (kCardWidth + kGapX), kGapY + (cell / kColumns) * (kCardHeight + kGapY),
@@ -69,25 +68,25 @@ games::kinds::Card CardOf(const Item& it, int cell, int triangle, bool right) {
 std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
   const Wanted& w = kWanted[n];
   std::vector<Item> items;
-  Item right{w.shape, w.colour < 0 ? kPalette[Below(random, 6)] : static_cast<Colour>(w.colour),
-             w.size == kSmall ? kSmall : static_cast<Size>(kMiddle + Below(random, 2))};
+  Item right{w.shape, w.colour < 0 ? kPalette[games::kinds::Pick(6, random)] : static_cast<Colour>(w.colour),
+             w.size == kSmall ? kSmall : static_cast<Size>(kMiddle + games::kinds::Pick(2, random))};
   items.push_back(right);
   // Tasks that name a colour or a size show the shape in other colours and sizes too, and
   // the colour in other shapes, so that the whole sentence has to be heard.
   if (w.colour >= 0) {
-    items.push_back({w.shape, kPalette[(w.colour + 1 + Below(random, 5)) % 6], kBig});
-    items.push_back({static_cast<Shape>((w.shape + 1 + Below(random, 3)) % kShapes), right.colour, kBig});
+    items.push_back({w.shape, kPalette[(w.colour + 1 + games::kinds::Pick(5, random)) % 6], kBig});
+    items.push_back({static_cast<Shape>((w.shape + 1 + games::kinds::Pick(3, random)) % kShapes), right.colour, kBig});
   }
   if (w.size == kSmall) items.push_back({w.shape, right.colour, kBig});
   while (items.size() < kColumns * kRows) {
-    const Item it{static_cast<Shape>(Below(random, kShapes)), kPalette[Below(random, 6)],
-                  static_cast<Size>(Below(random, 3))};
+    const Item it{static_cast<Shape>(games::kinds::Pick(kShapes, random)), kPalette[games::kinds::Pick(6, random)],
+                  static_cast<Size>(games::kinds::Pick(3, random))};
     if (!it.Matches(w)) items.push_back(it);
   }
   const std::vector<int> cells = games::kinds::Shuffled(kColumns * kRows, random);
   std::vector<games::kinds::Card> board;
   for (size_t i = 0; i < items.size(); ++i)
-    board.push_back(CardOf(items[i], cells[i], Below(random, 3), i == 0));
+    board.push_back(CardOf(items[i], cells[i], games::kinds::Pick(3, random), i == 0));
   return board;
 }
 

@@ -10,17 +10,19 @@ namespace games::kinds {
 namespace {
 using namespace ui::colors;
 constexpr int kBlinkMs = 200;
+constexpr const char* kRing = "pics/t6/ring.png";
+constexpr int kRingMargin = 120;  // twips the ring stands out around its card
+constexpr ui::Color kCurtain = 0x8B1A1A;
 }  // namespace
 
 std::vector<int> Shuffled(int n, shell::Random& random) {
   std::vector<int> v(n);
   for (int i = 0; i < n; ++i) v[i] = i;
-  for (int i = n - 1; i > 0; --i) {
-    const int j = std::clamp(static_cast<int>(random.Next() * (i + 1)), 0, i);
-    std::swap(v[i], v[j]);
-  }
+  for (int i = n - 1; i > 0; --i) std::swap(v[i], v[Pick(i + 1, random)]);
   return v;
 }
+
+int Pick(int n, shell::Random& random) { return std::clamp(static_cast<int>(random.Next() * n), 0, n - 1); }
 
 Choose::Choose(GameScreen& screen, Spec spec)
     : f_(screen), spec_(std::move(spec)), round_(screen.PlayRound(spec_.rules)) {
@@ -29,8 +31,17 @@ Choose::Choose(GameScreen& screen, Spec spec)
   blink_->onTick = [this] {
     ++blinks_;
     for (size_t i = 0; i < board_.size(); ++i)
-      if (board_[i].right) cards[i]->backColor = blinks_ % 2 ? kGreen : spec_.cardColour;
+      if (board_[i].right && !found_[i] && Shown(board_[i]))
+        cards[i]->backColor = blinks_ % 2 ? kGreen : (board_[i].ground ? board_[i].ground : spec_.cardColour);
   };
+  if (spec_.preview) {
+    preview_ = &f_.AddGameTimer("preview", 1000);
+    preview_->onTick = [this] { PreviewTick(); };
+    // The curtain lies above every card.
+    curtain = &f_.playArea().Add(ui::Kind::Label, "curtain", {0, 0, 14055, 9255});
+    curtain->backColor = kCurtain;
+    curtain->visible = false;
+  }
 }
 
 ui::Control& Choose::Add(size_t i) {
@@ -38,29 +49,60 @@ ui::Control& Choose::Add(size_t i) {
   ui::Control& card = area.Add(ui::Kind::Label, "card", {}, static_cast<int>(i));
   ui::Control& art = area.Add(ui::Kind::Image, "cardPicture", {}, static_cast<int>(i));
   art.stretch = true;
-  card.onClick = art.onClick = [this, i] { CardClick(i); };
+  ui::Control& ring = area.Add(ui::Kind::Image, "cardRing", {}, static_cast<int>(i));
+  ring.stretch = true;
+  ring.picture = kRing;
+  ring.visible = false;
+  card.onClick = art.onClick = ring.onClick = [this, i] { CardClick(i); };
   cards.push_back(&card);
   pictures.push_back(&art);
+  rings.push_back(&ring);
+  if (curtain) curtain->BringToFront();
   return card;
 }
 
 const Task* Choose::TaskOf(int n) const {
+  if (phase_ != kAsk) return &spec_.preview->show;
   return n >= 0 && n < static_cast<int>(spec_.tasks.size()) ? &spec_.tasks[n] : nullptr;
 }
 
+bool Choose::Shown(const Card& c) const { return (c.phases & (phase_ == kAsk ? kAskPhase : kShowPhase)) != 0; }
+
 void Choose::ShowTask(int n) {
   board_ = spec_.board(n, *f_.module().services().random);
+  found_.assign(board_.size(), 0);
+  if (spec_.preview) {
+    phase_ = kShow;
+    preview_->SetInterval(spec_.preview->showMs(n));
+    preview_->SetEnabled(true);
+  }
   Lay();
+}
+
+// The show phase is over: a curtain falls for a while, or the cards turn face down at once;
+// then the board is laid for the question, which is written and spoken.
+void Choose::PreviewTick() {
+  if (phase_ == kShow && spec_.preview->curtainMs > 0) {
+    phase_ = kCurtain;
+    curtain->visible = true;
+    preview_->SetInterval(spec_.preview->curtainMs);
+    return;
+  }
+  preview_->SetEnabled(false);
+  curtain->visible = false;
+  phase_ = kAsk;
+  Lay();
+  f_.SpeakTask(round_.current());
 }
 
 void Choose::Lay() {
   while (cards.size() < board_.size()) Add(cards.size());
   // The board in the log, each card's middle on the canvas with the right one first, so that a
   // run can be followed and replayed from it.
-  std::string line = "board";
+  std::string line = phase_ == kShow ? "show" : "board";
   for (int pass = 0; pass < 2; ++pass)
     for (size_t i = 0; i < board_.size(); ++i) {
-      if (board_[i].right != (pass == 0)) continue;
+      if (board_[i].right != (pass == 0) || !board_[i].clickable || !Shown(board_[i])) continue;
       int ox, oy;
       f_.playArea().WindowOrigin(ox, oy);
       const ui::Rect& c = board_[i].place;
@@ -69,26 +111,45 @@ void Choose::Lay() {
     }
   shell::Log::Event(line);
   for (size_t i = 0; i < cards.size(); ++i) {
-    const bool shown = i < board_.size();
+    const bool shown = i < board_.size() && Shown(board_[i]);
     cards[i]->visible = pictures[i]->visible = shown;
+    rings[i]->visible = false;
     if (!shown) continue;
     const Card& c = board_[i];
     cards[i]->rect = c.place;
-    cards[i]->backColor = spec_.cardColour;
-    pictures[i]->picture = c.picture;
+    cards[i]->backColor = c.ground ? c.ground : spec_.cardColour;
+    pictures[i]->picture = phase_ == kAsk && c.cover ? c.cover : c.picture;
     pictures[i]->tint = c.tint;
     pictures[i]->rect = {c.place.left + c.art.left, c.place.top + c.art.top, c.art.width, c.art.height};
+    rings[i]->rect = {c.place.left - kRingMargin, c.place.top - kRingMargin, c.place.width + 2 * kRingMargin,
+                      c.place.height + 2 * kRingMargin};
   }
 }
 
+void Choose::TurnUp(size_t i) { pictures[i]->picture = board_[i].picture; }
+
 void Choose::CardClick(size_t i) {
-  if (!f_.TakesInput() || i >= board_.size()) return;
+  if (!f_.TakesInput() || phase_ != kAsk || i >= board_.size()) return;
+  const Card& c = board_[i];
+  if (!c.clickable || !Shown(c) || found_[i]) return;
+  TurnUp(i);
+  if (spec_.answerAll) {
+    if (!c.right) return round_.Answer(false);
+    // Each one found is ringed; the task is right with the last.
+    found_[i] = 1;
+    rings[i]->visible = true;
+    for (size_t k = 0; k < board_.size(); ++k)
+      if (board_[k].right && !found_[k]) return f_.NoteAnswer();
+    return round_.Answer(true);
+  }
   // The card chosen turns green for a right answer, the pause shows the right one for a wrong.
-  if (board_[i].right) cards[i]->backColor = kGreen;
-  round_.Answer(board_[i].right);
+  if (c.right) cards[i]->backColor = kGreen;
+  round_.Answer(c.right);
 }
 
 void Choose::WrongPauseBegins() {
+  for (size_t i = 0; i < board_.size(); ++i)
+    if (board_[i].right && Shown(board_[i])) TurnUp(i);
   blinks_ = 0;
   blink_->SetEnabled(true);
 }
@@ -96,14 +157,20 @@ void Choose::WrongPauseBegins() {
 void Choose::WrongPauseEnds() { blink_->SetEnabled(false); }
 
 bool Choose::Answer(bool right, Hand& hand) {
-  if (!f_.TakesInput()) return false;
-  for (size_t i = 0; i < board_.size(); ++i)
-    if (board_[i].right == right) {
-      hand.ClickOn(*cards[i]);
-      hand.Wait(f_.round()->rules().wrongPauseMs + 100);
-      return true;
-    }
-  return false;
+  if (!f_.TakesInput() || phase_ != kAsk) return false;
+  int clicks = 0;
+  for (size_t i = 0; i < board_.size(); ++i) {
+    const Card& c = board_[i];
+    if (c.right != right || !c.clickable || !Shown(c) || found_[i]) continue;
+    hand.ClickOn(*cards[i]);
+    ++clicks;
+    // All right ones are found for a right answer; one wrong card is enough for a wrong one.
+    if (!spec_.answerAll || !right) break;
+    hand.Wait(100);
+  }
+  if (clicks == 0) return false;
+  hand.Wait(f_.round()->rules().wrongPauseMs + 100);
+  return true;
 }
 
 }  // namespace games::kinds

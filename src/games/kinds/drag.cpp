@@ -1,0 +1,198 @@
+#include "games/kinds/drag.h"
+
+#include <algorithm>
+#include <string>
+
+#include "shell/log.h"
+
+namespace games::kinds {
+
+namespace {
+using namespace ui::colors;
+constexpr int kSnap = 20 * ui::kTwipsPerPixel;  // a drop this near a place still reaches it
+constexpr int kGlideMs = 15, kGlideSteps = 12;
+constexpr int kBlinkMs = 200;
+constexpr int kLift = 300;  // twips a piece laid on its place stands below its top
+}  // namespace
+
+Drag::Drag(GameScreen& screen, Spec spec) : f_(screen), spec_(std::move(spec)), round_(screen.PlayRound(spec_.rules)) {
+  glide_ = &f_.AddGameTimer("glide", kGlideMs);
+  glide_->onTick = [this] { GlideTick(); };
+  // The place the piece belongs on blinks through the pause after a wrong drop.
+  blink_ = &f_.AddGameTimer("blink", kBlinkMs);
+  blink_->onTick = [this] {
+    ++blinks_;
+    for (size_t p = 0; p < board_.pieces.size(); ++p)
+      if (!placed_[p]) places[board_.pieces[p].target]->visible = blinks_ % 2 == 0;
+  };
+}
+
+const Task* Drag::TaskOf(int n) const {
+  return n >= 0 && n < static_cast<int>(spec_.tasks.size()) ? &spec_.tasks[n] : nullptr;
+}
+
+ui::Control& Drag::AddPiece(size_t p) {
+  ui::Control& c = f_.playArea().Add(ui::Kind::Image, "piece", {}, static_cast<int>(p));
+  c.stretch = true;
+  c.onPress = [this, p](int x, int y) { Press(p, x, y); };
+  c.onDrag = [this, p](int x, int y) { Move(p, x, y); };
+  c.onRelease = [this, p](int, int) { Drop(p); };
+  pieces.push_back(&c);
+  return c;
+}
+
+void Drag::ShowTask(int n) {
+  EndGlide();
+  dragged_ = -1;
+  board_ = spec_.board(n, *f_.module().services().random);
+  placed_.assign(board_.pieces.size(), 0);
+  Lay();
+}
+
+void Drag::Lay() {
+  ui::Control& area = f_.playArea();
+  while (scenery.size() < board_.scenery.size())
+    scenery.push_back(&area.Add(ui::Kind::Image, "scenery", {}, static_cast<int>(scenery.size())));
+  while (places.size() < board_.places.size())
+    places.push_back(&area.Add(ui::Kind::Image, "place", {}, static_cast<int>(places.size())));
+  while (pieces.size() < board_.pieces.size()) AddPiece(pieces.size());
+  auto show = [](std::vector<ui::Control*>& controls, const std::vector<Picture>& pictures) {
+    for (size_t i = 0; i < controls.size(); ++i) {
+      controls[i]->visible = i < pictures.size();
+      if (i >= pictures.size()) continue;
+      controls[i]->picture = pictures[i].picture;
+      controls[i]->rect = pictures[i].place;
+      controls[i]->stretch = true;
+    }
+  };
+  show(scenery, board_.scenery);
+  show(places, board_.places);
+  std::string line = "pieces";
+  for (size_t p = 0; p < pieces.size(); ++p) {
+    pieces[p]->visible = p < board_.pieces.size();
+    if (p >= board_.pieces.size()) continue;
+    pieces[p]->picture = board_.pieces[p].picture;
+    pieces[p]->rect = board_.pieces[p].home;
+    // Pieces are carried above every place.
+    pieces[p]->BringToFront();
+    int ox, oy;
+    area.WindowOrigin(ox, oy);
+    const ui::Rect& h = board_.pieces[p].home;
+    const ui::Rect& t = board_.places[board_.pieces[p].target].place;
+    line += " " + std::to_string((ox + h.left + h.width / 2) / ui::kTwipsPerPixel) + "," +
+            std::to_string((oy + h.top + h.height / 2) / ui::kTwipsPerPixel) + ">" +
+            std::to_string((ox + t.left + t.width / 2) / ui::kTwipsPerPixel) + "," +
+            std::to_string((oy + t.top + t.height / 2) / ui::kTwipsPerPixel);
+  }
+  shell::Log::Event(line);
+}
+
+void Drag::Press(size_t p, int x, int y) {
+  if (!f_.TakesInput() || dragged_ >= 0 || p >= board_.pieces.size() || placed_[p]) return;
+  if (glide_->enabled()) EndGlide();
+  dragged_ = static_cast<int>(p);
+  int ox, oy;
+  f_.playArea().WindowOrigin(ox, oy);
+  grabX_ = x - ox - pieces[p]->rect.left;
+  grabY_ = y - oy - pieces[p]->rect.top;
+  pieces[p]->BringToFront();
+}
+
+void Drag::Move(size_t p, int x, int y) {
+  if (dragged_ != static_cast<int>(p)) return;
+  const ui::Rect& area = f_.playArea().rect;
+  ui::Control& c = *pieces[p];
+  int ox, oy;
+  f_.playArea().WindowOrigin(ox, oy);
+  // The piece follows the pointer, its middle held inside the play area.
+  c.Move(std::clamp(x - ox - grabX_, -c.rect.width / 2, area.width - c.rect.width / 2),
+         std::clamp(y - oy - grabY_, -c.rect.height / 2, area.height - c.rect.height / 2));
+}
+
+int Drag::PlaceUnder(size_t p) const {
+  const ui::Rect& r = pieces[p]->rect;
+  const int cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+  for (size_t i = 0; i < board_.places.size(); ++i) {
+    const ui::Rect& s = board_.places[i].place;
+    if (cx >= s.left - kSnap && cx < s.left + s.width + kSnap && cy >= s.top - kSnap && cy < s.top + s.height + kSnap)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Drag::Drop(size_t p) {
+  if (dragged_ != static_cast<int>(p)) return;
+  dragged_ = -1;
+  const int hit = PlaceUnder(p);
+  if (hit < 0 || !f_.TakesInput()) return StartGlide(p);
+  const Piece& piece = board_.pieces[p];
+  // Laid on the place it was dropped on, a little lower, so both are seen.
+  const ui::Rect& s = board_.places[hit].place;
+  pieces[p]->Move(s.left + (s.width - pieces[p]->rect.width) / 2, s.top + kLift);
+  if (hit != piece.target) {
+    wrongPiece_ = static_cast<int>(p);
+    return round_.Answer(false);
+  }
+  placed_[p] = 1;
+  if (std::all_of(placed_.begin(), placed_.end(), [](char c) { return c != 0; })) return round_.Answer(true);
+  f_.NoteAnswer();
+}
+
+void Drag::StartGlide(size_t p) {
+  EndGlide();
+  gliding_ = static_cast<int>(p);
+  glideStep_ = 0;
+  glideFromX_ = pieces[p]->rect.left;
+  glideFromY_ = pieces[p]->rect.top;
+  glide_->SetEnabled(true);
+}
+
+void Drag::GlideTick() {
+  if (gliding_ < 0 || ++glideStep_ >= kGlideSteps) return EndGlide();
+  const ui::Rect& home = board_.pieces[gliding_].home;
+  pieces[gliding_]->Move(glideFromX_ + (home.left - glideFromX_) * glideStep_ / kGlideSteps,
+                         glideFromY_ + (home.top - glideFromY_) * glideStep_ / kGlideSteps);
+}
+
+void Drag::EndGlide() {
+  glide_->SetEnabled(false);
+  if (gliding_ >= 0 && gliding_ < static_cast<int>(board_.pieces.size()))
+    pieces[gliding_]->Move(board_.pieces[gliding_].home.left, board_.pieces[gliding_].home.top);
+  gliding_ = -1;
+}
+
+void Drag::WrongPauseBegins() {
+  blinks_ = 0;
+  blink_->SetEnabled(true);
+}
+
+void Drag::WrongPauseEnds() {
+  blink_->SetEnabled(false);
+  for (ui::Control* c : places) c->visible = true;
+  for (size_t i = board_.places.size(); i < places.size(); ++i) places[i]->visible = false;
+  if (wrongPiece_ >= 0) StartGlide(wrongPiece_);
+  wrongPiece_ = -1;
+}
+
+bool Drag::Answer(bool right, Hand& hand) {
+  if (!f_.TakesInput() || dragged_ >= 0 || glide_->enabled()) return false;
+  for (size_t p = 0; p < board_.pieces.size(); ++p) {
+    if (placed_[p]) continue;
+    int place = board_.pieces[p].target;
+    if (!right) {
+      if (board_.places.size() < 2) return false;
+      place = (place + 1) % static_cast<int>(board_.places.size());
+    }
+    int fx, fy, ox, oy;
+    Hand::Middle(*pieces[p], fx, fy);
+    f_.playArea().WindowOrigin(ox, oy);
+    const ui::Rect& s = board_.places[place].place;
+    hand.Drag(fx, fy, (ox + s.left + s.width / 2) / ui::kTwipsPerPixel, (oy + s.top + s.height / 2) / ui::kTwipsPerPixel);
+    if (!right) break;
+    hand.Wait(100);
+  }
+  hand.Wait(f_.round()->rules().wrongPauseMs + 100);
+  return true;
+}
+
+}  // namespace games::kinds

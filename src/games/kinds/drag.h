@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "games/game_screen.h"
+
+namespace games::kinds {
+
+// A game where the child drags pieces onto the places the spoken task names: a round of tasks,
+// each laying out its own board. A piece dropped on its place stays there; dropped on another
+// place it answers wrong and goes home after the pause; dropped on no place it glides home and
+// costs nothing (a slip of the hand is not an answer). The task is right once every piece of it
+// lies on its place.
+class Drag : public Game {
+ public:
+  struct Picture {
+    const char* picture = "";
+    ui::Rect place;  // twips inside the play area
+  };
+  struct Piece {
+    const char* picture = "";
+    ui::Rect home;  // where it waits, twips inside the play area
+    int target;     // the index of the place it belongs on
+  };
+  struct Board {
+    std::vector<Picture> scenery;  // drawn beneath everything, not taking part
+    std::vector<Picture> places;   // where pieces may be dropped, each drawn with its picture
+    std::vector<Piece> pieces;
+  };
+  struct Spec {
+    std::span<const Task> tasks;
+    RoundRules rules;
+    std::function<Board(int n, shell::Random& random)> board;
+  };
+
+  Drag(GameScreen& screen, Spec spec);
+
+  void ShowTask(int n) override;
+  void WrongPauseBegins() override;
+  void WrongPauseEnds() override;
+  const Task* TaskOf(int n) const override;
+  bool Answer(bool right, Hand& hand) override;
+
+  const Board& board() const { return board_; }
+  std::vector<ui::Control*> scenery, places, pieces;  // as many as the largest board
+
+ private:
+  void Lay();
+  void Press(size_t p, int x, int y);
+  void Move(size_t p, int x, int y);
+  void Drop(size_t p);
+  int PlaceUnder(size_t p) const;
+  void StartGlide(size_t p);
+  void GlideTick();
+  void EndGlide();
+  ui::Control& AddPiece(size_t p);
+
+  GameScreen& f_;
+  Spec spec_;
+  Round& round_;
+  Board board_;
+  std::vector<char> placed_;
+  ui::Timer* glide_ = nullptr;
+  ui::Timer* blink_ = nullptr;
+  int blinks_ = 0;
+  int dragged_ = -1, grabX_ = 0, grabY_ = 0;
+  int gliding_ = -1, glideStep_ = 0, glideFromX_ = 0, glideFromY_ = 0;
+  int wrongPiece_ = -1;  // goes home when the pause is over
+};
+
+}  // namespace games::kinds

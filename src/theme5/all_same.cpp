@@ -1,0 +1,70 @@
+// 5.4 Najdi všechny stejné: a sample in a frame beside a field of sixteen small pictures; the
+// child finds every one that is the same as the sample, each found one ringed.
+#include <string>
+
+#include "games/kinds/layouts.h"
+#include "theme5/games.h"
+
+namespace theme5 {
+
+namespace {
+
+using games::kinds::Kept;
+
+struct Row {
+  games::Task task;
+  const char* id;  // media/pics/t5/all_<id>.png and its versions all_<id>_1..3.png
+  int sameFrom, sameTo;  // how many of the field are the same
+};
+// By band: the versions differ in colour, then in a detail, then in direction.
+const Row kRows[8] = {
+    {{"Najdi všechny rybičky, které jsou stejné jako ta v rámečku.", "\\sound\\s5\\g4_01.mp3"}, "fish", 2, 3},
+    {{"Najdi všechny hvězdičky, které jsou stejné jako ta v rámečku.", "\\sound\\s5\\g4_02.mp3"}, "star", 2, 3},
+    {{"Najdi všechny kytičky, které jsou stejné jako ta v rámečku.", "\\sound\\s5\\g4_03.mp3"}, "flower", 2, 3},
+    {{"Najdi všechny houbičky, které jsou stejné jako ta v rámečku.", "\\sound\\s5\\g4_04.mp3"}, "mushroom", 3, 4},
+    {{"Najdi všechny lístečky, které jsou stejné jako ten v rámečku.", "\\sound\\s5\\g4_05.mp3"}, "leaf", 3, 4},
+    {{"Najdi všechny šipky, které jsou stejné jako ta v rámečku.", "\\sound\\s5\\g4_06.mp3"}, "arrow", 3, 4},
+    {{"Najdi všechny hrnečky, které jsou stejné jako ten v rámečku.", "\\sound\\s5\\g4_07.mp3"}, "mug", 3, 4},
+    {{"Najdi všechna autíčka, která jsou stejná jako to v rámečku.", "\\sound\\s5\\g4_08.mp3"}, "car", 3, 4},
+};
+const games::Task kTasks[8] = {kRows[0].task, kRows[1].task, kRows[2].task, kRows[3].task,
+                               kRows[4].task, kRows[5].task, kRows[6].task, kRows[7].task};
+
+// The sample at the left, the field of 4 × 4 cells at the right (twips).
+constexpr int kCell = 1920, kGap = 450, kArt = 1680, kSample = 3000, kSampleArt = 2400;
+constexpr int kFieldLeft = games::kinds::kAreaWidth - 4 * kCell - 3 * kGap - 600;
+constexpr int kFieldTop = (games::kinds::kAreaHeight - 4 * kCell - 3 * kGap) / 2;
+
+std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
+  const Row& row = kRows[n];
+  const std::string id = std::string("pics/t5/all_") + row.id;
+  games::kinds::Card sample;
+  sample.picture = Kept(id + ".png");
+  sample.place = {(kFieldLeft - kSample) / 2, (games::kinds::kAreaHeight - kSample) / 2, kSample, kSample};
+  sample.art = {(kSample - kSampleArt) / 2, (kSample - kSampleArt) / 2, kSampleArt, kSampleArt};
+  sample.clickable = false;
+  sample.ground = games::kinds::kSampleFrame;
+  std::vector<games::kinds::Card> board{sample};
+  const int same = row.sameFrom + games::kinds::Pick(row.sameTo - row.sameFrom + 1, random);
+  const std::vector<int> cells = games::kinds::Shuffled(16, random);
+  for (int i = 0; i < 16; ++i) {
+    games::kinds::Card c;
+    c.right = i < same;
+    // The others are the three versions in turn, so that each is there more than once.
+    c.picture = c.right ? sample.picture : Kept(id + "_" + std::to_string(1 + (i - same) % 3) + ".png");
+    c.place = {kFieldLeft + cells[i] % 4 * (kCell + kGap), kFieldTop + cells[i] / 4 * (kCell + kGap), kCell, kCell};
+    c.art = {(kCell - kArt) / 2, (kCell - kArt) / 2, kArt, kArt};
+    board.push_back(c);
+  }
+  return board;
+}
+
+}  // namespace
+
+std::unique_ptr<games::Game> MakeAllSame(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = kTasks, .rules = kRules, .cardColour = 0xFFFFFF,
+                                         .board = Board, .answerAll = true});
+}
+
+}  // namespace theme5

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "games/game_screen.h"
+
+// The four games of theme 6 ("Postřeh, paměť").
+namespace theme6 {
+
+std::unique_ptr<games::Game> MakePexeso(games::GameScreen& screen);       // 6.1 Pexeso
+std::unique_ptr<games::Game> MakeWhatVanished(games::GameScreen& screen);  // 6.2 Co zmizelo?
+std::unique_ptr<games::Game> MakeWhereWasIt(games::GameScreen& screen);    // 6.3 Kde to bylo?
+std::unique_ptr<games::Game> MakeDifferences(games::GameScreen& screen);   // 6.4 Najdi rozdíl
+
+// How long the memory games show their cards, and the pexeso's moves: first values, to be
+// tried with children, kept here in one place.
+struct Timing {
+  int pexesoPairs = 6;
+  int pexesoMoves = 18;         // three moves a pair
+  int pexesoTurnBackMs = 1200;  // a pair that is not one stays up this long
+  int vanishedShowMs = 4000;    // 6.2: the pictures are shown, then a curtain falls
+  int vanishedCurtainMs = 1000;
+  int whereShowMs[3] = {4000, 5000, 6000};  // 6.3 by band: 4, 6 and 9 cards
+};
+inline constexpr Timing kTiming;
+
+// Eight tasks in three bands of difficulty, missed ones asked again in the table's order, a
+// soft tone and a short pause after a right answer.
+inline const games::RoundRules kRules{.tasks = 8, .firstRound = 8, .lostAt = 11,
+                                      .askAgainOrder = {0, 1, 2, 3, 4, 5, 6, 7},
+                                      .bandEnds = {3, 6, 8}, .rightPauseMs = 600};
+
+// A picture of the program's set of thirty (the pupils' pictures) drawn large for a card, and
+// its spoken name.
+const char* CardPicture(int k);
+const char* NameClip(int k);
+int PictureCount();
+int PictureIndex(const char* id);
+
+}  // namespace theme6
