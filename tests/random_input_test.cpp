@@ -24,6 +24,7 @@
 #include "rating/class_board.h"
 #include "rating/form12.h"
 #include "games/game_screen.h"
+#include "games/kinds/pairs.h"
 #include "shell/pupil_class.h"
 #include "theme1/game1.h"
 #include "theme1/game2.h"
@@ -419,6 +420,10 @@ class RandomRun {
       CheckMarkers(f, g4->BallsRight);
       for (int i = 1; i <= games::GameScreen::kMarkers; ++i)
         if (f.indicat[i]->backColor == kRed) Fail("a red marker in game 4");
+    } else if (auto* pairs = dynamic_cast<games::kinds::Pairs*>(f.game())) {
+      Within("moves", pairs->moves(), 0, static_cast<int>(pairs->bars.size()));
+      for (int i = 1; i <= games::GameScreen::kMarkers; ++i)
+        if (f.indicat[i]->backColor == kRed) Fail("a red marker in a pexeso");
     } else if (!f.round()) {
       Fail("the game screen has no game " + std::to_string(game));
     }
@@ -516,10 +521,16 @@ TEST(RandomInput, EveryScreenHoldsUnderAHundredThousandRandomEvents) {
                             "game screen help tour", "back to the menu", "program ended", "game 1 played",
                             "game 2 played", "game 3 played", "game 4 played", "game 1 won", "game 1 lost",
                             "game 2 won", "game 2 lost", "game 3 won", "game 3 lost", "game 4 lost", "game 4 won",
-                            "game 2.1 won", "game 2.1 lost", "game 2.2 won", "game 2.2 lost", "game 2.3 won",
-                            "game 2.3 lost", "game 2.4 won", "game 2.4 lost",
                             "sign-in", "pupil signed in", "teacher's gate", "teacher's board", "pupil's name typed"})
     EXPECT_GT(run.seen().count(where) ? run.seen().at(where) : 0, 0) << "never reached: " << where;
+  // Every game of the later themes, won and lost.
+  for (const games::CatalogRow& row : games::Catalog()) {
+    if (row.theme == 1) continue;
+    for (const char* end : {" won", " lost"}) {
+      const std::string where = "game " + std::to_string(row.theme) + "." + std::to_string(row.game) + end;
+      EXPECT_GT(run.seen().count(where) ? run.seen().at(where) : 0, 0) << "never reached: " << where;
+    }
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr ui::Rect kPlayArea{600, 600, 14055, 9255};
 constexpr ui::Rect kMarkerStrip{600, 9980, 14055, 495};
 constexpr ui::Rect kControlBarPlace{600, 10440, 14055, 975};
 constexpr ui::Rect kReward{4200, 1800, 5820, 5850};
+constexpr ui::Rect kListenSign{600 + 14055 - 2700, 600 + 90, 2610, 480};
 constexpr int kMarkerTop = 160, kMarkerSize = 255;
 constexpr int MarkerLeft(int i) { return 300 * i + 240; }
 
@@ -98,6 +99,18 @@ GameScreen::GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int g
   doorblick->onTick = [this] { DoorblickTick(); };
   tagain = &AddTimer("tagain", 300);
   tagain->onTick = [this] { TagainTick(); };
+
+  // "Listen": shown while a listening task is spoken and no answer is taken.
+  listenSign = &Add(ui::Kind::Label, "listenSign", kListenSign);
+  listenSign->Text("Poslouchej…", kBlack, {"Times New Roman", 14, true}, ui::Align::Center);
+  listenSign->backColor = kYellow;
+  listenSign->border = true;
+  listenSign->visible = false;
+  listen_ = &AddGameTimer("listen", 1000);
+  listen_->onTick = [this] {
+    listen_->SetEnabled(false);
+    listenSign->visible = false;
+  };
 
   if (const CatalogRow* row = FindGame(theme_, gameNumber_)) game_ = row->make(*this);
   // Made last, the strip lies above the play areas and every piece of the games.
@@ -239,6 +252,14 @@ void GameScreen::SpeakTask(int n) {
   if (!task) return;
   lSound->caption = task->text;
   m_.PlayClip(task->clip);
+  if (round_ && round_->rules().holdWhileSpoken) {
+    const int ms = m_.ClipMs(task->clip);
+    if (ms <= 0) return;
+    guardUntil_ = std::max(guardUntil_, desktop().clock().now() + ms);
+    listenSign->visible = true;
+    listen_->SetInterval(ms);
+    listen_->SetEnabled(true);
+  }
 }
 
 void GameScreen::Won() {

@@ -85,6 +85,7 @@ class GameScreen : public ui::Window {
   ui::Control* Command4 = nullptr;  // end
   ui::Timer* doorblick = nullptr;   // start prompt
   ui::Timer* tagain = nullptr;      // instruction repeat
+  ui::Control* listenSign = nullptr;  // shown while a listening task is spoken
 
   // State the games share, fresh with every opening.
   int CurrentTask = 0;
@@ -102,6 +103,7 @@ class GameScreen : public ui::Window {
   int gameNumber_;
   std::unique_ptr<Round> round_;
   std::vector<ui::Timer*> gameTimers_;
+  ui::Timer* listen_ = nullptr;
   std::unique_ptr<Game> game_;
   std::unique_ptr<help::HelpStrip> help_;
   bool helpTourOpen_ = false;

@@ -24,6 +24,8 @@ struct RoundRules {
   int wrongPauseMs = 1200;
   // After a right answer: a soft tone and a short pause before the next task (0: none).
   int rightPauseMs = 0;
+  // A listening task: no answer is taken until its clip has been spoken, and a sign says so.
+  bool holdWhileSpoken = false;
 };
 
 // The round of tasks of a game on the game screen: draws the tasks without repetition, asks

@@ -1,6 +1,7 @@
 #include "shell/module1.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string_view>
@@ -47,6 +48,22 @@ void Module1::PlayClip(const std::string& clip) {
   }
   Log::Event("play " + clip);
   services_.sound->Play(file);
+}
+
+int Module1::ClipMs(const std::string& clip) {
+  if (!durationsRead_) {
+    durationsRead_ = true;
+    std::ifstream in(LocalPath(AppShortPath, "\\sound\\durations.tsv"));
+    std::string file;
+    long ms;
+    while (in >> file >> ms)
+      if (ms >= 0 && ms < 600000) clipDurations.emplace(file, static_cast<int>(ms));
+  }
+  std::string key = clip;
+  std::replace(key.begin(), key.end(), '\\', '/');
+  if (!key.empty() && key.front() == '/') key.erase(0, 1);
+  const auto it = clipDurations.find(key);
+  return it == clipDurations.end() ? 0 : it->second;
 }
 
 void Module1::StopAllClips() {

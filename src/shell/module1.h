@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,10 @@ class Module1 {
   // Plays a clip named in the program's form. One voice at a time: a clip that speaks first
   // stops the speech still playing; the short tones mix with whatever sounds.
   void PlayClip(const std::string& clip);
+  // How long a clip speaks, in milliseconds, from the durations table the media build writes
+  // (sound/durations.tsv, read at the first question); 0 for a clip it does not list.
+  int ClipMs(const std::string& clip);
+  std::map<std::string, int> clipDurations;  // media path with forward slashes -> ms
   void StopAllClips();
   // The end of a game: its rating cell says whether it was completed, and the ratings are saved.
   void RecordResult(int theme, int game, bool won);
@@ -74,6 +79,7 @@ class Module1 {
   bool finished_ = false;
   int ratingsOf_ = -1;  // the pupil whose cells `ratings` holds; -1 before they are first read
   std::function<void(ui::Window&)> returnToMenu_;
+  bool durationsRead_ = false;
   std::string voice_, voiceFile_;  // the last clip that spoke, in the program's form and as played
 };
 

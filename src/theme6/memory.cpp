@@ -122,7 +122,10 @@ std::unique_ptr<games::Game> MakeWhatVanished(games::GameScreen& screen) {
 }
 
 std::unique_ptr<games::Game> MakeWhereWasIt(games::GameScreen& screen) {
-  games::kinds::Choose::Spec spec{.tasks = kWhereTasks, .rules = kRules, .cardColour = 0xFFFFFF, .board = WhereBoard};
+  // The question names the picture: it is heard to its end before a card is taken.
+  games::RoundRules rules = kRules;
+  rules.holdWhileSpoken = true;
+  games::kinds::Choose::Spec spec{.tasks = kWhereTasks, .rules = rules, .cardColour = 0xFFFFFF, .board = WhereBoard};
   spec.preview = games::kinds::Choose::Preview{
       {"Zapamatuj si, kde co je.", "\\sound\\s6\\g3_show.mp3"},
       [](int n) { return kTiming.whereShowMs[Band(n)]; }, 0};

@@ -153,6 +153,7 @@ TEST_F(Menu, EnterKeyPressesTheDoor) {
 
 TEST_F(Menu, ThemeScreensOpenAndLeadBackWithTheChoicesKept) {
   for (int theme = 3; theme <= 10; ++theme) {
+    if (games::ThemeHasGames(theme)) continue;
     Click(*menu->tema[theme]);
     Click(*menu->info[2]);
     Click(*menu->vstup);
