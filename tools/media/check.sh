@@ -91,6 +91,69 @@ for t in 01 02 03 04 05 06 07 08 09 10; do
     for g in 2 3 4; do expect_size "screen/gam$t$g.gif" 601x457; done
 done
 
+# Theme 5 (media/pics/t5/): the names and sizes the games read, PNG with alpha
+# on a transparent ground, and nothing else in the folder.
+declare -A t5=()
+t5_expect() { expect_alpha "pics/t5/$1.png" "$2"; t5[$1.png]=1; }
+# Two pictures differ visibly when at least 200 pixels differ (alpha or colour).
+t5_differ() { # a b how
+    [ -f "$media/pics/t5/$1.png" ] && [ -f "$media/pics/t5/$2.png" ] || return
+    local n
+    if [ "$3" = shape ]; then
+        n=$(/usr/bin/convert "$media/pics/t5/$1.png" "$media/pics/t5/$2.png" -alpha extract \
+            -threshold 50% -metric AE -compare -format '%[distortion]' info:)
+    else
+        n=$(/usr/bin/convert "$media/pics/t5/$1.png" "$media/pics/t5/$2.png" -background '#FF00FF' \
+            -alpha remove -alpha off -metric AE -fuzz 10% -compare -format '%[distortion]' info:)
+    fi
+    awk -v n="$n" -v min="${4:-200}" 'BEGIN{exit !(n >= min)}' || bad "pics/t5/$1.png and $2.png differ in only $n pixels"
+}
+# Game 5.1: an original and three variants, 160x160, each differing from all the others.
+for id in snowman car butterfly ladybird house key cat rocket; do
+    for v in '' _1 _2 _3; do t5_expect "same_$id$v" 160x160; done
+    for a in '' _1 _2 _3; do for b in _1 _2 _3; do
+        [[ "$a" < "$b" ]] && t5_differ "same_$id$a" "same_$id$b" colour
+    done; done
+done
+# Game 5.2: the picture and four shadows of one colour; the right one is the
+# picture's own outline, the other three differ from it and from each other.
+for id in rocket tree key owl hedgehog butterfly cat giraffe; do
+    for v in '' _right _mirror _other _missing; do t5_expect "shadow_$id$v" 160x160; done
+    for v in _right _mirror _other _missing; do
+        f=$media/pics/t5/shadow_$id$v.png
+        [ -f "$f" ] || continue
+        [ "$(/usr/bin/convert "$f" -alpha off -unique-colors -format '%k %[pixel:p{0,0}]' info:)" = "1 srgb(32,32,32)" ] \
+            || bad "pics/t5/shadow_$id$v.png is not all #202020"
+    done
+    if [ -f "$media/pics/t5/shadow_$id.png" ] && [ -f "$media/pics/t5/shadow_${id}_right.png" ]; then
+        [ "$(/usr/bin/convert "$media/pics/t5/shadow_$id.png" "$media/pics/t5/shadow_${id}_right.png" \
+            -alpha extract -metric AE -compare -format '%[distortion]' info:)" = 0 ] \
+            || bad "pics/t5/shadow_${id}_right.png is not the outline of shadow_$id.png"
+    fi
+    for a in _right _mirror _other _missing; do for b in _right _mirror _other _missing; do
+        [[ "$a" < "$b" ]] && t5_differ "shadow_$id$a" "shadow_$id$b" shape
+    done; done
+done
+# Game 5.3: every sock, the washing line and the basket.
+for body in red blue green yellow orange purple; do
+    for pattern in plain stripes stripes3 dots checks; do
+        for heel in same white dark; do t5_expect "sock_${body}_${pattern}_$heel" 120x170; done
+    done
+done
+t5_expect line 900x60
+t5_expect basket 200x140
+# Game 5.4: an original and three variants, 112x112, each differing from all the others.
+for id in fish star flower mushroom leaf arrow mug car; do
+    for v in '' _1 _2 _3; do t5_expect "all_$id$v" 112x112; done
+    for a in '' _1 _2 _3; do for b in _1 _2 _3; do
+        [[ "$a" < "$b" ]] && t5_differ "all_$id$a" "all_$id$b" colour
+    done; done
+done
+for f in "$media"/pics/t5/*; do
+    [ -e "$f" ] || continue
+    [ -n "${t5[$(basename "$f")]:-}" ] || bad "${f#"$media"/} is not a picture of theme 5"
+done
+
 count=0
 clips=()
 while IFS=$'\t' read -r file kind text _; do

@@ -92,6 +92,32 @@ for n in pozadi strecha dvere okno komin plot slunce trava kvetina obrys; do
     rsvg-convert -s "$work/layer.css" "$svg/t2/malir.svg" -o "$out/pics/t2/malir_$n.png"
 done
 
+# --- theme 5, PNG with alpha ------------------------------------------------------
+# t5.tsv lists each picture: its drawing under svg/t5/, its size, a stylesheet
+# that recolours, shows or hides parts of the drawing (rsvg-convert takes it as
+# the user's, so it overrides the drawing's own fill and display attributes),
+# and what ImageMagick does after: mirror, turn, or "shadow", every pixel
+# #202020 with the drawing's own edge, so a shadow matches its picture exactly.
+mkdir -p "$out/pics/t5"
+while IFS=$'\t' read -r name src size style turn; do
+    case "$name" in ''|'#'*) continue ;; esac
+    css=()
+    if [ "$style" != - ]; then printf '%s\n' "$style" > "$work/t5.css"; css=(-s "$work/t5.css"); fi
+    rsvg-convert "${css[@]}" -w "${size%x*}" -h "${size#*x}" "$svg/t5/$src.svg" -o "$work/t5.png"
+    ops=()
+    if [ "$turn" != - ]; then
+        for op in $turn; do
+            if [ "$op" = shadow ]; then ops+=(-fill '#202020' -colorize 100); else ops+=("$op"); fi
+        done
+    fi
+    $IM "$work/t5.png" "${ops[@]}" -define png:exclude-chunks=date,time "PNG32:$out/pics/t5/$name.png"
+done < "$here/t5.tsv"
+# The socks of game 5.3, every combination, from one template drawn by socks.py.
+/usr/bin/python3 "$here/socks.py" "$work/socks"
+for f in "$work"/socks/sock_*.svg; do
+    rsvg-convert "$f" -o "$out/pics/t5/$(basename "$f" .svg).png"
+done
+
 # --- the 40 previews of the menu -------------------------------------------------
 /usr/bin/python3 "$here/previews.py" "$svg" "$work/previews"
 for f in "$work"/previews/gam*.svg; do
