@@ -118,7 +118,7 @@ while IFS=$'\t' read -r file kind text _; do
     peak=$(sox "$f" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}')
     awk -v p="$peak" 'BEGIN{exit !(p < 0.99)}' || bad "$file peaks at $peak"
 done < "$here/clips.tsv"
-[ "$count" = 68 ] || bad "clips.tsv lists $count clips, not 68"
+[ "$count" = 100 ] || bad "clips.tsv lists $count clips, not 100"
 
 # The help tour moves its arrow on after a fixed time, so each help clip must
 # have stopped talking by then; its last 0.15 s are silence (end pad and the
