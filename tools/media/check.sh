@@ -181,7 +181,7 @@ while IFS=$'\t' read -r file kind text _; do
     peak=$(sox "$f" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}')
     awk -v p="$peak" 'BEGIN{exit !(p < 0.99)}' || bad "$file peaks at $peak"
 done < "$here/clips.tsv"
-[ "$count" = 68 ] || bad "clips.tsv lists $count clips, not 68"
+[ "$count" = 100 ] || bad "clips.tsv lists $count clips, not 100"
 
 # The help tour moves its arrow on after a fixed time, so each help clip must
 # have stopped talking by then; its last 0.15 s are silence (end pad and the
@@ -279,6 +279,80 @@ if [ ${#clips[@]} -gt 0 ]; then
         || bad "the clips' loudness spreads over more than 0.6 LU"
     rm -f "${TMPDIR:-/tmp}/media-loudness.$$"
 fi
+
+# --- theme 6 ---------------------------------------------------------------------
+# The memory cards: the back, and a face for every pupil's picture (128x128) and
+# for nothing else; the ring put around a found difference, clear in the middle.
+expect_alpha pics/t6/back.png 140x140
+expect_alpha pics/t6/ring.png 200x200
+[ ! -f "$media/pics/t6/ring.png" ] \
+    || [ "$(/usr/bin/convert "$media/pics/t6/ring.png" -alpha extract -format '%[fx:p{100,100}]' info:)" = 0 ] \
+    || bad "pics/t6/ring.png is not clear in the middle"
+declare -A cards=()
+while IFS=$'\t' read -r id _; do
+    case "$id" in ''|'#'*) continue ;; esac
+    cards[$id]=1
+    expect_alpha "pics/t6/card_$id.png" 128x128
+done < "$here/pupils.tsv"
+for f in "$media"/pics/t6/card_*.png; do
+    [ -e "$f" ] || continue
+    id=$(basename "$f" .png); id=${id#card_}
+    [ -n "${cards[$id]:-}" ] || bad "pics/t6/card_$id.png is not a picture of pupils.tsv"
+done
+
+# "Najdi rozdíl": the program's spots (src/theme6/difference_scenes.h) are the
+# ones written in the drawings, in the same order; each is at least 90x90, on
+# the scene and clear of the others; the two pictures of a pair differ inside
+# every spot and nowhere outside them.
+differences=$here/../../src/theme6/difference_scenes.h
+if [ -f "$differences" ]; then
+    drawn=$(for scene in pokoj hriste; do
+                sed -n 's/^ *<!-- spot \([a-z]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) -->$/'"$scene"' \1 \2 \3 \4 \5/p' "$here/svg/t6/$scene.svg"
+            done)
+    table=$(awk '/"pics\/t6\/[a-z]*_a\.png"/ { match($0, /t6\/[a-z]*_a/); scene = substr($0, RSTART + 3, RLENGTH - 5) }
+                 /^ *\{"[a-z]*", \{[0-9]*, [0-9]*, [0-9]*, [0-9]*\}\},/ {
+                     gsub(/[{}",]/, " "); print scene, $1, $2, $3, $4, $5 }' "$differences")
+    [ "$drawn" = "$table" ] && [ "$(wc -l <<< "$table")" = 8 ] \
+        || bad "the differences of svg/t6/*.svg and src/theme6/difference_scenes.h differ"
+    [ "$(grep -o '"pics/t6/[a-z_]*\.png"' "$differences" | tr -d '"' | tr '\n' ' ')" \
+        = "pics/t6/pokoj_a.png pics/t6/pokoj_b.png pics/t6/hriste_a.png pics/t6/hriste_b.png " ] \
+        || bad "src/theme6/difference_scenes.h names other pictures than pokoj_a, pokoj_b, hriste_a, hriste_b"
+    grep -q 'kSceneSizePx = 440;' "$differences" || bad "src/theme6/difference_scenes.h: the scenes are 440 px"
+fi
+for scene in pokoj hriste; do
+    for side in a b; do
+        expect_size "pics/t6/${scene}_$side.png" 440x440
+        [ ! -f "$media/pics/t6/${scene}_$side.png" ] \
+            || [ "$(/usr/bin/identify -format '%[opaque]' "$media/pics/t6/${scene}_$side.png")" = true ] \
+            || bad "pics/t6/${scene}_$side.png is not opaque"
+    done
+    a=$media/pics/t6/${scene}_a.png b=$media/pics/t6/${scene}_b.png
+    spots=$(sed -n 's/^ *<!-- spot \([a-z]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) -->$/\1 \2 \3 \4 \5/p' "$here/svg/t6/$scene.svg")
+    [ "$(wc -l <<< "$spots")" = 4 ] || bad "svg/t6/$scene.svg does not give four spots"
+    problems=$(awk '{ id[NR] = $1; x[NR] = $2; y[NR] = $3; w[NR] = $4; h[NR] = $5 }
+         END { for (i = 1; i <= NR; i++) {
+                   if (w[i] < 90 || h[i] < 90) print id[i] " is smaller than 90x90"
+                   if (x[i] < 0 || y[i] < 0 || x[i] + w[i] > 440 || y[i] + h[i] > 440) print id[i] " reaches off the scene"
+                   for (j = i + 1; j <= NR; j++)
+                       if (x[i] < x[j] + w[j] && x[j] < x[i] + w[i] && y[i] < y[j] + h[j] && y[j] < y[i] + h[i])
+                           print id[i] " overlaps that of " id[j] } }' <<< "$spots")
+    while read -r why; do
+        [ -z "$why" ] || bad "svg/t6/$scene.svg: the spot of $why"
+    done <<< "$problems"
+    [ -f "$a" ] && [ -f "$b" ] || continue
+    # white wherever the two pictures differ in any channel (kept in the scratch
+    # folder of the loudness check above, removed on exit)
+    /usr/bin/convert "$a" "$b" -compose difference -composite -separate -evaluate-sequence max \
+        -threshold 0 "$padded/$scene-diff.png"
+    cover=()
+    while read -r id x y w h; do
+        n=$(/usr/bin/convert "$padded/$scene-diff.png" -crop "${w}x$h+$x+$y" +repage -format '%[fx:maxima]' info:)
+        [ "$n" = 1 ] || bad "pics/t6/${scene}_a.png and _b.png do not differ in the spot of $id"
+        cover+=(-draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))")
+    done <<< "$spots"
+    n=$(/usr/bin/convert "$padded/$scene-diff.png" -fill black "${cover[@]}" -format '%[fx:maxima]' info:)
+    [ "$n" = 0 ] || bad "pics/t6/${scene}_a.png and _b.png differ outside the four spots"
+done
 
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"
 exit $fail

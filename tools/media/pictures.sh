@@ -125,3 +125,25 @@ for f in "$work"/previews/gam*.svg; do
     rsvg-convert "$f" -o "$work/p.png"
     $IM "$work/p.png" -alpha off +dither -colors 128 "$out/screen/$n.gif"
 done
+
+# --- theme 6 (memory and attention) --------------------------------------------------
+# The memory cards: a back, and every pupil's picture drawn again at 128x128 for
+# the card faces; the green ring put around a difference once found; the two scene
+# pairs of "Najdi rozdíl", each pair one drawing rendered twice: _a with the
+# elements of class "b" hidden, _b with those of class "a" hidden, so the two
+# differ only where the drawing says (check.sh compares them), opaque.
+mkdir -p "$out/pics/t6"
+png "$svg/t6/back.svg" "$out/pics/t6/back.png"
+png "$svg/t6/ring.svg" "$out/pics/t6/ring.png"
+while IFS=$'\t' read -r id _; do
+    case "$id" in ''|'#'*) continue ;; esac
+    png "$svg/pupils/$id.svg" "$out/pics/t6/card_$id.png" 128 128
+done < "$here/pupils.tsv"
+for scene in pokoj hriste; do
+    for side in a b; do
+        printf '.%s { display: none }\n' "$([ $side = a ] && echo b || echo a)" > "$work/side.css"
+        rsvg-convert -s "$work/side.css" "$svg/t6/$scene.svg" -o "$work/s.png"
+        $IM "$work/s.png" -background white -alpha remove -alpha off \
+            -define png:exclude-chunks=date,time "PNG24:$out/pics/t6/${scene}_$side.png"
+    done
+done
