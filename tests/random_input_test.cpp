@@ -314,13 +314,19 @@ class RandomRun {
     RandomRun& run_;
   };
 
-  // Plays the game on the screen deliberately, through the game's own player: mostly right,
-  // sometimes wrong, so that games are won and lost and the board gets green circles as well
+  // Plays the game on the screen deliberately, through the game's own player, in a mood drawn
+  // for each screen: mostly right, half and half, or mostly wrong, so that every game is won
+  // and lost (a pexeso is lost only by many misses) and the board gets green circles as well
   // as red ones.
   void Hint() {
     games::GameScreen* f = Playing();
     if (!f) return Advance();
-    const bool right = Below(6) != 0;
+    if (f != moodOf_) {
+      moodOf_ = f;
+      mood_ = Below(3);
+    }
+    const int roll = Below(6);
+    const bool right = mood_ == 0 ? roll == 0 : mood_ == 1 ? roll < 3 : roll != 0;
     Note(std::string("hint: the player answers ") + (right ? "right" : "wrong"));
     CheckingHand hand(*this);
     f->game()->Answer(right, hand);
@@ -502,6 +508,8 @@ class RandomRun {
   std::set<std::string> existing_;
   size_t clipsChecked_ = 0;
   bool awayFromMenu_ = false;
+  const games::GameScreen* moodOf_ = nullptr;
+  int mood_ = 2;
   std::string endedMarkers_;  // of the game screen shown, once its game has ended  // on a game or theme screen since the menu was last seen
 };
 

@@ -2,8 +2,10 @@
 // found is ringed on both and stays so. Four tasks on a room, then four on a playground.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "games/kinds/layouts.h"
+#include "shell/log.h"
 #include "theme6/difference_scenes.h"
 #include "theme6/games.h"
 
@@ -99,6 +101,16 @@ class Differences : public games::Game {
 
  private:
   void Lay(int scene) {
+    // The differences still to find in the log, each spot's middle on the right picture.
+    std::string line = "differences";
+    for (int d = 0; d < 4; ++d)
+      if (!found_[scene][d]) {
+        int x, y;
+        sides_[1]->WindowOrigin(x, y);
+        const ui::Rect& s = kScenes[scene].d[d].spot;
+        line += " " + std::to_string(x / kPx + s.left + s.width / 2) + "," + std::to_string(y / kPx + s.top + s.height / 2);
+      }
+    shell::Log::Event(line);
     sides_[0]->picture = kScenes[scene].left;
     sides_[1]->picture = kScenes[scene].right;
     for (int side = 0; side < 2; ++side)

@@ -97,10 +97,11 @@ void Choose::PreviewTick() {
 
 void Choose::Lay() {
   while (cards.size() < board_.size()) Add(cards.size());
-  // The board in the log, each card's middle on the canvas with the right one first, so that a
-  // run can be followed and replayed from it.
+  // The board in the log, each card's middle on the canvas, the right ones first and a bar
+  // before the others, so that a run can be followed and replayed from it.
   std::string line = phase_ == kShow ? "show" : "board";
-  for (int pass = 0; pass < 2; ++pass)
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) line += " |";
     for (size_t i = 0; i < board_.size(); ++i) {
       if (board_[i].right != (pass == 0) || !board_[i].clickable || !Shown(board_[i])) continue;
       int ox, oy;
@@ -109,6 +110,7 @@ void Choose::Lay() {
       line += " " + std::to_string((ox + c.left + c.width / 2) / ui::kTwipsPerPixel) + "," +
               std::to_string((oy + c.top + c.height / 2) / ui::kTwipsPerPixel);
     }
+  }
   shell::Log::Event(line);
   for (size_t i = 0; i < cards.size(); ++i) {
     const bool shown = i < board_.size() && Shown(board_[i]);
