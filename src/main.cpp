@@ -29,6 +29,7 @@
 #include "platform/sdl_sound.h"
 #include "rating/class_board.h"
 #include "shell/class_commands.h"
+#include "shell/language.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "shell/random.h"
@@ -38,14 +39,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kUsage[] =
-    "Usage: tulimora [OPTION]...\n"
-    "Educational mouse games for pupils of the first year of primary school.\n"
-    "\n"
-    "  --windowed   run in a 1024 x 768 window and leave the display mode alone\n"
-    "  --verbose    log every clip, window and saved rating to standard error\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n";
+const char* Usage() {
+  return shell::Say(
+      "Usage: tulimora [OPTION]...\n"
+      "Educational mouse games for pupils of the first year of primary school.\n"
+      "\n"
+      "  --windowed   run in a 1024 x 768 window and leave the display mode alone\n"
+      "  --verbose    log every clip, window and saved rating to standard error\n"
+      "  --help       show this help and exit\n"
+      "  --version    show the version and exit\n",
+      "Použití: tulimora [VOLBA]...\n"
+      "Výukové hry pro žáky 1. ročníku základní školy, ovládané myší.\n"
+      "\n"
+      "  --windowed   hry v okně 1024 x 768, bez přepnutí rozlišení obrazovky\n"
+      "  --verbose    vypisuje každou zvukovou nahrávku, okno a uložení hodnocení\n"
+      "               na standardní chybový výstup\n"
+      "  --help       vypíše tuto nápovědu a skončí\n"
+      "  --version    vypíše verzi a skončí\n");
+}
 
 // The folder that holds sound/, screen/, pics/ and the pictures of the controls: beside the
 // executable in a build and in the Windows folder, below share/ in an installed tree.
@@ -161,6 +172,10 @@ static void WriteToParentConsole() {
 int main(int argc, char** argv) {
 #ifdef _WIN32
   WriteToParentConsole();
+  shell::SetLanguage(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH ? shell::Language::Czech
+                                                                               : shell::Language::English);
+#else
+  shell::SetLanguage(shell::LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
 #endif
   // The teacher's options set up the class and need no screen.
   if (const std::vector<std::string> args(argv + 1, argv + argc); shell::IsClassCommand(args)) {
@@ -182,14 +197,15 @@ int main(int argc, char** argv) {
     } else if (a == "--verbose") {
       shell::Log::SetVerbose(true);
     } else if (a == "--help") {
-      std::fputs(kUsage, stdout);
-      std::fputs(shell::kClassUsageText, stdout);
+      std::fputs(Usage(), stdout);
+      std::fputs(shell::ClassUsageText(), stdout);
       return 0;
     } else if (a == "--version") {
       std::printf("tulimora %d.%d\n", TULIMORA_VERSION_MAJOR, TULIMORA_VERSION_MINOR);
       return 0;
     } else {
-      std::fprintf(stderr, "tulimora: unknown option '%s' (try --help)\n", argv[i]);
+      std::fprintf(stderr, shell::Say("tulimora: unknown option '%s' (try --help)\n",
+                                      "tulimora: neznámá volba „%s“ (viz --help)\n"), argv[i]);
       return 2;
     }
   }
@@ -229,12 +245,15 @@ int main(int argc, char** argv) {
     // No thread may run yet: once one does, Xlib reads the Compose table while SDL starts
     // with a lock around every character, some fifteen times slower.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "tulimora: cannot start the display: %s\n", SDL_GetError());
+      std::fprintf(stderr, shell::Say("tulimora: cannot start the display: %s\n",
+                                      "tulimora: obrazovku nelze spustit: %s\n"), SDL_GetError());
       return 1;
     }
     if (NoScreen()) {
-      std::fputs("tulimora: no screen to show the games on: no X or Wayland display was found "
-                 "(is DISPLAY set?)\n", stderr);
+      std::fputs(shell::Say("tulimora: no screen to show the games on: no X or Wayland display was found "
+                            "(is DISPLAY set?)\n",
+                            "tulimora: hry nemají kde se zobrazit: nenalezen žádný displej X ani Wayland "
+                            "(je nastaveno DISPLAY?)\n"), stderr);
       SDL_Quit();
       return 1;
     }

@@ -25,6 +25,7 @@
 #endif
 
 #include "platform/paths.h"
+#include "shell/language.h"
 
 namespace platform {
 
@@ -181,6 +182,11 @@ void RemoveStaleTemporaries(const fs::path& file) {
 
 namespace {
 
+std::string Busy(int waitMs) {
+  return shell::Say("another program has been changing the class for ", "jiný program mění třídu už ") +
+         std::to_string(waitMs / 1000) + shell::Say(" s; try again in a moment", " s; zkuste to za chvíli znovu");
+}
+
 // The folder locks this process holds, by folder, each with the number of its holders.
 struct HeldLock {
 #ifdef _WIN32
@@ -225,8 +231,7 @@ FolderLock::FolderLock(const fs::path& folder, int waitMs) : key_(Utf8Of(folder.
       return;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      why_ = "another program has been changing the class for " + std::to_string(waitMs / 1000) +
-             " s; try again in a moment";
+      why_ = Busy(waitMs);
       ::close(lock.fd);
       return;
     }
@@ -250,8 +255,7 @@ FolderLock::FolderLock(const fs::path& folder, int waitMs) : key_(Utf8Of(folder.
       return;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      why_ = "another program has been changing the class for " + std::to_string(waitMs / 1000) +
-             " s; try again in a moment";
+      why_ = Busy(waitMs);
       CloseHandle(lock.handle);
       return;
     }

@@ -7,6 +7,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "shell/language.h"
 #include "shell/module1.h"
 
 namespace platform {
@@ -38,14 +39,15 @@ std::string ClassFiles::SaveExport(const std::string& csv, std::string& why) {
 std::string ClassFiles::WriteExport(const std::string& file, const std::string& text) {
   const std::filesystem::path target = PathFromUtf8(file);
   std::error_code ec;
-  if (std::filesystem::is_directory(target, ec)) return "it is a folder";
+  if (std::filesystem::is_directory(target, ec)) return shell::Say("it is a folder", "je to složka");
   // The class's own files lie in one folder; an export there would replace one of them.
   const std::string own = list_.FileOf(shell::kAppTitle);
   if (!own.empty()) {
     const auto folder = std::filesystem::weakly_canonical(PathFromUtf8(own).parent_path(), ec);
     const auto parent = std::filesystem::weakly_canonical(
         target.has_parent_path() ? target.parent_path() : std::filesystem::current_path(ec), ec);
-    if (!ec && folder == parent) return "it lies in the program's own folder, beside the class's files";
+    if (!ec && folder == parent) return shell::Say("it lies in the program's own folder, beside the class's files",
+                                                   "leží ve složce programu, vedle souborů třídy");
   }
   return WriteFileAtomically(target, text);
 }

@@ -121,7 +121,30 @@ TEST_F(ProgramTest, CommandLine) {
   for (const Case& c : std::vector<Case>{{{"--version"}, 0, "tulimora 1.1\n"},
                                          {{"--help"}, 0, "--windowed"},
                                          {{"--fullscreen-please"}, 2, "unknown option '--fullscreen-please'"}}) {
-    RunningProgram p(config, c.args);
+    RunningProgram p(config, c.args, {{"LC_ALL", "C.UTF-8"}});
+    EXPECT_EQ(p.Signal(0), c.status) << c.args[0];
+    EXPECT_NE(p.log().find(c.says), std::string::npos) << p.log();
+  }
+}
+
+// --help and the messages speak the user's language: Czech under a Czech locale, English
+// under any other.
+TEST_F(ProgramTest, HelpAndMessagesInTheLanguageOfTheLocale) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> env;
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  };
+  const std::vector<std::pair<std::string, std::string>> czech{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "cs_CZ.UTF-8"}};
+  for (const Case& c : std::vector<Case>{
+           {czech, {"--help"}, 0, "Použití: tulimora [VOLBA]...\n"},
+           {czech, {"--help"}, 0, "  --add-pupil JMÉNO --picture OBRÁZEK\n"},
+           {czech, {"--nic"}, 2, "tulimora: neznámá volba „--nic“ (viz --help)\n"},
+           {{{"LC_ALL", "cs_CZ.UTF-8"}, {"LANG", "en_GB.UTF-8"}}, {"--help"}, 0, "Použití:"},
+           {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "en_GB.UTF-8"}}, {"--help"}, 0, "Usage: tulimora [OPTION]...\n"},
+           {{{"LC_ALL", "C"}, {"LANG", "cs_CZ.UTF-8"}}, {"--help"}, 0, "Usage:"}}) {
+    RunningProgram p(config, c.args, c.env);
     EXPECT_EQ(p.Signal(0), c.status) << c.args[0];
     EXPECT_NE(p.log().find(c.says), std::string::npos) << p.log();
   }
