@@ -22,6 +22,7 @@
 
 #include "menu/frm_uvod.h"
 #include "platform/class_files.h"
+#include "platform/class_folder.h"
 #include "platform/event_loop.h"
 #include "platform/ini_store.h"
 #include "platform/paths.h"
@@ -177,9 +178,20 @@ int main(int argc, char** argv) {
 #else
   shell::SetLanguage(shell::LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
 #endif
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string classError;
+  const std::string classFolder = platform::TakeClassFolder(args, classError);
+  if (!classError.empty()) {
+    std::fprintf(stderr, "tulimora: %s%s", classError.c_str(), shell::Say(" (try --help)\n", " (viz --help)\n"));
+    return 2;
+  }
+  auto classFilesOf = [&classFolder] {
+    return classFolder.empty() ? platform::ClassFiles(platform::IniStore::DefaultRoot())
+                               : platform::ClassFiles::InFolder(classFolder);
+  };
   // The teacher's options set up the class and need no screen.
-  if (const std::vector<std::string> args(argv + 1, argv + argc); shell::IsClassCommand(args)) {
-    platform::ClassFiles files(platform::IniStore::DefaultRoot());
+  if (shell::IsClassCommand(args)) {
+    platform::ClassFiles files = classFilesOf();
     FileStreamBuf outBuffer(stdout), errorBuffer(stderr);
     std::ostream out(&outBuffer), error(&errorBuffer);
     auto writeExport = [&files](const std::string& file, const std::string& text) {
@@ -188,8 +200,7 @@ int main(int argc, char** argv) {
     return shell::RunClassCommand(args, files, writeExport, out, error, NewSalt());
   }
   bool windowed = false, teacher = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
+  for (const std::string& a : args) {
     if (a == "--windowed") {
       windowed = true;
     } else if (a == "--teacher") {
@@ -205,7 +216,7 @@ int main(int argc, char** argv) {
       return 0;
     } else {
       std::fprintf(stderr, shell::Say("tulimora: unknown option '%s' (try --help)\n",
-                                      "tulimora: neznámá volba „%s“ (viz --help)\n"), argv[i]);
+                                      "tulimora: neznámá volba „%s“ (viz --help)\n"), a.c_str());
       return 2;
     }
   }
@@ -233,7 +244,8 @@ int main(int argc, char** argv) {
     shell::NullDisplayModes fixedDisplay;
     platform::IniStore store(platform::IniStore::DefaultRoot());
     shell::Log::Event("settings " + store.FileOf(shell::kAppTitle));
-    platform::ClassFiles classFiles(platform::IniStore::DefaultRoot());
+    platform::ClassFiles classFiles = classFilesOf();
+    shell::Log::Event("class " + classFiles.ListFile());
     shell::ClockRandom random;
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
                              &store, &random, &sound, media, &classFiles};

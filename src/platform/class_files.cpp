@@ -12,9 +12,11 @@
 
 namespace platform {
 
+std::string ClassFiles::ListFile() const { return list_.FileOf(shell::kAppTitle); }
+
 shell::SettingsStore& ClassFiles::Ratings(int pupil) {
   auto& store = ratings_[pupil];
-  if (!store) store = std::make_unique<IniStore>(root_, RatingsFileName(pupil));
+  if (!store) store = std::make_unique<IniStore>(root_, RatingsFileName(pupil), appFolder_);
   return *store;
 }
 
@@ -53,13 +55,13 @@ std::string ClassFiles::WriteExport(const std::string& file, const std::string& 
 }
 
 bool ClassFiles::RatingsExist(int pupil) {
-  const std::string file = IniStore(root_, RatingsFileName(pupil)).FileOf(shell::kAppTitle);
+  const std::string file = StoreOf(pupil).FileOf(shell::kAppTitle);
   std::error_code ec;
   return !file.empty() && std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(file), ec));
 }
 
 bool ClassFiles::DeleteRatings(int pupil) {
-  const std::string file = IniStore(root_, RatingsFileName(pupil)).FileOf(shell::kAppTitle);
+  const std::string file = StoreOf(pupil).FileOf(shell::kAppTitle);
   ratings_.erase(pupil);
   if (file.empty()) return false;
   std::error_code ec;

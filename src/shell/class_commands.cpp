@@ -28,7 +28,10 @@ const char* ClassUsageText() {
       "  --set-teacher-pin PIN\n"
       "               guard the teacher's board by a PIN of 4 to 12 digits instead of a\n"
       "               multiplication; an empty PIN (\"\") takes it away\n"
-      "  --teacher    open the board of the whole class, behind a multiplication or the PIN\n",
+      "  --teacher    open the board of the whole class, behind a multiplication or the PIN\n"
+      "  --class-dir DIR\n"
+      "               keep the class in DIR, such as a folder that the PCs of a lab share;\n"
+      "               with the class options and with the games\n",
       "  --add-pupil JMÉNO --picture OBRÁZEK\n"
       "               přidá žáka do třídy; přihlašuje se OBRÁZKEM (liška, kočka, ...,\n"
       "               nebo anglicky fox, cat, ...; viz --list-pictures)\n"
@@ -43,7 +46,10 @@ const char* ClassUsageText() {
       "  --set-teacher-pin PIN\n"
       "               učitelskou obrazovku bude místo násobilky chránit PIN o 4 až 12\n"
       "               číslicích; prázdný PIN (\"\") ochranu PINem zruší\n"
-      "  --teacher    otevře přehled celé třídy, za násobilkou nebo PINem\n");
+      "  --teacher    otevře přehled celé třídy, za násobilkou nebo PINem\n"
+      "  --class-dir SLOŽKA\n"
+      "               třída je ve SLOŽCE, např. ve sdílené složce počítačové učebny;\n"
+      "               platí pro volby třídy i pro hry\n");
 }
 
 namespace {
