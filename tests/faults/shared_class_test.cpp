@@ -207,11 +207,13 @@ TEST(SharedClass, TwoPcsUnderTheirOwnUsersChangingOneClassTogetherLoseNothing) {
         << listing.log();
   }
   // Every file stays readable and writable for the pupils' group.
-  if (root)
-    for (const auto& entry : fs::directory_iterator(folder))
+  if (root) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
       EXPECT_EQ(fs::status(entry.path()).permissions() & fs::perms::group_all,
                 fs::perms::group_read | fs::perms::group_write)
           << entry.path();
+    }
+  }
   fs::remove_all(base);
 }
 
