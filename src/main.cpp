@@ -22,6 +22,7 @@
 
 #include "menu/frm_uvod.h"
 #include "platform/class_files.h"
+#include "platform/class_folder.h"
 #include "platform/event_loop.h"
 #include "platform/ini_store.h"
 #include "platform/paths.h"
@@ -29,6 +30,7 @@
 #include "platform/sdl_sound.h"
 #include "rating/class_board.h"
 #include "shell/class_commands.h"
+#include "shell/language.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "shell/random.h"
@@ -38,14 +40,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kUsage[] =
-    "Usage: tulimora [OPTION]...\n"
-    "Educational mouse games for pupils of the first year of primary school.\n"
-    "\n"
-    "  --windowed   run in a 1024 x 768 window and leave the display mode alone\n"
-    "  --verbose    log every clip, window and saved rating to standard error\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n";
+const char* Usage() {
+  return shell::Say(
+      "Usage: tulimora [OPTION]...\n"
+      "Educational mouse games for pupils of the first year of primary school.\n"
+      "\n"
+      "  --windowed   run in a 1024 x 768 window and leave the display mode alone\n"
+      "  --verbose    log every clip, window and saved rating to standard error\n"
+      "  --help       show this help and exit\n"
+      "  --version    show the version and exit\n",
+      "Použití: tulimora [VOLBA]...\n"
+      "Výukové hry pro žáky 1. ročníku základní školy, ovládané myší.\n"
+      "\n"
+      "  --windowed   hry v okně 1024 x 768, bez přepnutí rozlišení obrazovky\n"
+      "  --verbose    vypisuje každou zvukovou nahrávku, okno a uložení hodnocení\n"
+      "               na standardní chybový výstup\n"
+      "  --help       vypíše tuto nápovědu a skončí\n"
+      "  --version    vypíše verzi a skončí\n");
+}
 
 // The folder that holds sound/, screen/, pics/ and the pictures of the controls: beside the
 // executable in a build and in the Windows folder, below share/ in an installed tree.
@@ -161,10 +173,25 @@ static void WriteToParentConsole() {
 int main(int argc, char** argv) {
 #ifdef _WIN32
   WriteToParentConsole();
+  shell::SetLanguage(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH ? shell::Language::Czech
+                                                                               : shell::Language::English);
+#else
+  shell::SetLanguage(shell::LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
 #endif
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string classError;
+  const std::string classFolder = platform::TakeClassFolder(args, classError);
+  if (!classError.empty()) {
+    std::fprintf(stderr, "tulimora: %s%s", classError.c_str(), shell::Say(" (try --help)\n", " (viz --help)\n"));
+    return 2;
+  }
+  auto classFilesOf = [&classFolder] {
+    return classFolder.empty() ? platform::ClassFiles(platform::IniStore::DefaultRoot())
+                               : platform::ClassFiles::InFolder(classFolder);
+  };
   // The teacher's options set up the class and need no screen.
-  if (const std::vector<std::string> args(argv + 1, argv + argc); shell::IsClassCommand(args)) {
-    platform::ClassFiles files(platform::IniStore::DefaultRoot());
+  if (shell::IsClassCommand(args)) {
+    platform::ClassFiles files = classFilesOf();
     FileStreamBuf outBuffer(stdout), errorBuffer(stderr);
     std::ostream out(&outBuffer), error(&errorBuffer);
     auto writeExport = [&files](const std::string& file, const std::string& text) {
@@ -173,8 +200,7 @@ int main(int argc, char** argv) {
     return shell::RunClassCommand(args, files, writeExport, out, error, NewSalt());
   }
   bool windowed = false, teacher = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
+  for (const std::string& a : args) {
     if (a == "--windowed") {
       windowed = true;
     } else if (a == "--teacher") {
@@ -182,14 +208,15 @@ int main(int argc, char** argv) {
     } else if (a == "--verbose") {
       shell::Log::SetVerbose(true);
     } else if (a == "--help") {
-      std::fputs(kUsage, stdout);
-      std::fputs(shell::kClassUsageText, stdout);
+      std::fputs(Usage(), stdout);
+      std::fputs(shell::ClassUsageText(), stdout);
       return 0;
     } else if (a == "--version") {
       std::printf("tulimora %d.%d\n", TULIMORA_VERSION_MAJOR, TULIMORA_VERSION_MINOR);
       return 0;
     } else {
-      std::fprintf(stderr, "tulimora: unknown option '%s' (try --help)\n", argv[i]);
+      std::fprintf(stderr, shell::Say("tulimora: unknown option '%s' (try --help)\n",
+                                      "tulimora: neznámá volba „%s“ (viz --help)\n"), a.c_str());
       return 2;
     }
   }
@@ -217,7 +244,8 @@ int main(int argc, char** argv) {
     shell::NullDisplayModes fixedDisplay;
     platform::IniStore store(platform::IniStore::DefaultRoot());
     shell::Log::Event("settings " + store.FileOf(shell::kAppTitle));
-    platform::ClassFiles classFiles(platform::IniStore::DefaultRoot());
+    platform::ClassFiles classFiles = classFilesOf();
+    shell::Log::Event("class " + classFiles.ListFile());
     shell::ClockRandom random;
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
                              &store, &random, &sound, media, &classFiles};
@@ -229,12 +257,15 @@ int main(int argc, char** argv) {
     // No thread may run yet: once one does, Xlib reads the Compose table while SDL starts
     // with a lock around every character, some fifteen times slower.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "tulimora: cannot start the display: %s\n", SDL_GetError());
+      std::fprintf(stderr, shell::Say("tulimora: cannot start the display: %s\n",
+                                      "tulimora: obrazovku nelze spustit: %s\n"), SDL_GetError());
       return 1;
     }
     if (NoScreen()) {
-      std::fputs("tulimora: no screen to show the games on: no X or Wayland display was found "
-                 "(is DISPLAY set?)\n", stderr);
+      std::fputs(shell::Say("tulimora: no screen to show the games on: no X or Wayland display was found "
+                            "(is DISPLAY set?)\n",
+                            "tulimora: hry nemají kde se zobrazit: nenalezen žádný displej X ani Wayland "
+                            "(je nastaveno DISPLAY?)\n"), stderr);
       SDL_Quit();
       return 1;
     }

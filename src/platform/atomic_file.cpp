@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #endif
 
 #include "platform/paths.h"
+#include "shell/language.h"
 
 namespace platform {
 
@@ -35,6 +37,15 @@ namespace {
 #ifndef _WIN32
 
 std::string Why(int err) { return std::strerror(err); }
+
+// Who may read and write a new file in the folder: its owner, and as the folder itself allows
+// writing, its group and the others too, so that a class folder that the pupils' accounts share
+// stays readable and writable for all of them, whoever saved last.
+mode_t ModeIn(const fs::path& folder) {
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0) return 0600;
+  return 0600 | ((st.st_mode & S_IWGRP) ? 0060 : 0) | ((st.st_mode & S_IWOTH) ? 0006 : 0);
+}
 
 FileIdentity IdentityOf(const struct stat& st) {
   return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
@@ -100,6 +111,10 @@ std::string WriteFileAtomically(const fs::path& file, const std::string& text, F
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return Why(errno);
   ::flock(fd, LOCK_EX);
+  // The file replaced keeps its mode, and gets the folder's as a new one does.
+  struct stat old;
+  const fs::path folderOfFile = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  ::fchmod(fd, (::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0) | ModeIn(folderOfFile));
   auto fail = [&](int err) {
     ::close(fd);
     ::unlink(tmp.c_str());
@@ -128,6 +143,9 @@ std::string WriteFileAtomically(const fs::path& file, const std::string& text, F
 
 #else
 
+// How long a rename over a file held open elsewhere is tried again.
+constexpr DWORD kRenameWaitMs = 5000;
+
 std::string WriteFileAtomically(const fs::path& file, const std::string& text, FileIdentity* written) {
   static unsigned counter = 0;
   const fs::path tmp = file.wstring() + fs::path(std::string(kTemporaryMark)).wstring() +
@@ -149,11 +167,17 @@ std::string WriteFileAtomically(const fs::path& file, const std::string& text, F
   if (!FlushFileBuffers(h) || !GetFileInformationByHandle(h, &info)) return fail(GetLastError());
   CloseHandle(h);
   // Replaces the old file (a link itself, not what it names) in one step, and only once the
-  // rename itself is on the disk.
-  if (!MoveFileExW(tmp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  // rename itself is on the disk. A file that another PC of a lab reads on the share, or that a
+  // virus scanner has open, cannot be replaced for that moment: tried again for some seconds.
+  for (DWORD waited = 0, pause = 5;; waited += pause, pause = std::min<DWORD>(pause * 2, 200)) {
+    if (MoveFileExW(tmp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) break;
     const DWORD err = GetLastError();
-    DeleteFileW(tmp.c_str());
-    return Why(err);
+    const bool held = err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION;
+    if (!held || waited >= kRenameWaitMs) {
+      DeleteFileW(tmp.c_str());
+      return Why(err);
+    }
+    Sleep(pause);
   }
   if (written)
     *written = {info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
@@ -180,6 +204,11 @@ void RemoveStaleTemporaries(const fs::path& file) {
 }
 
 namespace {
+
+std::string Busy(int waitMs) {
+  return shell::Say("another program has been changing the class for ", "jiný program mění třídu už ") +
+         std::to_string(waitMs / 1000) + shell::Say(" s; try again in a moment", " s; zkuste to za chvíli znovu");
+}
 
 // The folder locks this process holds, by folder, each with the number of its holders.
 struct HeldLock {
@@ -212,7 +241,15 @@ FolderLock::FolderLock(const fs::path& folder, int waitMs) : key_(Utf8Of(folder.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   HeldLock lock;
 #ifndef _WIN32
-  lock.fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  lock.fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (lock.fd >= 0) {
+    ::fchmod(lock.fd, ModeIn(folder));
+  } else {
+    lock.fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    // Another user's lock file that this one may only read still takes a lock where the locks
+    // are the folder's own; on a network share they need it writable, which ModeIn sees to.
+    if (lock.fd < 0 && errno == EACCES) lock.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  }
   if (lock.fd < 0) {
     why_ = Why(errno);
     return;
@@ -225,8 +262,7 @@ FolderLock::FolderLock(const fs::path& folder, int waitMs) : key_(Utf8Of(folder.
       return;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      why_ = "another program has been changing the class for " + std::to_string(waitMs / 1000) +
-             " s; try again in a moment";
+      why_ = Busy(waitMs);
       ::close(lock.fd);
       return;
     }
@@ -250,8 +286,7 @@ FolderLock::FolderLock(const fs::path& folder, int waitMs) : key_(Utf8Of(folder.
       return;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      why_ = "another program has been changing the class for " + std::to_string(waitMs / 1000) +
-             " s; try again in a moment";
+      why_ = Busy(waitMs);
       CloseHandle(lock.handle);
       return;
     }

@@ -7,13 +7,16 @@
 
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "shell/language.h"
 #include "shell/module1.h"
 
 namespace platform {
 
+std::string ClassFiles::ListFile() const { return list_.FileOf(shell::kAppTitle); }
+
 shell::SettingsStore& ClassFiles::Ratings(int pupil) {
   auto& store = ratings_[pupil];
-  if (!store) store = std::make_unique<IniStore>(root_, RatingsFileName(pupil));
+  if (!store) store = std::make_unique<IniStore>(root_, RatingsFileName(pupil), appFolder_);
   return *store;
 }
 
@@ -38,26 +41,27 @@ std::string ClassFiles::SaveExport(const std::string& csv, std::string& why) {
 std::string ClassFiles::WriteExport(const std::string& file, const std::string& text) {
   const std::filesystem::path target = PathFromUtf8(file);
   std::error_code ec;
-  if (std::filesystem::is_directory(target, ec)) return "it is a folder";
+  if (std::filesystem::is_directory(target, ec)) return shell::Say("it is a folder", "je to složka");
   // The class's own files lie in one folder; an export there would replace one of them.
   const std::string own = list_.FileOf(shell::kAppTitle);
   if (!own.empty()) {
     const auto folder = std::filesystem::weakly_canonical(PathFromUtf8(own).parent_path(), ec);
     const auto parent = std::filesystem::weakly_canonical(
         target.has_parent_path() ? target.parent_path() : std::filesystem::current_path(ec), ec);
-    if (!ec && folder == parent) return "it lies in the program's own folder, beside the class's files";
+    if (!ec && folder == parent) return shell::Say("it lies in the program's own folder, beside the class's files",
+                                                   "leží ve složce programu, vedle souborů třídy");
   }
   return WriteFileAtomically(target, text);
 }
 
 bool ClassFiles::RatingsExist(int pupil) {
-  const std::string file = IniStore(root_, RatingsFileName(pupil)).FileOf(shell::kAppTitle);
+  const std::string file = StoreOf(pupil).FileOf(shell::kAppTitle);
   std::error_code ec;
   return !file.empty() && std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(file), ec));
 }
 
 bool ClassFiles::DeleteRatings(int pupil) {
-  const std::string file = IniStore(root_, RatingsFileName(pupil)).FileOf(shell::kAppTitle);
+  const std::string file = StoreOf(pupil).FileOf(shell::kAppTitle);
   ratings_.erase(pupil);
   if (file.empty()) return false;
   std::error_code ec;

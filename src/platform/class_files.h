@@ -8,13 +8,18 @@
 
 namespace platform {
 
-// The class list and the pupils' ratings as files beside the settings file: class.ini and one
-// pupil-<number>.ini per pupil, each saved and guarded against damage as the settings file is.
-// A file's name is made of the pupil's number alone, whatever the pupil is called.
+// The class list and the pupils' ratings: class.ini and one pupil-<number>.ini per pupil, each
+// saved and guarded against damage as the settings file is. A file's name is made of the
+// pupil's number alone, whatever the pupil is called.
 class ClassFiles : public shell::ClassFiles {
  public:
+  // Beside the settings file, in <root>/Tulimora/.
   explicit ClassFiles(std::string root) : root_(std::move(root)), list_(root_, "class.ini") {}
+  // In a class folder of its own, such as one that the PCs of a lab share.
+  static ClassFiles InFolder(std::string folder) { return ClassFiles(std::move(folder), false); }
   shell::SettingsStore& List() override { return list_; }
+  // Where the class list lies, for the log.
+  std::string ListFile() const;
   shell::SettingsStore& Ratings(int pupil) override;
   // Into the user's home folder, tulimora-hodnoceni-<date>.csv.
   std::string SaveExport(const std::string& csv, std::string& why) override;
@@ -26,8 +31,12 @@ class ClassFiles : public shell::ClassFiles {
 
  private:
   static std::string RatingsFileName(int pupil) { return "pupil-" + std::to_string(pupil) + ".ini"; }
+  ClassFiles(std::string folder, bool appFolder)
+      : root_(std::move(folder)), appFolder_(appFolder), list_(root_, "class.ini", appFolder) {}
+  IniStore StoreOf(int pupil) const { return IniStore(root_, RatingsFileName(pupil), appFolder_); }
 
   std::string root_;
+  bool appFolder_ = true;
   IniStore list_;
   std::map<int, std::unique_ptr<IniStore>> ratings_;
 };

@@ -357,8 +357,9 @@ IniStore::IniStore(std::string root) : root_(std::move(root)) {
 #endif
 }
 
-IniStore::IniStore(std::string root, std::string fileName) : IniStore(std::move(root)) {
+IniStore::IniStore(std::string root, std::string fileName, bool appFolder) : IniStore(std::move(root)) {
   fileName_ = std::move(fileName);
+  appFolder_ = appFolder;
 }
 
 #ifndef _WIN32
@@ -414,6 +415,7 @@ std::string IniStore::DefaultRoot() {
 
 std::string IniStore::FileOf(const std::string& app) const {
   if (root_.empty()) return "";
+  if (!appFolder_) return Utf8Of(PathFromUtf8(root_) / PathFromUtf8(fileName_));
   return Utf8Of(PathFromUtf8(root_) / PathFromUtf8(app) / PathFromUtf8(fileName_));
 }
 

@@ -23,8 +23,9 @@ class IniStore : public shell::SettingsStore {
  public:
   // Files lie in <root>/<app>/settings.ini; with an empty root nothing is kept.
   explicit IniStore(std::string root);
-  // Another file in the same folder, such as the class list or one pupil's ratings.
-  IniStore(std::string root, std::string fileName);
+  // Another file in the same folder, such as the class list or one pupil's ratings; with
+  // `appFolder` false, the file lies in <root> itself, whatever the application.
+  IniStore(std::string root, std::string fileName, bool appFolder = true);
 #ifndef _WIN32
   // Puts the finished temporary file in the place of the settings file, as ::rename does;
   // tests put in one that fails.
@@ -61,6 +62,7 @@ class IniStore : public shell::SettingsStore {
 
   std::string root_;
   std::string fileName_ = "settings.ini";
+  bool appFolder_ = true;
 #ifndef _WIN32
   RenameFn rename_;
 #endif

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/bare_x11.h"
 #include "platform/fonts.h"
 #include "platform/sdl_libraries.h"
 #include "shell/log.h"
@@ -185,6 +186,7 @@ bool SdlScreen::Open() {
     return false;
   }
   display_ = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  FillScreenWithoutWindowManager(window_);
   if (!Bind()) {
     shell::Log::Warn(std::string("error: cannot draw in the window: ") + SDL_GetError());
     return false;
@@ -249,7 +251,7 @@ bool SdlScreen::Change(const shell::ScreenMode& mode) {
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(display_, &desktop) == 0 && desktop.w == mode.width &&
       desktop.h == mode.height && static_cast<int>(SDL_BITSPERPIXEL(desktop.format)) == mode.bits)
-    return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    return Refill(SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0);
   for (int i = 0, n = SDL_GetNumDisplayModes(display_); i < n; ++i) {
     SDL_DisplayMode m;
     if (SDL_GetDisplayMode(display_, i, &m) != 0) continue;
@@ -257,9 +259,15 @@ bool SdlScreen::Change(const shell::ScreenMode& mode) {
         static_cast<int>(SDL_BITSPERPIXEL(m.format)) != mode.bits)
       continue;
     if (SDL_SetWindowDisplayMode(window_, &m) != 0) return false;
-    return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
+    return Refill(SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0);
   }
   return false;
+}
+
+// A new display mode is a screen of another size, which the window fills anew.
+bool SdlScreen::Refill(bool changed) {
+  if (changed && FillScreenWithoutWindowManager(window_)) Invalidate();
+  return changed;
 }
 
 // ---- resources

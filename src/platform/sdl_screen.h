@@ -101,6 +101,7 @@ class SdlScreen : public shell::DisplayModes {
   };
 
   void Ready();
+  bool Refill(bool changed);
   void StartLibraries();
   bool Bind();
   void Repaint(const std::vector<ui::DrawOp>& ops, const ui::Rect& area);

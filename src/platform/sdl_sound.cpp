@@ -1,9 +1,14 @@
 #include "platform/sdl_sound.h"
 
 #include <SDL.h>
+#include <SDL_loadso.h>
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/sdl_libraries.h"
 #include "shell/log.h"
@@ -12,6 +17,32 @@ namespace platform {
 
 namespace {
 Uint32 gQuietEvent = 0;
+
+#if defined(__linux__)
+// ALSA's library reports each step of a failed opening on standard error itself, eight lines
+// of it on a PC without a sound card, before the one warning the program gives; its lines go
+// to the verbose log instead. The library stays open, so that SDL, opening it after, finds
+// the same handler.
+void SDLCALL AlsaSays(const char* file, int line, const char* function, int err, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  shell::Log::Event(std::string("alsa: ") + (file ? file : "") + ":" + std::to_string(line) + " (" +
+                    (function ? function : "") + ") " + text + (err ? std::string(": ") + std::strerror(-err) : ""));
+}
+
+void QuietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static void* library = SDL_LoadObject("libasound.so.2");
+  if (!library) return;
+  if (auto set = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(library, "snd_lib_error_set_handler")))
+    set(AlsaSays);
+}
+#else
+void QuietAlsa() {}
+#endif
 
 // Runs on the audio thread: only tells the main loop to look.
 void SDLCALL OnChannelFinished(int) {
@@ -35,6 +66,7 @@ void SdlSound::Open() {
 }
 
 void SdlSound::OpenDevice() {
+  QuietAlsa();
   bool ok = Mixer() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   std::string why = ok ? "" : std::string(Mixer() ? "" : "cannot load SDL_mixer: ") + SDL_GetError();
   if (ok) {

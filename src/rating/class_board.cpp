@@ -304,8 +304,8 @@ void ClassBoard::BuildActions() {
   cAlsoRatings->font = {"Microsoft Sans Serif", 9.75, true};
   cAlsoRatings->onClick = [this] {
     alsoRatings_ = !alsoRatings_;
-    cAlsoRatings->caption = alsoRatings_ ? "Hodnocení žáka se smaže (kliknutím ponechat)"
-                                         : "Hodnocení žáka zůstane (kliknutím smazat i je)";
+    // A switch: its words say what it does, its state follows them and shows in its colour.
+    cAlsoRatings->caption = alsoRatings_ ? "Smazat i hodnocení žáka: ano" : "Smazat i hodnocení žáka: ne";
     cAlsoRatings->backColor = alsoRatings_ ? kRed : kFace;
   };
 
@@ -345,7 +345,7 @@ void ClassBoard::SelectPupil(size_t row) {
 void ClassBoard::ResetClick() {
   if (selected_ < 0) return;
   pending_ = Pending::Reset;
-  lConfirm->caption = "Opravdu vynulovat všechna hodnocení žáka " + rows[selected_].name->caption + "?";
+  lConfirm->caption = "Opravdu vynulovat všechna hodnocení: " + rows[selected_].name->caption + "?";
   cAlsoRatings->visible = false;
   fConfirm->visible = true;
   SetFocus(*cNe);
@@ -354,7 +354,8 @@ void ClassBoard::ResetClick() {
 void ClassBoard::RemoveClick() {
   if (selected_ < 0) return;
   pending_ = Pending::Remove;
-  lConfirm->caption = "Opravdu odebrat žáka " + rows[selected_].name->caption + " ze třídy?";
+  // The name stands alone after a colon: "žáka Anička" would be wrong for a girl.
+  lConfirm->caption = "Opravdu odebrat ze třídy: " + rows[selected_].name->caption + "?";
   // Kept unless the teacher asks otherwise here, each time afresh.
   alsoRatings_ = true;
   cAlsoRatings->onClick();
@@ -479,7 +480,7 @@ void ClassBoard::ExportClick() {
   if (!unreadable.empty()) {
     std::string names;
     for (const auto& p : unreadable) names += (names.empty() ? "" : ", ") + p.name;
-    return Problem("Hodnocení žáka " + names + " nelze přečíst; soubor nebyl uložen.");
+    return Problem("Nelze přečíst hodnocení: " + names + "; soubor nebyl uložen.");
   }
   std::string why;
   const std::string file = files->SaveExport(csv, why);
@@ -511,7 +512,7 @@ void ClassBoard::YesClick() {
       return Problem(outcome.problem == shell::ClassProblem::NoSuchPupil ? "Tento žák už ve třídě není."
                                                                            : "Seznam třídy nelze uložit; nic se nezměnilo.");
     if (alsoRatings_ && !files->DeleteRatings(row.number))
-      Problem("Žák je odebrán, ale jeho hodnocení nelze smazat.");
+      Problem("Odebráno ze třídy, ale hodnocení nelze smazat.");
     row.picture->visible = row.name->visible = false;
     for (int t = 1; t <= 10; ++t)
       for (int g = 1; g <= 4; ++g) row.mark[t][g]->visible = false;
@@ -579,7 +580,7 @@ void ClassBoard::AddRow(const shell::Pupil& p) {
   row.picture->onClick = row.name->onClick = [this, index] { SelectPupil(index); };
   shell::Ratings cells;
   const bool readable = cells.Load(files.Ratings(p.number));
-  if (!readable) Problem("Hodnocení žáka " + p.name + " nelze přečíst; jeho kroužky jsou šedé.");
+  if (!readable) Problem("Nelze přečíst hodnocení: " + p.name + "; kroužky jsou proto šedé.");
   for (int t = 1; t <= 10; ++t)
     for (int g = 1; g <= 4; ++g) {
       ui::Control& mark = fBoard->Add(ui::Kind::Shape, "mark" + std::to_string(t) + std::to_string(g),

@@ -26,7 +26,8 @@ enum ClassExit {
   kClassBadPin = 12,
 };
 
-extern const char kClassUsageText[];
+// The lines of --help about the class, in the language of the command line.
+const char* ClassUsageText();
 
 // True when the arguments ask for the class rather than for the games.
 bool IsClassCommand(const std::vector<std::string>& args);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "shell/language.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "shell/pupil_pictures.h"
@@ -45,6 +46,19 @@ int NumberOf(const std::string& key) {
 
 ClassOutcome Refuse(ClassProblem p, std::string message) { return {p, std::move(message)}; }
 
+ClassOutcome Unwritable() {
+  return Refuse(ClassProblem::Unwritable,
+                Say("the class list cannot be written; nothing was changed", "seznam třídy nelze zapsat; nic nebylo změněno"));
+}
+
+ClassOutcome NoPupil(int number) {
+  return Refuse(ClassProblem::NoSuchPupil, Say("there is no pupil ", "ve třídě není číslo ") + std::to_string(number));
+}
+
+std::string NotANumber() {
+  return Say("is not a number from 1 to ", "není číslo od 1 do ") + std::to_string(kHighestNumber);
+}
+
 }  // namespace
 
 std::string TidyName(const std::string& typed) {
@@ -66,12 +80,13 @@ int CharacterCount(const std::string& text) {
 std::string NameProblem(const std::string& name) {
   bool visible = false;
   const int n = Characters(name, visible);
-  if (n < 0) return "the name holds a control character or is not UTF-8 text";
-  if (n == 0) return "the name is empty";
-  if (!visible) return "the name holds no letter that shows";
+  if (n < 0) return Say("the name holds a control character or is not UTF-8 text",
+                        "jméno obsahuje řídicí znak nebo není text v UTF-8");
+  if (n == 0) return Say("the name is empty", "jméno je prázdné");
+  if (!visible) return Say("the name holds no letter that shows", "ve jméně není žádné viditelné písmeno");
   if (n > kLongestName)
-    return "the name is " + std::to_string(n) + " characters long; at most " + std::to_string(kLongestName) +
-           " are allowed";
+    return Say("the name is ", "jméno má ") + std::to_string(n) + Say(" characters long; at most ", " znaků; smí mít nejvýš ") +
+           std::to_string(kLongestName) + Say(" are allowed", "");
   return "";
 }
 
@@ -91,14 +106,16 @@ bool PinMatches(const std::string& stored, const std::string& typed) {
 std::string PinProblem(const std::string& pin) {
   if (pin.size() < static_cast<size_t>(kShortestPin) || pin.size() > static_cast<size_t>(kLongestPin) ||
       pin.find_first_not_of("0123456789") != std::string::npos)
-    return "a PIN is " + std::to_string(kShortestPin) + " to " + std::to_string(kLongestPin) +
-           " digits, to be typed on the gate's keys";
+    return Say("a PIN is ", "PIN má ") + std::to_string(kShortestPin) + Say(" to ", " až ") + std::to_string(kLongestPin) +
+           Say(" digits, to be typed on the gate's keys", " číslic, aby šel zadat tlačítky učitelské obrazovky");
   return "";
 }
 
 ClassOutcome ClassList::Load() {
   auto values = store_.ReadSection(kAppTitle, kSection);
-  if (!values) return Refuse(ClassProblem::Unreadable, "the class list cannot be read; nothing was changed");
+  if (!values)
+    return Refuse(ClassProblem::Unreadable,
+                  Say("the class list cannot be read; nothing was changed", "seznam třídy nelze přečíst; nic nebylo změněno"));
   auto teacher = store_.ReadSection(kAppTitle, kTeacherSection);
   pin_.clear();
   if (teacher)
@@ -111,12 +128,13 @@ ClassOutcome ClassList::Load() {
   size_t passedOver = 0;
   auto passOver = [&](const std::string& key, const std::string& why) {
     if (++passedOver > kSaid) return;
-    problems_.push_back("pupil " + key + " " + why);
-    Log::Warn("warning: the class list's line of pupil " + key + " " + why + "; it is kept in a copy of the file");
+    problems_.push_back(Say("pupil ", "řádek ") + key + " " + why);
+    Log::Warn(Say("warning: the class list's line of pupil ", "upozornění: řádek ") + key + " " + why +
+              Say("; it is kept in a copy of the file", " (seznam třídy); zůstává v kopii souboru"));
   };
   if (auto it = values->find(kHighestKey); it != values->end()) {
     const int kept = NumberOf(it->second);
-    if (kept == 0 && it->second != "0") passOver(kHighestKey, "is not a number from 1 to " + std::to_string(kHighestNumber));
+    if (kept == 0 && it->second != "0") passOver(kHighestKey, NotANumber());
     highest_ = kept;
   }
   std::vector<std::pair<int, std::string>> lines;
@@ -124,7 +142,7 @@ ClassOutcome ClassList::Load() {
     if (key == kHighestKey) continue;
     const int number = NumberOf(key);
     if (number == 0) {
-      passOver(key, "is not a number from 1 to " + std::to_string(kHighestNumber));
+      passOver(key, NotANumber());
       continue;
     }
     highest_ = std::max(highest_, number);
@@ -136,25 +154,29 @@ ClassOutcome ClassList::Load() {
     const size_t blank = value.find(' ');
     Pupil p{number, blank == std::string::npos ? "" : TidyName(value.substr(blank + 1)), value.substr(0, blank)};
     if (!FindPupilPicture(p.picture) || !NameProblem(p.name).empty()) {
-      passOver(key, "is not understood");
+      passOver(key, Say("is not understood", "není srozumitelný"));
       continue;
     }
     if (static_cast<int>(pupils_.size()) >= kMostPupils) {
-      passOver(key, "lies beyond the class's " + std::to_string(kMostPupils) + " places");
+      passOver(key, Say("lies beyond the class's ", "leží za ") + std::to_string(kMostPupils) +
+                        Say(" places", " místy třídy"));
       continue;
     }
     if (std::any_of(pupils_.begin(), pupils_.end(), [&](const Pupil& o) { return o.picture == p.picture; })) {
-      passOver(key, "has a picture that another pupil has");
+      passOver(key, Say("has a picture that another pupil has", "má obrázek, který už má jiný žák"));
       continue;
     }
     pupils_.push_back(std::move(p));
   }
   if (passedOver > kSaid) {
-    problems_.push_back(std::to_string(passedOver - kSaid) + " more lines passed over");
-    Log::Warn("warning: the class list has " + std::to_string(passedOver - kSaid) + " more lines passed over");
+    problems_.push_back(Say("", "dalších ") + std::to_string(passedOver - kSaid) +
+                        Say(" more lines passed over", " řádků vynecháno"));
+    Log::Warn(Say("warning: the class list has ", "upozornění: v seznamu třídy je vynecháno dalších ") +
+              std::to_string(passedOver - kSaid) + Say(" more lines passed over", " řádků"));
   }
   // Lines the store itself could not read, such as a number given twice or a damaged header.
-  if (store_.Damaged(kAppTitle)) problems_.insert(problems_.begin(), "the file holds lines that cannot be read");
+  if (store_.Damaged(kAppTitle)) problems_.insert(problems_.begin(), Say("the file holds lines that cannot be read",
+                                                                        "soubor obsahuje řádky, které nelze přečíst"));
   if (!problems_.empty()) store_.MarkDamaged(kAppTitle);
   return {};
 }
@@ -162,7 +184,9 @@ ClassOutcome ClassList::Load() {
 std::unique_ptr<StoreLock> ClassList::Hold(ClassOutcome& refused) {
   std::string why;
   auto lock = store_.Hold(kAppTitle, why);
-  if (!lock) refused = Refuse(ClassProblem::Busy, "the class list cannot be changed now: " + why + "; nothing was changed");
+  if (!lock)
+    refused = Refuse(ClassProblem::Busy, Say("the class list cannot be changed now: ", "seznam třídy teď nelze změnit: ") +
+                                             why + Say("; nothing was changed", "; nic nebylo změněno"));
   return lock;
 }
 
@@ -177,19 +201,20 @@ const Pupil* ClassList::Find(int number) const {
 ClassOutcome ClassList::PictureProblem(const std::string& picture, int except) const {
   if (!FindPupilPicture(picture)) {
     std::string known;
-    for (const auto& p : kPupilPictures) known += (known.empty() ? "" : ", ") + std::string(p.id);
-    return Refuse(ClassProblem::UnknownPicture, "there is no picture '" + picture + "'; the pictures are: " + known);
+    for (const auto& p : kPupilPictures) known += (known.empty() ? "" : ", ") + std::string(PictureName(p.id));
+    return Refuse(ClassProblem::UnknownPicture, Say("there is no picture '", "obrázek „") + picture +
+                                                    Say("'; the pictures are: ", "“ není; obrázky jsou: ") + known);
   }
   for (const auto& p : pupils_)
     if (p.picture == picture && p.number != except)
-      return Refuse(ClassProblem::PictureTaken, "the picture '" + picture + "' is already pupil " +
-                                                    std::to_string(p.number) + "'s (" + p.name + ")");
+      return Refuse(ClassProblem::PictureTaken, Say("the picture '", "obrázek „") + std::string(PictureName(picture)) +
+                                                    Say("' is already pupil ", "“ už má číslo ") + std::to_string(p.number) +
+                                                    Say("'s (", " (") + p.name + ")");
   return {};
 }
 
 ClassOutcome ClassList::Write(int number, const std::string& value) {
-  if (!store_.WriteSection(kAppTitle, kSection, {{std::to_string(number), value}}))
-    return Refuse(ClassProblem::Unwritable, "the class list cannot be written; nothing was changed");
+  if (!store_.WriteSection(kAppTitle, kSection, {{std::to_string(number), value}})) return Unwritable();
   return Load();
 }
 
@@ -202,17 +227,20 @@ ClassOutcome ClassList::Add(const std::string& typed, const std::string& picture
   if (auto why = NameProblem(name); !why.empty()) return Refuse(ClassProblem::BadName, why);
   if (auto r = PictureProblem(picture, 0); !r) return r;
   if (static_cast<int>(pupils_.size()) >= kMostPupils)
-    return Refuse(ClassProblem::ClassFull, "the class is full: it has " + std::to_string(pupils_.size()) +
-                                               " pupils, and " + std::to_string(kMostPupils) + " at most");
+    return Refuse(ClassProblem::ClassFull, Say("the class is full: it has ", "třída je plná: má ") +
+                                               std::to_string(pupils_.size()) + Say(" pupils, and ", " žáků a nejvýš ") +
+                                               std::to_string(kMostPupils) + Say(" at most", " jich mít může"));
   // A ratings file left behind, by a pupil removed or by a list that lost its lines, keeps its
   // number from a new pupil.
   int given = highest_ + 1;
   while (given <= kHighestNumber && files_ && files_->RatingsExist(given)) ++given;
   if (given > kHighestNumber)
-    return Refuse(ClassProblem::ClassFull, "every pupil's number up to " + std::to_string(kHighestNumber) +
-                                               " has been given; nothing was changed");
+    return Refuse(ClassProblem::ClassFull, Say("every pupil's number up to ", "všechna čísla žáků až do ") +
+                                               std::to_string(kHighestNumber) +
+                                               Say(" has been given; nothing was changed",
+                                                   " už byla dána; nic nebylo změněno"));
   if (!store_.WriteSection(kAppTitle, kSection, {{kHighestKey, std::to_string(given)}, {std::to_string(given), picture + " " + name}}))
-    return Refuse(ClassProblem::Unwritable, "the class list cannot be written; nothing was changed");
+    return Unwritable();
   if (auto r = Load(); !r) return r;
   if (number) *number = given;
   return {};
@@ -223,7 +251,7 @@ ClassOutcome ClassList::Remove(int number) {
   auto lock = Hold(refused);
   if (!lock) return refused;
   if (auto r = Load(); !r) return r;
-  if (!Find(number)) return Refuse(ClassProblem::NoSuchPupil, "there is no pupil " + std::to_string(number));
+  if (!Find(number)) return NoPupil(number);
   return Write(number, "");
 }
 
@@ -233,7 +261,7 @@ ClassOutcome ClassList::Rename(int number, const std::string& typed) {
   if (!lock) return refused;
   if (auto r = Load(); !r) return r;
   const Pupil* p = Find(number);
-  if (!p) return Refuse(ClassProblem::NoSuchPupil, "there is no pupil " + std::to_string(number));
+  if (!p) return NoPupil(number);
   const std::string name = TidyName(typed);
   if (auto why = NameProblem(name); !why.empty()) return Refuse(ClassProblem::BadName, why);
   return Write(number, p->picture + " " + name);
@@ -245,7 +273,7 @@ ClassOutcome ClassList::ChangePicture(int number, const std::string& picture) {
   if (!lock) return refused;
   if (auto r = Load(); !r) return r;
   const Pupil* p = Find(number);
-  if (!p) return Refuse(ClassProblem::NoSuchPupil, "there is no pupil " + std::to_string(number));
+  if (!p) return NoPupil(number);
   if (auto r = PictureProblem(picture, number); !r) return r;
   return Write(number, picture + " " + p->name);
 }
@@ -258,7 +286,7 @@ ClassOutcome ClassList::SetTeacherPin(const std::string& pin, const std::string&
   if (!lock) return refused;
   if (auto r = Load(); !r) return r;
   if (!store_.WriteSection(kAppTitle, kTeacherSection, {{"pin", pin.empty() ? "" : HashPin(pin, salt)}}))
-    return Refuse(ClassProblem::Unwritable, "the class list cannot be written; nothing was changed");
+    return Unwritable();
   return Load();
 }
 

@@ -52,4 +52,12 @@ inline const PupilPicture* FindPupilPicture(std::string_view id) {
   return nullptr;
 }
 
+// The row of a picture as a teacher names it on the command line: by its id or by its Czech
+// name, with or without the accents ("fox", "liška", "liska"); nullptr for none of them.
+const PupilPicture* FindPupilPictureByName(std::string_view name);
+
+// The picture's name in the language of the command line: its id in English, its Czech name
+// in Czech; the id itself for one that is not known.
+std::string_view PictureName(std::string_view id);
+
 }  // namespace shell

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 // to standard output and error is read together.
 class RunningProgram {
  public:
-  RunningProgram(const fs::path& config, std::vector<std::string> args) {
+  // `env` is set after the dummy drivers, so it may choose others.
+  RunningProgram(const fs::path& config, std::vector<std::string> args,
+                 const std::vector<std::pair<std::string, std::string>>& env = {}) {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -30,6 +32,7 @@ class RunningProgram {
       setenv("SDL_VIDEODRIVER", "dummy", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+      for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
       std::vector<char*> argv{const_cast<char*>(TULIMORA_BINARY)};
       for (auto& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -118,9 +121,52 @@ TEST_F(ProgramTest, CommandLine) {
   for (const Case& c : std::vector<Case>{{{"--version"}, 0, "tulimora 1.1\n"},
                                          {{"--help"}, 0, "--windowed"},
                                          {{"--fullscreen-please"}, 2, "unknown option '--fullscreen-please'"}}) {
-    RunningProgram p(config, c.args);
+    RunningProgram p(config, c.args, {{"LC_ALL", "C.UTF-8"}});
     EXPECT_EQ(p.Signal(0), c.status) << c.args[0];
     EXPECT_NE(p.log().find(c.says), std::string::npos) << p.log();
+  }
+}
+
+// --help and the messages speak the user's language: Czech under a Czech locale, English
+// under any other.
+TEST_F(ProgramTest, HelpAndMessagesInTheLanguageOfTheLocale) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> env;
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  };
+  const std::vector<std::pair<std::string, std::string>> czech{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "cs_CZ.UTF-8"}};
+  for (const Case& c : std::vector<Case>{
+           {czech, {"--help"}, 0, "Použití: tulimora [VOLBA]...\n"},
+           {czech, {"--help"}, 0, "  --add-pupil JMÉNO --picture OBRÁZEK\n"},
+           {czech, {"--nic"}, 2, "tulimora: neznámá volba „--nic“ (viz --help)\n"},
+           {{{"LC_ALL", "cs_CZ.UTF-8"}, {"LANG", "en_GB.UTF-8"}}, {"--help"}, 0, "Použití:"},
+           {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "en_GB.UTF-8"}}, {"--help"}, 0, "Usage: tulimora [OPTION]...\n"},
+           {{{"LC_ALL", "C"}, {"LANG", "cs_CZ.UTF-8"}}, {"--help"}, 0, "Usage:"}}) {
+    RunningProgram p(config, c.args, c.env);
+    EXPECT_EQ(p.Signal(0), c.status) << c.args[0];
+    EXPECT_NE(p.log().find(c.says), std::string::npos) << p.log();
+  }
+}
+
+// A PC without a sound card: ALSA's library fails to open a card that is not there, and
+// says so itself unless told otherwise; only the program's one warning is to be seen, and
+// ALSA's lines go to the verbose log.
+TEST_F(ProgramTest, NoSoundCardGivesOneWarningAndNoAlsaLines) {
+  const std::vector<std::pair<std::string, std::string>> noCard{{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "17"}};
+  for (bool verbose : {false, true}) {
+    std::vector<std::string> args{"--windowed"};
+    if (verbose) args.push_back("--verbose");
+    RunningProgram p(config, args, noCard);
+    ASSERT_TRUE(p.WaitFor("the clips stay silent\n")) << p.log();
+    EXPECT_EQ(p.Signal(SIGTERM), 0) << p.log();
+    EXPECT_EQ(p.log().find("ALSA lib"), std::string::npos) << p.log();
+    size_t warnings = 0;
+    for (size_t at = p.log().find("warning: "); at != std::string::npos; at = p.log().find("warning: ", at + 1))
+      ++warnings;
+    EXPECT_EQ(warnings, 1u) << p.log();
+    EXPECT_EQ(p.log().find("\nalsa: ") != std::string::npos, verbose) << p.log();
   }
 }
 

@@ -119,7 +119,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
 
   fakes::ClickOn(w.desktop, *board->cReset);
   EXPECT_TRUE(board->fConfirm->visible);
-  EXPECT_EQ(board->lConfirm->caption, "Opravdu vynulovat všechna hodnocení žáka Petr?");
+  EXPECT_EQ(board->lConfirm->caption, "Opravdu vynulovat všechna hodnocení: Petr?");
   fakes::ClickOn(w.desktop, *board->cNe);
   EXPECT_FALSE(board->fConfirm->visible);
   EXPECT_EQ(w.pupils.ratings[3].writes, 0);
@@ -135,10 +135,10 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
 
   fakes::ClickOn(w.desktop, *board->rows[0].picture);
   fakes::ClickOn(w.desktop, *board->cRemove);
-  EXPECT_EQ(board->lConfirm->caption, "Opravdu odebrat žáka Anička ze třídy?");
-  EXPECT_EQ(board->cAlsoRatings->caption, "Hodnocení žáka zůstane (kliknutím smazat i je)");
+  EXPECT_EQ(board->lConfirm->caption, "Opravdu odebrat ze třídy: Anička?");
+  EXPECT_EQ(board->cAlsoRatings->caption, "Smazat i hodnocení žáka: ne");
   fakes::ClickOn(w.desktop, *board->cAlsoRatings);
-  EXPECT_EQ(board->cAlsoRatings->caption, "Hodnocení žáka se smaže (kliknutím ponechat)");
+  EXPECT_EQ(board->cAlsoRatings->caption, "Smazat i hodnocení žáka: ano");
   fakes::ClickOn(w.desktop, *board->cAlsoRatings);
   fakes::ClickOn(w.desktop, *board->cAno);
   EXPECT_EQ(w.pupils.list.data["Tulimora/pupils"],
@@ -168,7 +168,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   fakes::ClickOn(w.desktop, *board->cExport);
   EXPECT_EQ(board->lProblem->caption, "Hodnocení třídy je uloženo v /home/ucitel/tulimora-hodnoceni.csv");
   EXPECT_EQ(w.pupils.exported, shell::RatingsCsv({{3, "Petr", "fox"}, {5, "Ota", "owl"}}, w.pupils));
-  EXPECT_NE(w.pupils.exported.find("\r\n3;Petr;fox;0;0;0;0;"), std::string::npos);
+  EXPECT_NE(w.pupils.exported.find("\r\n3;Petr;liška;0;0;0;0;"), std::string::npos);
   w.pupils.exportFails = "Permission denied";
   fakes::ClickOn(w.desktop, *board->cExport);
   EXPECT_EQ(board->lProblem->caption, "Soubor nelze uložit: Permission denied");
@@ -389,7 +389,7 @@ TEST_F(ClassBoardTest, TheBoardSaysWhatCannotBeReadAndExportsNothingWithoutIt) {
   EXPECT_EQ(board->rows[1].mark[1][1]->fillColor, 0x808080u) << "marks that could not be read are grey";
   EXPECT_NE(board->lProblem->caption.find("poškozený"), std::string::npos) << board->lProblem->caption;
   fakes::ClickOn(w.desktop, *board->cExport);
-  EXPECT_EQ(board->lProblem->caption, "Hodnocení žáka Petr nelze přečíst; soubor nebyl uložen.");
+  EXPECT_EQ(board->lProblem->caption, "Nelze přečíst hodnocení: Petr; soubor nebyl uložen.");
   EXPECT_EQ(w.pupils.exported, "");
 }
 

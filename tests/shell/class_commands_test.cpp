@@ -10,6 +10,7 @@
 #include "fakes.h"
 #include "faults/program_run.h"
 #include "shell/class_commands.h"
+#include "shell/language.h"
 
 namespace {
 
@@ -57,6 +58,32 @@ TEST_F(ClassCommands, AddListAndRemoveAsAScriptDoes) {
   EXPECT_EQ(out, "pupil 2 (Petr \"Péťa\" Novák/2) removed; their ratings are kept\n");
   EXPECT_EQ(Run({"--list-pupils"}), 0);
   EXPECT_EQ(out, "1\tfox\tAnička\n3\towl\tEliška\n");
+}
+
+// Under a Czech locale the messages are Czech, pictures are named in Czech, with or without
+// accents, and shown so; the class file keeps the ids whatever the language.
+TEST_F(ClassCommands, InCzechPicturesAndMessagesAreCzech) {
+  shell::SetLanguage(shell::Language::Czech);
+  struct English {
+    ~English() { shell::SetLanguage(shell::Language::English); }
+  } back;
+  EXPECT_EQ(Run({"--add-pupil", "Anička", "--picture", "liška"}), 0);
+  EXPECT_EQ(out, "ve třídě pod číslem 1: Anička (liška)\n");
+  EXPECT_EQ(Run({"--add-pupil", "Petr", "--picture", "zaba"}), 0);
+  EXPECT_EQ(Run({"--add-pupil", "Eliška", "--picture", "owl"}), 0);
+  EXPECT_EQ(Run({"--list-pupils"}), 0);
+  EXPECT_EQ(out, "1\tliška\tAnička\n2\tžába\tPetr\n3\tsova\tEliška\n");
+  EXPECT_EQ(pupils.list.data["Tulimora/pupils"]["2"], "frog Petr");
+  EXPECT_EQ(Run({"--add-pupil", "Jan", "--picture", "Liška"}), 5);
+  EXPECT_EQ(err, "tulimora: obrázek „liška“ už má číslo 1 (Anička)\n");
+  EXPECT_EQ(Run({"--add-pupil", "Jan", "--picture", "lev"}), 4);
+  EXPECT_EQ(err.rfind("tulimora: obrázek „lev“ není; obrázky jsou: liška, kočka, sova,", 0), 0u) << err;
+  EXPECT_EQ(Run({"--add-pupil", "Jan"}), 2);
+  EXPECT_EQ(err, "tulimora: --add-pupil potřebuje --picture OBRÁZEK (viz --help)\n");
+  EXPECT_EQ(Run({"--remove-pupil", "2"}), 0);
+  EXPECT_EQ(out, "číslo 2 (Petr) odebráno ze třídy; hodnocení zůstává uloženo\n");
+  EXPECT_EQ(Run({"--list-pictures"}), 0);
+  EXPECT_EQ(out.rfind("fox\tliška\ncat\tkočka\n", 0), 0u) << out;
 }
 
 // Every failure has its message and its own exit code, and changes nothing.

@@ -54,3 +54,25 @@ TEST(PupilPictures, TheTableIsTheMediaToolsTableAndEveryPictureAndClipExists) {
 }
 
 }  // namespace
+
+namespace {
+
+// A teacher names a picture by its id or by its Czech name, with or without the accents, in
+// any case; two pictures never share a name so written.
+TEST(PupilPictures, FoundByIdOrCzechNameWithOrWithoutAccents) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"fox", "fox"},     {"liška", "fox"},  {"liska", "fox"},        {"LIŠKA", "fox"},    {"Tučňák", "penguin"},
+      {"tucnak", "penguin"}, {"míč", "ball"}, {"mic", "ball"},        {"loďka", "boat"},   {"ryba", "fish"},
+      {"lišk", ""},       {"", ""},          {"../cat", ""},          {"li\xC5", ""},      {"foxes", ""}};
+  for (const auto& [name, id] : cases) {
+    const shell::PupilPicture* p = shell::FindPupilPictureByName(name);
+    EXPECT_EQ(p ? p->id : std::string_view(), id) << name;
+  }
+  std::set<std::string> spelled;
+  for (const auto& p : shell::kPupilPictures) {
+    EXPECT_EQ(shell::FindPupilPictureByName(p.name), &p) << p.id;
+    EXPECT_TRUE(spelled.insert(std::string(p.id)).second) << p.id;
+  }
+}
+
+}  // namespace
