@@ -276,12 +276,15 @@ class RandomRun {
 
   // Plays the game on the screen the right way now and then, so that games are won as well as
   // lost and the board gets its green circles.
-  // On the menu: theme 1, one of its games, and Enter, the way into the only playable games.
+  // On the menu: a theme that has games, one of its games, and Enter.
   void ChooseGame() {
     if (p_->desktop.Active() != p_->menu) return Advance();
     menu::FrmUvod& m = *p_->menu;
-    // A theme whose games are there: 1 or 2.
-    const int theme = 1 + Below(2);
+    // A theme whose games are there.
+    std::vector<int> themes;
+    for (const games::CatalogRow& row : games::Catalog())
+      if (themes.empty() || themes.back() != row.theme) themes.push_back(row.theme);
+    const int theme = themes[Below(static_cast<int>(themes.size()))];
     ClickControl(*m.tema[theme], "theme " + std::to_string(theme));
     const int n = 1 + Below(4);
     if (m.info[n]->enabled) ClickControl(*m.info[n], "a game");
@@ -329,7 +332,8 @@ class RandomRun {
     const bool right = mood_ == 0 ? roll == 0 : mood_ == 1 ? roll < 3 : roll != 0;
     Note(std::string("hint: the player answers ") + (right ? "right" : "wrong"));
     CheckingHand hand(*this);
-    f->game()->Answer(right, hand);
+    // A game that shows its board before it asks takes no answer yet: the child waits.
+    if (!f->game()->Answer(right, hand)) hand.Wait(500);
   }
 
   void Fail(const std::string& what) { ADD_FAILURE() << what << "\n" << Trail(); }
@@ -513,9 +517,9 @@ class RandomRun {
   std::string endedMarkers_;  // of the game screen shown, once its game has ended  // on a game or theme screen since the menu was last seen
 };
 
-TEST(RandomInput, EveryScreenHoldsUnderAHundredThousandRandomEvents) {
+TEST(RandomInput, EveryScreenHoldsUnderThreeHundredThousandRandomEvents) {
   const std::uint64_t seed = FromEnvironment("TULIMORA_RANDOM_SEED", 20240611);
-  const std::uint64_t events = FromEnvironment("TULIMORA_RANDOM_EVENTS", 100000);
+  const std::uint64_t events = FromEnvironment("TULIMORA_RANDOM_EVENTS", 300000);
   std::cout << "random input: seed " << seed << " (TULIMORA_RANDOM_SEED replays it), " << events << " events\n";
   RandomRun run(seed);
   for (std::uint64_t n = 1; n <= events && !run.failed(); ++n) run.Step(n);
