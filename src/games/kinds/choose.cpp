@@ -30,9 +30,11 @@ Choose::Choose(GameScreen& screen, Spec spec)
   blink_ = &f_.AddGameTimer("blink", kBlinkMs);
   blink_->onTick = [this] {
     ++blinks_;
-    for (size_t i = 0; i < board_.size(); ++i)
-      if (board_[i].right && !found_[i] && Shown(board_[i]))
-        cards[i]->backColor = blinks_ % 2 ? kGreen : (board_[i].ground ? board_[i].ground : spec_.cardColour);
+    for (size_t i = 0; i < board_.size(); ++i) {
+      if (!board_[i].right || found_[i] || !Shown(board_[i])) continue;
+      if (board_[i].transparent) rings[i]->visible = blinks_ % 2 == 1;
+      else cards[i]->backColor = blinks_ % 2 ? kGreen : (board_[i].ground ? board_[i].ground : spec_.cardColour);
+    }
   };
   if (spec_.preview) {
     preview_ = &f_.AddGameTimer("preview", 1000);
@@ -120,7 +122,9 @@ void Choose::Lay() {
     const Card& c = board_[i];
     cards[i]->rect = c.place;
     cards[i]->backColor = c.ground ? c.ground : spec_.cardColour;
+    cards[i]->transparent = c.transparent;
     pictures[i]->picture = phase_ == kAsk && c.cover ? c.cover : c.picture;
+    pictures[i]->visible = !pictures[i]->picture.empty();
     pictures[i]->tint = c.tint;
     pictures[i]->rect = {c.place.left + c.art.left, c.place.top + c.art.top, c.art.width, c.art.height};
     rings[i]->rect = {c.place.left - kRingMargin, c.place.top - kRingMargin, c.place.width + 2 * kRingMargin,
@@ -128,7 +132,10 @@ void Choose::Lay() {
   }
 }
 
-void Choose::TurnUp(size_t i) { pictures[i]->picture = board_[i].picture; }
+void Choose::TurnUp(size_t i) {
+  pictures[i]->picture = board_[i].picture;
+  pictures[i]->visible = !pictures[i]->picture.empty();
+}
 
 void Choose::CardClick(size_t i) {
   if (!f_.TakesInput() || phase_ != kAsk || i >= board_.size()) return;
@@ -144,8 +151,10 @@ void Choose::CardClick(size_t i) {
       if (board_[k].right && !found_[k]) return f_.NoteAnswer();
     return round_.Answer(true);
   }
-  // The card chosen turns green for a right answer, the pause shows the right one for a wrong.
-  if (c.right) cards[i]->backColor = kGreen;
+  // The card chosen turns green (a card on the scene is ringed) for a right answer; the pause
+  // shows the right one for a wrong.
+  if (c.right && c.transparent) rings[i]->visible = true;
+  else if (c.right) cards[i]->backColor = kGreen;
   round_.Answer(c.right);
 }
 

@@ -23,6 +23,9 @@ struct Card {
   // In the ask phase the card lies face down with this back; it turns up when chosen.
   const char* cover = nullptr;
   ui::Color ground = 0;  // the card's own ground; 0 for the game's card colour
+  // No ground of its own: a picture standing on the scene, or with no picture a hot spot of
+  // the scene; a right one chosen, or shown after a wrong answer, is ringed.
+  bool transparent = false;
 };
 
 // A game where the child clicks the card that the spoken task names: a round of tasks, each

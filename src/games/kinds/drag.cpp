@@ -22,9 +22,19 @@ Drag::Drag(GameScreen& screen, Spec spec) : f_(screen), spec_(std::move(spec)), 
   blink_ = &f_.AddGameTimer("blink", kBlinkMs);
   blink_->onTick = [this] {
     ++blinks_;
-    for (size_t p = 0; p < board_.pieces.size(); ++p)
-      if (!placed_[p]) places[board_.pieces[p].target]->visible = blinks_ % 2 == 0;
+    for (size_t p = 0; p < board_.pieces.size(); ++p) {
+      const int t = board_.pieces[p].target;
+      if (placed_[p] || t < 0) continue;
+      if (*board_.places[t].picture) places[t]->visible = blinks_ % 2 == 0;
+      else rings[t]->visible = blinks_ % 2 == 1;
+    }
   };
+  if (spec_.doneButton) {
+    done = &f_.playArea().Add(ui::Kind::Image, "done", spec_.donePlace);
+    done->picture = spec_.doneButton;
+    done->stretch = true;
+    done->onClick = [this] { DoneClick(); };
+  }
 }
 
 const Task* Drag::TaskOf(int n) const {
@@ -56,9 +66,17 @@ void Drag::Lay() {
   while (places.size() < board_.places.size())
     places.push_back(&area.Add(ui::Kind::Image, "place", {}, static_cast<int>(places.size())));
   while (pieces.size() < board_.pieces.size()) AddPiece(pieces.size());
+  while (rings.size() < board_.places.size()) {
+    ui::Control& ring = area.Add(ui::Kind::Image, "placeRing", {}, static_cast<int>(rings.size()));
+    ring.picture = "pics/t6/ring.png";
+    ring.stretch = true;
+    rings.push_back(&ring);
+  }
+  while (overlay.size() < board_.overlay.size())
+    overlay.push_back(&area.Add(ui::Kind::Image, "overlay", {}, static_cast<int>(overlay.size())));
   auto show = [](std::vector<ui::Control*>& controls, const std::vector<Picture>& pictures) {
     for (size_t i = 0; i < controls.size(); ++i) {
-      controls[i]->visible = i < pictures.size();
+      controls[i]->visible = i < pictures.size() && *pictures[i].picture;
       if (i >= pictures.size()) continue;
       controls[i]->picture = pictures[i].picture;
       controls[i]->rect = pictures[i].place;
@@ -67,6 +85,13 @@ void Drag::Lay() {
   };
   show(scenery, board_.scenery);
   show(places, board_.places);
+  for (size_t i = 0; i < rings.size(); ++i) {
+    rings[i]->visible = false;
+    if (i < board_.places.size()) {
+      const ui::Rect& r = board_.places[i].place;
+      rings[i]->rect = {r.left - 120, r.top - 120, r.width + 240, r.height + 240};
+    }
+  }
   std::string line = "pieces";
   for (size_t p = 0; p < pieces.size(); ++p) {
     pieces[p]->visible = p < board_.pieces.size();
@@ -78,17 +103,22 @@ void Drag::Lay() {
     int ox, oy;
     area.WindowOrigin(ox, oy);
     const ui::Rect& h = board_.pieces[p].home;
-    const ui::Rect& t = board_.places[board_.pieces[p].target].place;
+    const int target = board_.pieces[p].target;
+    const ui::Rect& t = target >= 0 ? board_.places[target].place : h;
     line += " " + std::to_string((ox + h.left + h.width / 2) / ui::kTwipsPerPixel) + "," +
             std::to_string((oy + h.top + h.height / 2) / ui::kTwipsPerPixel) + ">" +
             std::to_string((ox + t.left + t.width / 2) / ui::kTwipsPerPixel) + "," +
             std::to_string((oy + t.top + t.height / 2) / ui::kTwipsPerPixel);
   }
   shell::Log::Event(line);
+  // Above the pieces: what covers them, then the done button.
+  show(overlay, board_.overlay);
+  for (ui::Control* o : overlay) o->BringToFront();
+  if (done) done->BringToFront();
 }
 
 void Drag::Press(size_t p, int x, int y) {
-  if (!f_.TakesInput() || dragged_ >= 0 || p >= board_.pieces.size() || placed_[p]) return;
+  if (!f_.TakesInput() || dragged_ >= 0 || p >= board_.pieces.size() || (placed_[p] && Judged())) return;
   if (glide_->enabled()) EndGlide();
   dragged_ = static_cast<int>(p);
   int ox, oy;
@@ -124,6 +154,18 @@ void Drag::Drop(size_t p) {
   if (dragged_ != static_cast<int>(p)) return;
   dragged_ = -1;
   const int hit = PlaceUnder(p);
+  if (!Judged()) {
+    // Laid where it was dropped, or taken out again: home.
+    placed_[p] = hit >= 0 && f_.TakesInput();
+    if (!placed_[p]) return StartGlide(p);
+    const ui::Rect& s = board_.places[hit].place;
+    ui::Control& c = *pieces[p];
+    c.Move(std::clamp(c.rect.left, s.left, s.left + s.width - c.rect.width),
+           std::clamp(c.rect.top, s.top, s.top + s.height - c.rect.height));
+    for (ui::Control* o : overlay) o->BringToFront();
+    if (done) done->BringToFront();
+    return;
+  }
   if (hit < 0 || !f_.TakesInput()) return StartGlide(p);
   const Piece& piece = board_.pieces[p];
   // Laid on the place it was dropped on, a little lower, so both are seen.
@@ -134,8 +176,21 @@ void Drag::Drop(size_t p) {
     return round_.Answer(false);
   }
   placed_[p] = 1;
+  for (ui::Control* o : overlay) o->BringToFront();
   if (std::all_of(placed_.begin(), placed_.end(), [](char c) { return c != 0; })) return round_.Answer(true);
   f_.NoteAnswer();
+}
+
+void Drag::DoneClick() {
+  if (!f_.TakesInput() || dragged_ >= 0) return;
+  int count = 0;
+  bool onlyWanted = true;
+  for (size_t p = 0; p < board_.pieces.size(); ++p)
+    if (placed_[p]) {
+      ++count;
+      onlyWanted &= board_.pieces[p].kind == board_.wantKind;
+    }
+  round_.Answer(onlyWanted && count == board_.wantCount);
 }
 
 void Drag::StartGlide(size_t p) {
@@ -170,12 +225,53 @@ void Drag::WrongPauseEnds() {
   blink_->SetEnabled(false);
   for (ui::Control* c : places) c->visible = true;
   for (size_t i = board_.places.size(); i < places.size(); ++i) places[i]->visible = false;
+  for (ui::Control* r : rings) r->visible = false;
   if (wrongPiece_ >= 0) StartGlide(wrongPiece_);
   wrongPiece_ = -1;
 }
 
 bool Drag::Answer(bool right, Hand& hand) {
   if (!f_.TakesInput() || dragged_ >= 0 || glide_->enabled()) return false;
+  int ox, oy;
+  f_.playArea().WindowOrigin(ox, oy);
+  auto dragTo = [&](size_t p, int place) {
+    int fx, fy;
+    Hand::Middle(*pieces[p], fx, fy);
+    const ui::Rect& s = board_.places[place].place;
+    hand.Drag(fx, fy, (ox + s.left + s.width / 2) / ui::kTwipsPerPixel, (oy + s.top + s.height / 2) / ui::kTwipsPerPixel);
+    hand.Wait(100);
+  };
+  if (!Judged()) {
+    // The wanted pieces into the first place, one more for a wrong answer, then done.
+    int want = board_.wantCount + (right ? 0 : 1);
+    // What should not be in it is taken out again.
+    for (size_t p = 0; p < board_.pieces.size(); ++p) {
+      if (!placed_[p]) continue;
+      if (board_.pieces[p].kind == board_.wantKind && want > 0) {
+        --want;
+        continue;
+      }
+      int fx, fy;
+      Hand::Middle(*pieces[p], fx, fy);
+      const ui::Rect& h = board_.pieces[p].home;
+      hand.Drag(fx, fy, (ox + h.left + h.width / 2) / ui::kTwipsPerPixel, (oy + h.top + h.height / 2) / ui::kTwipsPerPixel);
+      hand.Wait(300);
+    }
+    for (size_t p = 0; p < board_.pieces.size() && want > 0; ++p)
+      if (!placed_[p] && board_.pieces[p].kind == board_.wantKind) {
+        dragTo(p, 0);
+        --want;
+      }
+    // Not enough of the wanted kind left for a wrong one: one of another kind.
+    for (size_t p = 0; p < board_.pieces.size() && want > 0; ++p)
+      if (!placed_[p] && board_.pieces[p].kind != board_.wantKind) {
+        dragTo(p, 0);
+        --want;
+      }
+    hand.ClickOn(*done);
+    hand.Wait(f_.round()->rules().wrongPauseMs + 100);
+    return true;
+  }
   for (size_t p = 0; p < board_.pieces.size(); ++p) {
     if (placed_[p]) continue;
     int place = board_.pieces[p].target;
@@ -183,13 +279,8 @@ bool Drag::Answer(bool right, Hand& hand) {
       if (board_.places.size() < 2) return false;
       place = (place + 1) % static_cast<int>(board_.places.size());
     }
-    int fx, fy, ox, oy;
-    Hand::Middle(*pieces[p], fx, fy);
-    f_.playArea().WindowOrigin(ox, oy);
-    const ui::Rect& s = board_.places[place].place;
-    hand.Drag(fx, fy, (ox + s.left + s.width / 2) / ui::kTwipsPerPixel, (oy + s.top + s.height / 2) / ui::kTwipsPerPixel);
+    dragTo(p, place);
     if (!right) break;
-    hand.Wait(100);
   }
   hand.Wait(f_.round()->rules().wrongPauseMs + 100);
   return true;

@@ -22,16 +22,27 @@ class Drag : public Game {
     const char* picture = "";
     ui::Rect home;  // where it waits, twips inside the play area
     int target;     // the index of the place it belongs on
+    int kind = 0;   // what it is, for a game judged by a done button
   };
   struct Board {
     std::vector<Picture> scenery;  // drawn beneath everything, not taking part
-    std::vector<Picture> places;   // where pieces may be dropped, each drawn with its picture
+    // Where pieces may be dropped, each drawn with its picture; one with no picture is a zone
+    // of the scenery.
+    std::vector<Picture> places;
     std::vector<Piece> pieces;
+    std::vector<Picture> overlay;  // drawn above the pieces, e.g. the front of a box
+    // A game judged by the done button: right when the pieces laid on places are exactly
+    // wantCount of wantKind.
+    int wantKind = -1, wantCount = 0;
   };
   struct Spec {
     std::span<const Task> tasks;
     RoundRules rules;
     std::function<Board(int n, shell::Random& random)> board;
+    // With a done button, pieces laid on places stay there uncounted and can be taken out
+    // again; the button judges the whole.
+    const char* doneButton = nullptr;
+    ui::Rect donePlace{};
   };
 
   Drag(GameScreen& screen, Spec spec);
@@ -43,13 +54,16 @@ class Drag : public Game {
   bool Answer(bool right, Hand& hand) override;
 
   const Board& board() const { return board_; }
-  std::vector<ui::Control*> scenery, places, pieces;  // as many as the largest board
+  std::vector<ui::Control*> scenery, places, pieces, overlay, rings;  // as many as the largest board
+  ui::Control* done = nullptr;
 
  private:
   void Lay();
   void Press(size_t p, int x, int y);
   void Move(size_t p, int x, int y);
   void Drop(size_t p);
+  void DoneClick();
+  bool Judged() const { return spec_.doneButton == nullptr; }
   int PlaceUnder(size_t p) const;
   void StartGlide(size_t p);
   void GlideTick();
