@@ -43,7 +43,10 @@ const GameSheet& SheetOf(int theme, int game);
 // The rows of each theme, kept beside their games.
 std::span<const CatalogRow> Theme1Games();
 std::span<const CatalogRow> Theme2Games();
+std::span<const CatalogRow> Theme3Games();
+std::span<const CatalogRow> Theme4Games();
 std::span<const CatalogRow> Theme5Games();
 std::span<const CatalogRow> Theme6Games();
+std::span<const CatalogRow> Theme7Games();
 
 }  // namespace games

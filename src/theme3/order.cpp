@@ -1,0 +1,150 @@
+// 3.1 Vláček, 3.2 Fronta na zmrzlinu and 3.4 Poličky: which animal or toy stands at the place
+// an ordinal names, counted from the locomotive, the stall, the top or the bottom.
+#include <string>
+
+#include "games/kinds/layouts.h"
+#include "theme3/games.h"
+
+namespace theme3 {
+
+namespace {
+
+using games::kinds::Card;
+using games::kinds::Kept;
+constexpr int kPx = ui::kTwipsPerPixel;
+
+// Pixels of the play area as twips.
+ui::Rect Px(int left, int top, int width, int height) { return {left * kPx, top * kPx, width * kPx, height * kPx}; }
+
+Card Scenery(const char* picture, ui::Rect place) {
+  Card c;
+  c.picture = picture;
+  c.place = place;
+  c.art = {0, 0, place.width, place.height};
+  c.clickable = false;
+  c.transparent = true;
+  return c;
+}
+
+Card HotSpot(ui::Rect place, bool right) {
+  Card c;
+  c.place = place;
+  c.transparent = true;
+  c.right = right;
+  return c;
+}
+
+// 3.1: the locomotive drives to the left; wagon 0 is right behind it.
+struct Row {
+  games::Task task;
+  int place;
+};
+const Row kTrain[8] = {
+    {{"Klikni na zvířátko, které jede v prvním vagonu.", "\\sound\\s3\\g1_01.mp3"}, 0},
+    {{"Klikni na zvířátko, které jede v posledním vagonu.", "\\sound\\s3\\g1_02.mp3"}, 4},
+    {{"Klikni na zvířátko, které jede ve druhém vagonu.", "\\sound\\s3\\g1_03.mp3"}, 1},
+    {{"Klikni na zvířátko, které jede ve třetím vagonu.", "\\sound\\s3\\g1_04.mp3"}, 2},
+    {{"Klikni na zvířátko, které jede v prostředním vagonu.", "\\sound\\s3\\g1_05.mp3"}, 2},
+    {{"Klikni na zvířátko, které jede ve čtvrtém vagonu.", "\\sound\\s3\\g1_06.mp3"}, 3},
+    {{"Klikni na zvířátko, které jede v pátém vagonu.", "\\sound\\s3\\g1_07.mp3"}, 4},
+    {{"Klikni na zvířátko, které jede v předposledním vagonu.", "\\sound\\s3\\g1_08.mp3"}, 3},
+};
+const games::Task kTrainTasks[8] = {kTrain[0].task, kTrain[1].task, kTrain[2].task, kTrain[3].task,
+                                    kTrain[4].task, kTrain[5].task, kTrain[6].task, kTrain[7].task};
+constexpr const char* kPassengers[6] = {"cat", "dog", "fox", "owl", "hedgehog", "frog"};
+constexpr int kRails = 430, kWagonTop = 340, kFirstWagon = 200, kWagonStep = 140;
+
+std::vector<Card> TrainBoard(int n, shell::Random& random) {
+  std::vector<Card> board{Scenery("pics/t3/koleje.png", Px(0, kRails, 937, 24)),
+                          Scenery("pics/t3/lokomotiva.png", Px(20, kRails - 170, 180, 170))};
+  // The animals change places at every task: the sentence never names one.
+  const std::vector<int> who = games::kinds::Shuffled(6, random);
+  for (int w = 0; w < 5; ++w) {
+    const int left = kFirstWagon + w * kWagonStep;
+    board.push_back(Scenery(Kept(std::string("pupils/") + kPassengers[who[w]] + ".png"), Px(left + 22, kWagonTop + 40 - 96, 96, 96)));
+    board.push_back(Scenery("pics/t3/vagon.png", Px(left, kWagonTop, 140, 90)));
+    board.push_back(Scenery("pics/t3/vagon_predek.png", Px(left, kWagonTop, 140, 90)));
+  }
+  for (int w = 0; w < 5; ++w)
+    board.push_back(HotSpot(Px(kFirstWagon + w * kWagonStep, kWagonTop - 56, kWagonStep, 146), w == kTrain[n].place));
+  return board;
+}
+
+// 3.2: the stall is at the right; the first in the queue stands at it.
+const Row kQueue[8] = {
+    {{"Klikni na zvířátko, které stojí ve frontě první.", "\\sound\\s3\\g2_01.mp3"}, 0},
+    {{"Klikni na zvířátko, které stojí ve frontě poslední.", "\\sound\\s3\\g2_02.mp3"}, 4},
+    {{"Klikni na zvířátko, které stojí ve frontě druhé.", "\\sound\\s3\\g2_03.mp3"}, 1},
+    {{"Klikni na zvířátko, které stojí hned za liškou.", "\\sound\\s3\\g2_04.mp3"}, 2},
+    {{"Klikni na zvířátko, které stojí hned před kočkou.", "\\sound\\s3\\g2_05.mp3"}, 3},
+    {{"Klikni na zvířátko, které stojí mezi liškou a sovou.", "\\sound\\s3\\g2_06.mp3"}, 2},
+    {{"Klikni na zvířátko, které stojí ve frontě čtvrté.", "\\sound\\s3\\g2_07.mp3"}, 3},
+    {{"Klikni na zvířátko, které stojí hned za zajícem.", "\\sound\\s3\\g2_08.mp3"}, 1},
+};
+const games::Task kQueueTasks[8] = {kQueue[0].task, kQueue[1].task, kQueue[2].task, kQueue[3].task,
+                                    kQueue[4].task, kQueue[5].task, kQueue[6].task, kQueue[7].task};
+// From the stall backwards.
+constexpr const char* kInQueue[5] = {"pics/t3/fronta_zajic.png", "pics/t3/fronta_liska.png", "pics/t3/fronta_jezek.png",
+                                     "pics/t3/fronta_sova.png", "pics/t3/fronta_kocka.png"};
+constexpr int kGround = 520;
+
+std::vector<Card> QueueBoard(int n, shell::Random&) {
+  std::vector<Card> board{Scenery("pics/t3/stanek.png", Px(700, kGround - 320, 220, 320))};
+  for (int k = 0; k < 5; ++k) {
+    Card c = HotSpot(Px(560 - 140 * k, kGround - 160, 130, 160), k == kQueue[n].place);
+    c.picture = kInQueue[k];
+    c.art = {0, 0, c.place.width, c.place.height};
+    board.push_back(c);
+  }
+  return board;
+}
+
+// 3.4: five shelves, counted from the top (0) or the bottom; the toys change places.
+const Row kShelves[8] = {
+    {{"Klikni na hračku, která leží na nejvyšší poličce.", "\\sound\\s3\\g4_01.mp3"}, 0},
+    {{"Klikni na hračku, která leží na nejnižší poličce.", "\\sound\\s3\\g4_02.mp3"}, 4},
+    {{"Klikni na hračku, která leží na prostřední poličce.", "\\sound\\s3\\g4_03.mp3"}, 2},
+    {{"Klikni na hračku, která leží na druhé poličce odspodu.", "\\sound\\s3\\g4_04.mp3"}, 3},
+    {{"Klikni na hračku, která leží na druhé poličce odshora.", "\\sound\\s3\\g4_05.mp3"}, 1},
+    {{"Klikni na hračku, která leží na čtvrté poličce odspodu.", "\\sound\\s3\\g4_06.mp3"}, 1},
+    {{"Klikni na hračku, která leží na čtvrté poličce odshora.", "\\sound\\s3\\g4_07.mp3"}, 3},
+    {{"Klikni na hračku, která leží na třetí poličce odshora.", "\\sound\\s3\\g4_08.mp3"}, 2},
+};
+const games::Task kShelfTasks[8] = {kShelves[0].task, kShelves[1].task, kShelves[2].task, kShelves[3].task,
+                                    kShelves[4].task, kShelves[5].task, kShelves[6].task, kShelves[7].task};
+constexpr const char* kToys[7] = {"micek", "panenka", "auticko", "medvidek", "kostka", "kacenka", "raketa"};
+// The shelf unit and the top of each of its boards, from the top (pixels).
+constexpr int kUnitLeft = (937 - 360) / 2, kUnitTop = 8;
+constexpr int kBoards[5] = {112, 227, 342, 457, 572};
+
+std::vector<Card> ShelfBoard(int n, shell::Random& random) {
+  std::vector<Card> board{Scenery("pics/t3/regal.png", Px(kUnitLeft, kUnitTop, 360, 600))};
+  const std::vector<int> toy = games::kinds::Shuffled(7, random);
+  for (int s = 0; s < 5; ++s) {
+    const int surface = kUnitTop + kBoards[s];
+    Card c = HotSpot(Px(kUnitLeft + 100, surface - 110, 160, 110), s == kShelves[n].place);
+    c.picture = Kept(std::string("pics/t3/hracka_") + kToys[toy[s]] + ".png");
+    c.art = Px(30, 10, 100, 100);
+    board.push_back(c);
+  }
+  return board;
+}
+
+}  // namespace
+
+std::unique_ptr<games::Game> MakeTrain(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = kTrainTasks, .rules = kRules, .cardColour = 0, .board = TrainBoard});
+}
+
+std::unique_ptr<games::Game> MakeQueue(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = kQueueTasks, .rules = kRules, .cardColour = 0, .board = QueueBoard});
+}
+
+std::unique_ptr<games::Game> MakeShelves(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = kShelfTasks, .rules = kRules, .cardColour = 0, .board = ShelfBoard});
+}
+
+}  // namespace theme3

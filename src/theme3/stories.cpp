@@ -1,0 +1,58 @@
+// 3.3 Co bylo dřív?: the pictures of a short story lie shuffled on top; the child drags each into
+// its numbered slot below, the first at the left.
+#include <string>
+
+#include "games/kinds/drag.h"
+#include "games/kinds/layouts.h"
+#include "theme3/games.h"
+
+namespace theme3 {
+
+namespace {
+
+using games::kinds::Kept;
+constexpr int kPx = ui::kTwipsPerPixel;
+
+struct Story {
+  games::Task task;
+  const char* id;  // media/pics/t3/pribeh_<id>_<k>.png, k from 1 in the story's order
+  int steps;
+};
+const Story kStories[8] = {
+    {{"Jak roste květina? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_01.mp3"}, "kvetina", 3},
+    {{"Jak se staví sněhulák? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_02.mp3"}, "snehulak", 3},
+    {{"Co se stalo s jablkem? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_03.mp3"}, "jablko", 3},
+    {{"Jak se líhne kuřátko? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_04.mp3"}, "kure", 3},
+    {{"Jak hoří svíčka? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_05.mp3"}, "svicka", 3},
+    {{"Jak vzniká motýl? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_06.mp3"}, "motyl", 3},
+    {{"Jak se peče dort? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_07.mp3"}, "dort", 4},
+    {{"Jak se mění strom během roku? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_08.mp3"}, "strom", 4},
+};
+const games::Task kTasks[8] = {kStories[0].task, kStories[1].task, kStories[2].task, kStories[3].task,
+                               kStories[4].task, kStories[5].task, kStories[6].task, kStories[7].task};
+
+constexpr int kCard = 180, kSlot = 200;
+
+// The left edge of item i of n, spread evenly across the play area (pixels).
+int Spread(int i, int n, int size) { return (937 - n * size) / (n + 1) * (i + 1) + i * size; }
+
+games::kinds::Drag::Board Board(int n, shell::Random& random) {
+  const Story& s = kStories[n];
+  games::kinds::Drag::Board board;
+  for (int k = 0; k < s.steps; ++k)
+    board.places.push_back({Kept("pics/t3/slot" + std::to_string(k + 1) + ".png"),
+                            {Spread(k, s.steps, kSlot) * kPx, 330 * kPx, kSlot * kPx, kSlot * kPx}});
+  const std::vector<int> at = games::kinds::Shuffled(s.steps, random);
+  for (int k = 0; k < s.steps; ++k)
+    board.pieces.push_back({Kept("pics/t3/pribeh_" + std::string(s.id) + "_" + std::to_string(k + 1) + ".png"),
+                            {Spread(at[k], s.steps, kCard) * kPx, 40 * kPx, kCard * kPx, kCard * kPx}, k});
+  return board;
+}
+
+}  // namespace
+
+std::unique_ptr<games::Game> MakeStories(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Drag>(screen, games::kinds::Drag::Spec{kTasks, kRules, Board});
+}
+
+}  // namespace theme3
