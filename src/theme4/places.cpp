@@ -1,0 +1,151 @@
+// 4.1 Kde je kotě?, 4.3 Na zahradě and 4.4 Schovávaná: the picture or the place that a word of
+// position names (v, na, pod, nad, vedle, mezi, před, za, u).
+#include <string>
+
+#include "games/kinds/layouts.h"
+#include "theme4/games.h"
+#include "theme4/garden_spots.h"
+#include "theme4/hiding_places.h"
+
+namespace theme4 {
+
+namespace {
+
+using games::kinds::Card;
+using games::kinds::Kept;
+constexpr int kPx = ui::kTwipsPerPixel;
+
+ui::Rect Px(int left, int top, int width, int height) { return {left * kPx, top * kPx, width * kPx, height * kPx}; }
+
+Card Scenery(const char* picture, ui::Rect place) {
+  Card c;
+  c.picture = picture;
+  c.place = place;
+  c.art = {0, 0, place.width, place.height};
+  c.clickable = false;
+  c.transparent = true;
+  return c;
+}
+
+// 4.1: three pictures of the kitten and its box; beside the one asked, the two positions most
+// easily taken for it.
+enum Where { kV, kNa, kVedle, kPod, kNad, kMezi, kPred, kZa };
+constexpr const char* kKitten[8] = {"v", "na", "vedle", "pod", "nad", "mezi", "pred", "za"};
+struct KittenRow {
+  games::Task task;
+  Where right, near1, near2;
+};
+const KittenRow kKittenRows[8] = {
+    {{"Klikni na obrázek, na kterém je kotě v krabici.", "\\sound\\s4\\g1_01.mp3"}, kV, kZa, kNa},
+    {{"Klikni na obrázek, na kterém je kotě na krabici.", "\\sound\\s4\\g1_02.mp3"}, kNa, kNad, kV},
+    {{"Klikni na obrázek, na kterém je kotě vedle krabice.", "\\sound\\s4\\g1_03.mp3"}, kVedle, kPred, kZa},
+    {{"Klikni na obrázek, na kterém je kotě pod krabicí.", "\\sound\\s4\\g1_04.mp3"}, kPod, kNad, kNa},
+    {{"Klikni na obrázek, na kterém je kotě nad krabicí.", "\\sound\\s4\\g1_05.mp3"}, kNad, kNa, kPod},
+    {{"Klikni na obrázek, na kterém je kotě mezi dvěma krabicemi.", "\\sound\\s4\\g1_06.mp3"}, kMezi, kVedle, kPred},
+    {{"Klikni na obrázek, na kterém je kotě před krabicí.", "\\sound\\s4\\g1_07.mp3"}, kPred, kZa, kVedle},
+    {{"Klikni na obrázek, na kterém je kotě za krabicí.", "\\sound\\s4\\g1_08.mp3"}, kZa, kPred, kV},
+};
+const games::Task kKittenTasks[8] = {kKittenRows[0].task, kKittenRows[1].task, kKittenRows[2].task,
+                                     kKittenRows[3].task, kKittenRows[4].task, kKittenRows[5].task,
+                                     kKittenRows[6].task, kKittenRows[7].task};
+
+std::vector<Card> KittenBoard(int n, shell::Random& random) {
+  const KittenRow& r = kKittenRows[n];
+  const Where shown[3] = {r.right, r.near1, r.near2};
+  const std::vector<int> at = games::kinds::Shuffled(3, random);
+  std::vector<Card> board;
+  for (int i = 0; i < 3; ++i) {
+    Card c;
+    c.picture = Kept(std::string("pics/t4/kote_") + kKitten[shown[i]] + ".png");
+    c.place = Px(31 + at[i] * 301, 170, 270, 270);
+    c.art = Px(5, 5, 260, 260);
+    c.right = i == 0;
+    board.push_back(c);
+  }
+  return board;
+}
+
+// 4.3: every thing named is in the garden twice, once where the task says.
+const games::Task kGardenTasks[8] = {
+    {"Klikni na kočku, která sedí na střeše.", "\\sound\\s4\\g3_01.mp3"},
+    {"Klikni na míč, který leží pod stromem.", "\\sound\\s4\\g3_02.mp3"},
+    {"Klikni na ptáčka, který letí nad domem.", "\\sound\\s4\\g3_03.mp3"},
+    {"Klikni na psa, který leží u boudy.", "\\sound\\s4\\g3_04.mp3"},
+    {"Klikni na žábu, která sedí v rybníčku.", "\\sound\\s4\\g3_05.mp3"},
+    {"Klikni na lavičku, která stojí mezi stromy.", "\\sound\\s4\\g3_06.mp3"},
+    {"Klikni na kytku, která roste před plotem.", "\\sound\\s4\\g3_07.mp3"},
+    {"Klikni na zajíce, který se schovává za keřem.", "\\sound\\s4\\g3_08.mp3"},
+};
+constexpr int kSceneLeft = 18, kSceneTop = 28;
+
+std::vector<Card> GardenBoard(int n, shell::Random&) {
+  std::vector<Card> board{Scenery("pics/t4/zahrada.png", Px(kSceneLeft, kSceneTop, 900, 560))};
+  int i = 0;
+  for (const Spot& s : kGardenSpots) {
+    Card c;
+    c.place = Px(kSceneLeft + s.rect.left, kSceneTop + s.rect.top, s.rect.width, s.rect.height);
+    c.transparent = true;
+    // The spots come in pairs, the thing where the task says first.
+    c.right = i++ == 2 * n;
+    board.push_back(c);
+  }
+  return board;
+}
+
+// 4.4: the animal hides at the place the task says; found, or shown after a wrong answer, it
+// peeks out there.
+struct Hiding {
+  games::Task task;
+  const char* animal;  // media/pics/t4/vykuk_<animal>.png, drawn over its place
+};
+const Hiding kHiding[8] = {
+    {{"Liška se schovala za strom. Klikni, kde je liška.", "\\sound\\s4\\g4_01.mp3"}, "liska"},
+    {{"Ježek se schoval do sudu. Klikni, kde je ježek.", "\\sound\\s4\\g4_02.mp3"}, "jezek"},
+    {{"Sova sedí na stromě. Klikni, kde je sova.", "\\sound\\s4\\g4_03.mp3"}, "sova"},
+    {{"Zajíc se schoval pod auto. Klikni, kde je zajíc.", "\\sound\\s4\\g4_04.mp3"}, "zajic"},
+    {{"Kočka sedí na autě. Klikni, kde je kočka.", "\\sound\\s4\\g4_05.mp3"}, "kocka"},
+    {{"Myška se schovala pod stůl. Klikni, kde je myška.", "\\sound\\s4\\g4_06.mp3"}, "myska"},
+    {{"Pejsek se schoval za sud. Klikni, kde je pejsek.", "\\sound\\s4\\g4_07.mp3"}, "pes"},
+    {{"Žába se schovala mezi sud a strom. Klikni, kde je žába.", "\\sound\\s4\\g4_08.mp3"}, "zaba"},
+};
+const games::Task kHidingTasks[8] = {kHiding[0].task, kHiding[1].task, kHiding[2].task, kHiding[3].task,
+                                     kHiding[4].task, kHiding[5].task, kHiding[6].task, kHiding[7].task};
+
+std::vector<Card> HidingBoard(int n, shell::Random&) {
+  std::vector<Card> board{Scenery("pics/t4/schovka.png", Px(kSceneLeft, kSceneTop, 900, 560))};
+  int i = 0;
+  for (const Place& p : kHidingPlaces) {
+    Card c;
+    c.place = Px(kSceneLeft + p.rect.left, kSceneTop + p.rect.top, p.rect.width, p.rect.height);
+    c.art = {0, 0, c.place.width, c.place.height};
+    c.transparent = true;
+    // The places of the eight answers come first, in the order of the tasks.
+    if (i++ == n) {
+      c.right = true;
+      c.picture = Kept(std::string("pics/t4/vykuk_") + kHiding[n].animal + ".png");
+      c.cover = "";
+    }
+    board.push_back(c);
+  }
+  return board;
+}
+
+}  // namespace
+
+std::unique_ptr<games::Game> MakeKitten(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = kKittenTasks, .rules = kRules, .cardColour = 0xFFFFFF,
+                                         .board = KittenBoard});
+}
+
+std::unique_ptr<games::Game> MakeGarden(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = kGardenTasks, .rules = kRules, .cardColour = 0, .board = GardenBoard});
+}
+
+std::unique_ptr<games::Game> MakeHiding(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = kHidingTasks, .rules = kRules, .cardColour = 0, .board = HidingBoard});
+}
+
+}  // namespace theme4

@@ -1,0 +1,61 @@
+// 4.2 Uklízíme pokoj: a room and one thing at a time beneath it; the child drags it where the
+// task says: under the table, on the shelf, into the box, behind the armchair ...
+#include <string>
+
+#include "games/kinds/drag.h"
+#include "games/kinds/layouts.h"
+#include "theme4/games.h"
+#include "theme4/room_zones.h"
+
+namespace theme4 {
+
+namespace {
+
+constexpr int kPx = ui::kTwipsPerPixel;
+constexpr int kRoomLeft = 18, kRoomTop = 10;
+
+struct Row {
+  games::Task task;
+  const char* thing;  // media/pics/t4/vec_<thing>.png
+  const char* zone;
+};
+const Row kRows[8] = {
+    {{"Dej míč pod stůl.", "\\sound\\s4\\g2_01.mp3"}, "mic", "pod_stul"},
+    {{"Polož knihu na poličku.", "\\sound\\s4\\g2_02.mp3"}, "kniha", "na_policka"},
+    {{"Dej autíčko do krabice.", "\\sound\\s4\\g2_03.mp3"}, "auticko", "do_krabice"},
+    {{"Posaď medvídka na postel.", "\\sound\\s4\\g2_04.mp3"}, "medvidek", "na_postel"},
+    {{"Postav panenku vedle židle.", "\\sound\\s4\\g2_05.mp3"}, "panenka", "vedle_zidle"},
+    {{"Dej kostku mezi postel a skříň.", "\\sound\\s4\\g2_06.mp3"}, "kostka", "mezi_postel_skrin"},
+    {{"Schovej balon za křeslo.", "\\sound\\s4\\g2_07.mp3"}, "balon", "za_kreslo"},
+    {{"Postav boty před skříň.", "\\sound\\s4\\g2_08.mp3"}, "boty", "pred_skrin"},
+};
+const games::Task kTasks[8] = {kRows[0].task, kRows[1].task, kRows[2].task, kRows[3].task,
+                               kRows[4].task, kRows[5].task, kRows[6].task, kRows[7].task};
+
+ui::Rect Room(int left, int top, int width, int height) {
+  return {(kRoomLeft + left) * kPx, (kRoomTop + top) * kPx, width * kPx, height * kPx};
+}
+
+const char* Thing(const char* id) { return games::kinds::Kept("pics/t4/vec_" + std::string(id) + ".png"); }
+
+games::kinds::Drag::Board Board(int n, shell::Random&) {
+  games::kinds::Drag::Board board;
+  board.scenery.push_back({"pics/t4/pokoj.png", Room(0, 0, 900, 440)});
+  int target = 0;
+  for (const Zone& z : kRoomZones) {
+    if (std::string(z.id) == kRows[n].zone) target = static_cast<int>(board.places.size());
+    board.places.push_back({"", Room(z.rect.left, z.rect.top, z.rect.width, z.rect.height)});
+  }
+  // The armchair and the toy box's front are drawn over what is put behind or into them.
+  board.overlay = {{"pics/t4/pokoj_kreslo.png", Room(0, 0, 900, 440)}, {"pics/t4/pokoj_krabice.png", Room(0, 0, 900, 440)}};
+  board.pieces.push_back({Thing(kRows[n].thing), {(937 - 90) / 2 * kPx, 500 * kPx, 90 * kPx, 90 * kPx}, target});
+  return board;
+}
+
+}  // namespace
+
+std::unique_ptr<games::Game> MakeRoom(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Drag>(screen, games::kinds::Drag::Spec{kTasks, kRules, Board});
+}
+
+}  // namespace theme4
