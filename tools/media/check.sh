@@ -156,9 +156,11 @@ done
 
 count=0
 clips=()
+declare -A inlist=()
 while IFS=$'\t' read -r file kind text _; do
     case "$file" in ''|'#'*) continue ;; esac
     count=$((count + 1))
+    inlist[$file]=1
     f=$media/$file
     [ -f "$f" ] || { bad "missing $file"; continue; }
     clips+=("$f")
@@ -181,7 +183,22 @@ while IFS=$'\t' read -r file kind text _; do
     peak=$(sox "$f" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}')
     awk -v p="$peak" 'BEGIN{exit !(p < 0.99)}' || bad "$file peaks at $peak"
 done < "$here/clips.tsv"
-[ "$count" = 100 ] || bad "clips.tsv lists $count clips, not 100"
+[ "$count" = 208 ] || bad "clips.tsv lists $count clips, not 208"
+
+# Themes 3, 4 and 7: each of the four games has its introduction and its eight
+# task clips, and their folders hold no clip that clips.tsv does not list.
+for theme in 3 4 7; do
+    for game in 1 2 3 4; do
+        for clip in uvod$game g${game}_01 g${game}_02 g${game}_03 g${game}_04 \
+                    g${game}_05 g${game}_06 g${game}_07 g${game}_08; do
+            [ -n "${inlist[sound/s$theme/$clip.mp3]:-}" ] || bad "clips.tsv does not list sound/s$theme/$clip.mp3"
+        done
+    done
+    for f in "$media"/sound/s$theme/*; do
+        [ -e "$f" ] || continue
+        [ -n "${inlist[${f#"$media"/}]:-}" ] || bad "${f#"$media"/} is not listed in clips.tsv"
+    done
+done
 
 # The help tour moves its arrow on after a fixed time, so each help clip must
 # have stopped talking by then; its last 0.15 s are silence (end pad and the
