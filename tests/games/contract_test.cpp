@@ -3,7 +3,10 @@
 // one "0", and under the help tour nothing moves or is judged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "fakes.h"
 #include "game_session.h"
@@ -120,6 +123,32 @@ TEST_P(Contract, EveryPictureAndClipItNamesIsThere) {
   }
   for (const std::string& f : files)
     EXPECT_TRUE(std::filesystem::is_regular_file(shell::LocalPath(media, f.front() == '\\' ? f : "\\" + f))) << f;
+}
+
+// What a game writes is what its clip says: the introduction and every task, in the themes
+// whose clips are made from the written sentences.
+TEST_P(Contract, WritesWhatItsClipsSay) {
+  if (GetParam().theme == 1) GTEST_SKIP() << "theme 1's clips are spoken in their own words";
+  std::map<std::string, std::string> spoken;
+  std::ifstream in(TULIMORA_SOURCE_DIR "/tools/media/clips.tsv");
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t a = line.find('\t'), b = line.find('\t', a + 1), c = line.find('\t', b + 1);
+    if (a == std::string::npos || b == std::string::npos) continue;
+    spoken["\\" + line.substr(0, a)] = line.substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1);
+  }
+  auto key = [](std::string clip) {
+    std::replace(clip.begin(), clip.end(), '\\', '/');
+    return "\\" + clip.substr(1);
+  };
+  auto check = [&](const char* text, const char* clip) {
+    const auto it = spoken.find(key(clip));
+    ASSERT_NE(it, spoken.end()) << clip;
+    EXPECT_EQ(it->second, text) << clip;
+  };
+  check(GetParam().sheet.introduction, GetParam().sheet.introductionClip);
+  for (int n = 0; n < 64; ++n)
+    if (const games::Task* t = Game().TaskOf(n)) check(t->text, t->clip);
 }
 
 std::string Name(const ::testing::TestParamInfo<games::CatalogRow>& p) {
