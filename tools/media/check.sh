@@ -371,5 +371,85 @@ for scene in pokoj hriste; do
     [ "$n" = 0 ] || bad "pics/t6/${scene}_a.png and _b.png differ outside the four spots"
 done
 
+# --- theme 7 ---------------------------------------------------------------------
+# Games 7.1 and 7.3: every object at five sizes, PNG with alpha, each canvas the
+# drawing with at most 2 px clear round it (the program stands them on one line),
+# each size at least 25 % larger than the one before in what the game compares
+# (the length of the snake and the pencil, the height of the tree and the tower,
+# width and height of the rest), the largest within 240x200 (the snake and the
+# pencil 300x60), and all five the same drawing scaled.
+declare -A t7=()
+t7_same() { # larger smaller limit: the two look alike once brought to one size
+    local s d
+    s=$(/usr/bin/identify -format '%wx%h' "$media/pics/t7/$2")
+    d=$(/usr/bin/convert \( "$media/pics/t7/$1" -resize "$s!" \) \( "$media/pics/t7/$2" -resize "$s!" \) \
+        -background '#808080' -alpha remove -alpha off -blur 0x1 -metric RMSE -compare -format '%[distortion]' info:)
+    awk -v d="$d" -v l="$3" 'BEGIN{exit !(d <= l)}' || bad "pics/t7/$2 is not the drawing of $1 made smaller ($d)"
+}
+for obj in mic:both jablko:both pejsek:both strom:h vez:h dort:both had:w tuzka:w medvidek:both hrnek:both rybka:both; do
+    dim=${obj#*:} obj=${obj%:*}
+    prev=
+    for k in 1 2 3 4 5; do
+        n=size_${obj}_$k.png f=$media/pics/t7/size_${obj}_$k.png
+        t7[$n]=1
+        [ -f "$f" ] || { bad "missing pics/t7/$n"; prev=; continue; }
+        [ "$(/usr/bin/identify -format '%[channels]' "$f")" = srgba ] || bad "pics/t7/$n has no alpha"
+        read -r w h tw th tx ty <<< "$(/usr/bin/convert "$f" -format '%w %h %@' info: | tr 'x+' '  ')"
+        [ "$tx" -le 2 ] && [ "$ty" -le 2 ] && [ $((w - tx - tw)) -le 2 ] && [ $((h - ty - th)) -le 2 ] \
+            || bad "pics/t7/$n (${w}x$h) has more than 2 px clear round its drawing (${tw}x$th+$tx+$ty)"
+        if [ -n "$prev" ]; then
+            read -r pw ph <<< "$prev"
+            case $dim in w) pairs="$pw $w" ;; h) pairs="$ph $h" ;; *) pairs="$pw $w $ph $h" ;; esac
+            awk -v p="$pairs" 'BEGIN { n = split(p, a, " "); for (i = 1; i < n; i += 2) if (a[i + 1] < 1.25 * a[i]) exit 1 }' \
+                || bad "pics/t7/$n (${w}x$h) is not 25 % larger than size ${obj}_$((k - 1)) (${pw}x$ph)"
+        fi
+        prev="$w $h"
+    done
+    f=$media/pics/t7/size_${obj}_5.png
+    [ -f "$f" ] || continue
+    read -r w h <<< "$prev"
+    case $obj in had|tuzka) mw=300 mh=60 ;; *) mw=240 mh=200 ;; esac
+    [ "$w" -le $mw ] && [ "$h" -le $mh ] || bad "pics/t7/size_${obj}_5.png is ${w}x$h, larger than ${mw}x$mh"
+    for k in 1 2 3 4; do
+        [ -f "$media/pics/t7/size_${obj}_$k.png" ] && t7_same "size_${obj}_5.png" "size_${obj}_$k.png" 0.12
+    done
+done
+t7_expect() { expect_alpha "pics/t7/$1.png" "$2"; t7[$1.png]=1; }
+# Game 7.2: the plate, the basket, the sample frame (pale and opaque inside),
+# and the things at two sizes, the same drawing.
+t7_expect talir 260x260
+t7_expect kosik 260x220
+t7_expect ramecek 200x200
+[ ! -f "$media/pics/t7/ramecek.png" ] \
+    || [ "$(/usr/bin/convert "$media/pics/t7/ramecek.png" -crop 140x140+30+30 +repage -format '%k %[opaque]' info:)" = "1 true" ] \
+    || bad "pics/t7/ramecek.png is not one even colour inside"
+for n in jahoda hruska jablko orech svestka tresen houba vajicko; do
+    t7_expect "item_${n}_m" 56x56
+    t7_expect "item_${n}_s" 40x40
+    [ -f "$media/pics/t7/item_${n}_m.png" ] && [ -f "$media/pics/t7/item_${n}_s.png" ] \
+        && t7_same "item_${n}_m.png" "item_${n}_s.png" 0.05
+done
+# Game 7.4: the stall, the basket and its front alone (the same pixels wherever
+# the front is solid, clear above the opening), the button, the goods, the plate.
+t7_expect stanek_trh 900x300
+t7_expect nakup_kosik 220x170
+t7_expect nakup_kosik_predek 220x170
+t7_expect hotovo 150x150
+for n in hruska banan jablko svestka citron jahoda mrkev; do t7_expect "nakup_$n" 70x70; done
+t7_expect talir_maly 220x160
+if [ -f "$media/pics/t7/nakup_kosik.png" ] && [ -f "$media/pics/t7/nakup_kosik_predek.png" ]; then
+    k=$media/pics/t7/nakup_kosik.png p=$media/pics/t7/nakup_kosik_predek.png
+    [ "$(/usr/bin/convert \( "$k" -alpha off \) \( "$p" -alpha off \) -compose difference -composite \
+          -separate -evaluate-sequence max \( "$p" -alpha extract -threshold 99% \) -compose multiply -composite \
+          -format '%[fx:maxima]' info:)" = 0 ] \
+        || bad "pics/t7/nakup_kosik_predek.png is not the front of nakup_kosik.png"
+    [ "$(/usr/bin/convert "$p" -alpha extract -crop 220x60+0+0 +repage -format '%[fx:maxima]' info:)" = 0 ] \
+        || bad "pics/t7/nakup_kosik_predek.png is not clear above the basket's opening"
+fi
+for f in "$media"/pics/t7/*; do
+    [ -e "$f" ] || continue
+    [ -n "${t7[$(basename "$f")]:-}" ] || bad "${f#"$media"/} is not a picture of theme 7"
+done
+
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"
 exit $fail

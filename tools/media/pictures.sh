@@ -147,3 +147,27 @@ for scene in pokoj hriste; do
             -define png:exclude-chunks=date,time "PNG24:$out/pics/t6/${scene}_$side.png"
     done
 done
+
+# --- theme 7 (bigger, smaller, fewer, more), PNG with alpha -------------------------
+# The objects of games 7.1 and 7.3: each drawn once, at its largest size, in
+# svg/t7/<object>.svg, and rendered at five sizes, k = 5 as drawn and each
+# smaller one 1.3 times smaller, then cut to the drawing with 1 px clear round
+# it, so that the program can stand them on one line. t7.tsv lists the other
+# pictures, each a drawing fitted into its size.
+mkdir -p "$out/pics/t7"
+for obj in mic jablko pejsek strom vez dort had tuzka medvidek hrnek rybka; do
+    for k in 1 2 3 4 5; do
+        zoom=$(awk -v k="$k" 'BEGIN { printf "%.6f", 1.3 ^ (k - 5) }')
+        rsvg-convert -z "$zoom" "$svg/t7/$obj.svg" -o "$work/t7.png"
+        $IM "$work/t7.png" -trim +repage -bordercolor none -border 1 \
+            -define png:exclude-chunks=date,time "PNG32:$out/pics/t7/size_${obj}_$k.png"
+    done
+done
+while IFS=$'\t' read -r name src size style; do
+    case "$name" in ''|'#'*) continue ;; esac
+    css=()
+    if [ "$style" != - ]; then printf '%s\n' "$style" > "$work/t7.css"; css=(-s "$work/t7.css"); fi
+    rsvg-convert "${css[@]}" -w "${size%x*}" -h "${size#*x}" -a "$svg/t7/$src.svg" -o "$work/t7.png"
+    $IM "$work/t7.png" -background none -gravity center -extent "$size" \
+        -define png:exclude-chunks=date,time "PNG32:$out/pics/t7/$name.png"
+done < "$here/t7.tsv"
