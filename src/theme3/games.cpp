@@ -22,7 +22,7 @@ const CatalogRow kRows[] = {
       "\\sound\\s3\\uvod2.mp3", false, true, 8, 0},
      theme3::MakeQueue, "\\screen\\gam032.gif"},
     {3, 3,
-     {10, 0xF2EAD8,
+     {10, 0x2B4C9B,
       "Obrázky se pomíchaly. Přetáhni je do okének: nejdřív to, co bylo první, a nakonec to, co bylo poslední.",
       "\\sound\\s3\\uvod3.mp3", false, true, 8, 0},
      theme3::MakeStories, "\\screen\\gam033.gif"},

@@ -61,12 +61,13 @@ std::vector<Card> TrainBoard(int n, shell::Random& random) {
   const std::vector<int> who = games::kinds::Shuffled(6, random);
   for (int w = 0; w < 5; ++w) {
     const int left = kFirstWagon + w * kWagonStep;
-    board.push_back(Scenery(Kept(std::string("pupils/") + kPassengers[who[w]] + ".png"), Px(left + 22, kWagonTop + 40 - 96, 96, 96)));
+    // Each sits in its wagon with its lower quarter behind the wagon's side.
+    board.push_back(Scenery(Kept(std::string("pupils/") + kPassengers[who[w]] + ".png"), Px(left + 22, kWagonTop + 24 - 96, 96, 96)));
     board.push_back(Scenery("pics/t3/vagon.png", Px(left, kWagonTop, 140, 90)));
     board.push_back(Scenery("pics/t3/vagon_predek.png", Px(left, kWagonTop, 140, 90)));
   }
   for (int w = 0; w < 5; ++w)
-    board.push_back(HotSpot(Px(kFirstWagon + w * kWagonStep, kWagonTop - 56, kWagonStep, 146), w == kTrain[n].place));
+    board.push_back(HotSpot(Px(kFirstWagon + w * kWagonStep, kWagonTop - 72, kWagonStep, kRails - kWagonTop + 72), w == kTrain[n].place));
   return board;
 }
 
@@ -122,9 +123,10 @@ std::vector<Card> ShelfBoard(int n, shell::Random& random) {
   const std::vector<int> toy = games::kinds::Shuffled(7, random);
   for (int s = 0; s < 5; ++s) {
     const int surface = kUnitTop + kBoards[s];
-    Card c = HotSpot(Px(kUnitLeft + 100, surface - 110, 160, 110), s == kShelves[n].place);
+    // The whole compartment above the board is the toy's hot spot.
+    Card c = HotSpot(Px(kUnitLeft + 20, surface - 110, 320, 110), s == kShelves[n].place);
     c.picture = Kept(std::string("pics/t3/hracka_") + kToys[toy[s]] + ".png");
-    c.art = Px(30, 10, 100, 100);
+    c.art = Px(110, 10, 100, 100);
     board.push_back(c);
   }
   return board;

@@ -19,7 +19,7 @@ const CatalogRow kRows[] = {
       false, true, 8, 0},
      theme7::MakeMore, "\\screen\\gam072.gif"},
     {7, 3,
-     {10, 0xDDEFD6, "Přetáhni obrázky do okének. Začni vlevo tím, co ti řeknu.", "\\sound\\s7\\uvod3.mp3", false, true,
+     {10, 0x2B4C9B, "Přetáhni obrázky do okének. Začni vlevo tím, co ti řeknu.", "\\sound\\s7\\uvod3.mp3", false, true,
       8, 0},
      theme7::MakeSorting, "\\screen\\gam073.gif"},
     {7, 4,

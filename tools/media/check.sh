@@ -435,6 +435,7 @@ t7_expect stanek_trh 900x300
 t7_expect nakup_kosik 220x170
 t7_expect nakup_kosik_predek 220x170
 t7_expect hotovo 150x150
+t7_expect slot 200x200
 for n in hruska banan jablko svestka citron jahoda mrkev; do t7_expect "nakup_$n" 70x70; done
 t7_expect talir_maly 220x160
 if [ -f "$media/pics/t7/nakup_kosik.png" ] && [ -f "$media/pics/t7/nakup_kosik_predek.png" ]; then
@@ -449,6 +450,83 @@ fi
 for f in "$media"/pics/t7/*; do
     [ -e "$f" ] || continue
     [ -n "${t7[$(basename "$f")]:-}" ] || bad "${f#"$media"/} is not a picture of theme 7"
+done
+
+# --- theme 3 ---------------------------------------------------------------------
+# The names and sizes the games read, PNG with alpha on a transparent ground, and
+# nothing else in the folder. The vehicles, the queue, the stand and the toys stand
+# on their bottom edge, the rails' top is their top edge; the wagon's front side is
+# part of the wagon to the pixel (drawn over it, it changes nothing); the shelf
+# boards' top edges lie on the rows the game stands the toys on, with 100 free rows
+# above each; the steps of a story differ clearly from each other.
+declare -A t3=()
+t3_expect() { expect_alpha "pics/t3/$1.png" "$2"; t3[$1.png]=1; }
+t3_rows() { # file y height -> the least and the greatest opacity of those rows
+    /usr/bin/convert "$media/pics/t3/$1.png" -alpha extract -crop "x$3+0+$2" +repage \
+        -format '%[fx:minima] %[fx:maxima]' info:
+}
+t3_expect lokomotiva 180x170
+t3_expect vagon 140x90
+t3_expect vagon_predek 140x90
+t3_expect koleje 937x24
+t3_expect stanek 220x320
+queue=(zajic liska jezek sova kocka)
+for id in "${queue[@]}"; do t3_expect "fronta_$id" 130x160; done
+stories=(kvetina:3 snehulak:3 jablko:3 kure:3 svicka:3 motyl:3 dort:4 strom:4)
+for s in "${stories[@]}"; do
+    for k in $(seq "${s#*:}"); do t3_expect "pribeh_${s%:*}_$k" 180x180; done
+done
+for k in 1 2 3 4; do t3_expect "slot$k" 200x200; done
+# the shelf unit fills its canvas: PNG with alpha, opaque
+expect_size pics/t3/regal.png 360x600; t3[regal.png]=1
+[ ! -f "$media/pics/t3/regal.png" ] || [ "$(/usr/bin/identify -format '%[channels]' "$media/pics/t3/regal.png")" = srgba ] \
+    || bad "pics/t3/regal.png has no alpha"
+toys=(micek panenka auticko medvidek kostka kacenka raketa)
+for id in "${toys[@]}"; do t3_expect "hracka_$id" 100x100; done
+for n in lokomotiva vagon vagon_predek stanek "${queue[@]/#/fronta_}" "${toys[@]/#/hracka_}"; do
+    f=$n
+    [ -f "$media/pics/t3/$f.png" ] || continue
+    y=$(( $(/usr/bin/identify -format '%h' "$media/pics/t3/$f.png") - 1 ))
+    awk -v m="$(t3_rows "$f" "$y" 1 | cut -d' ' -f2)" 'BEGIN{exit !(m >= 0.5)}' \
+        || bad "pics/t3/$f.png does not stand on its bottom edge"
+    awk -v m="$(t3_rows "$f" 0 1 | cut -d' ' -f2)" 'BEGIN{exit !(m < 0.5)}' || bad "pics/t3/$f.png is cut at its top edge"
+done
+[ ! -f "$media/pics/t3/koleje.png" ] || [ "$(t3_rows koleje 0 1)" = "1 1" ] \
+    || bad "the rails of pics/t3/koleje.png do not run along its top edge"
+if [ -f "$media/pics/t3/vagon.png" ] && [ -f "$media/pics/t3/vagon_predek.png" ]; then
+    # wherever the front side is opaque, the wagon is the same colour
+    n=$(/usr/bin/convert \( "$media/pics/t3/vagon.png" -background magenta -flatten \) \
+        \( "$media/pics/t3/vagon_predek.png" -background magenta -flatten \) \
+        -compose difference -composite -separate -evaluate-sequence max \
+        \( "$media/pics/t3/vagon_predek.png" -alpha extract -threshold 99% \) -compose multiply -composite \
+        -threshold 2% -format '%[fx:round(mean*w*h)]' info:)
+    [ "$n" = 0 ] || bad "pics/t3/vagon_predek.png is not a part of vagon.png ($n pixels differ)"
+    n=$(/usr/bin/convert "$media/pics/t3/vagon.png" "$media/pics/t3/vagon_predek.png" -alpha extract \
+        -metric AE -fuzz 50% -compare -format '%[distortion]' info:)
+    awk -v n="$n" 'BEGIN{exit !(n >= 500)}' || bad "pics/t3/vagon_predek.png hides no inside of the wagon ($n pixels)"
+    # the side wall, which hides the animal's bottom 40 rows (68 and up), is opaque
+    [ "$(/usr/bin/convert "$media/pics/t3/vagon_predek.png" -alpha extract -crop 100x40+20+28 +repage \
+        -format '%[fx:minima]' info:)" = 1 ] || bad "pics/t3/vagon_predek.png: the side wall does not cover rows 28 to 67"
+fi
+if [ -f "$media/pics/t3/regal.png" ]; then
+    for y in 112 227 342 457 572; do
+        board=$(/usr/bin/convert "$media/pics/t3/regal.png" -crop 300x1+30+$y +repage -colorspace gray -format '%[fx:maxima]' info:)
+        free=$(/usr/bin/convert "$media/pics/t3/regal.png" -crop 300x100+30+$((y - 100)) +repage -colorspace gray -format '%[fx:minima]' info:)
+        awk -v b="$board" -v f="$free" 'BEGIN{exit !(b < 0.25 && f > 0.6)}' \
+            || bad "pics/t3/regal.png: the board's top edge is not row $y with 100 free rows above ($board, $free)"
+    done
+fi
+for s in "${stories[@]}"; do
+    for a in $(seq "${s#*:}"); do for b in $(seq "$((a + 1))" "${s#*:}"); do
+        fa=$media/pics/t3/pribeh_${s%:*}_$a.png fb=$media/pics/t3/pribeh_${s%:*}_$b.png
+        [ -f "$fa" ] && [ -f "$fb" ] || continue
+        n=$(/usr/bin/convert "$fa" "$fb" -metric AE -fuzz 10% -compare -format '%[distortion]' info:)
+        awk -v n="$n" 'BEGIN{exit !(n >= 1500)}' || bad "pics/t3/pribeh_${s%:*}_$a.png and _$b.png differ in only $n pixels"
+    done; done
+done
+for f in "$media"/pics/t3/*; do
+    [ -e "$f" ] || continue
+    [ -n "${t3[$(basename "$f")]:-}" ] || bad "${f#"$media"/} is not a picture of theme 3"
 done
 
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"

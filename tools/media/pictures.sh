@@ -171,3 +171,15 @@ while IFS=$'\t' read -r name src size style; do
     $IM "$work/t7.png" -background none -gravity center -extent "$size" \
         -define png:exclude-chunks=date,time "PNG32:$out/pics/t7/$name.png"
 done < "$here/t7.tsv"
+# --- theme 3 (order: first, last ...) -----------------------------------------------
+# t3.tsv lists each picture: its drawing under svg/t3/, rendered at its own size,
+# and a stylesheet that shows one part of it (the wagon's front side, one step of
+# a story: every step of a story is one drawing, so the steps match each other).
+mkdir -p "$out/pics/t3"
+while IFS=$'\t' read -r name src style; do
+    case "$name" in ''|'#'*) continue ;; esac
+    css=()
+    if [ "$style" != - ]; then printf '%s\n' "$style" > "$work/t3.css"; css=(-s "$work/t3.css"); fi
+    rsvg-convert "${css[@]}" "$svg/t3/$src.svg" -o "$work/t3.png"
+    $IM "$work/t3.png" -define png:exclude-chunks=date,time "PNG32:$out/pics/t3/$name.png"
+done < "$here/t3.tsv"

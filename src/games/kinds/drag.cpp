@@ -72,8 +72,11 @@ void Drag::Lay() {
     ring.stretch = true;
     rings.push_back(&ring);
   }
-  while (overlay.size() < board_.overlay.size())
+  while (overlay.size() < board_.overlay.size()) {
     overlay.push_back(&area.Add(ui::Kind::Image, "overlay", {}, static_cast<int>(overlay.size())));
+    // Seen over the pieces, but a press on it takes the piece beneath.
+    overlay.back()->enabled = false;
+  }
   auto show = [](std::vector<ui::Control*>& controls, const std::vector<Picture>& pictures) {
     for (size_t i = 0; i < controls.size(); ++i) {
       controls[i]->visible = i < pictures.size() && *pictures[i].picture;
@@ -109,7 +112,9 @@ void Drag::Lay() {
             std::to_string((oy + h.top + h.height / 2) / ui::kTwipsPerPixel) + ">" +
             std::to_string((ox + t.left + t.width / 2) / ui::kTwipsPerPixel) + "," +
             std::to_string((oy + t.top + t.height / 2) / ui::kTwipsPerPixel);
+    if (!Judged()) line += ":" + std::to_string(board_.pieces[p].kind);
   }
+  if (!Judged()) line += " want " + std::to_string(board_.wantCount) + ":" + std::to_string(board_.wantKind);
   shell::Log::Event(line);
   // Above the pieces: what covers them, then the done button.
   show(overlay, board_.overlay);
@@ -158,10 +163,10 @@ void Drag::Drop(size_t p) {
     // Laid where it was dropped, or taken out again: home.
     placed_[p] = hit >= 0 && f_.TakesInput();
     if (!placed_[p]) return StartGlide(p);
+    // Standing in it where it was let go, its top showing above the front of the place.
     const ui::Rect& s = board_.places[hit].place;
     ui::Control& c = *pieces[p];
-    c.Move(std::clamp(c.rect.left, s.left, s.left + s.width - c.rect.width),
-           std::clamp(c.rect.top, s.top, s.top + s.height - c.rect.height));
+    c.Move(std::clamp(c.rect.left, s.left, s.left + s.width - c.rect.width), s.top + kLift);
     for (ui::Control* o : overlay) o->BringToFront();
     if (done) done->BringToFront();
     return;
