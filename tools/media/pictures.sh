@@ -147,3 +147,22 @@ for scene in pokoj hriste; do
             -define png:exclude-chunks=date,time "PNG24:$out/pics/t6/${scene}_$side.png"
     done
 done
+
+# --- theme 4 (positions in space), under pics/t4/ ------------------------------------
+# A drawing of several pictures keeps each in a group of class "layer"; t4_layer
+# renders one of them alone (a stylesheet hides the others), so pictures of one
+# drawing lie exactly over each other and share every shape they have in common.
+mkdir -p "$out/pics/t4"
+t4_layer() { # source.svg layer-id out.png
+    printf '.layer { display: none } #%s { display: inline }\n' "$2" > "$work/t4.css"
+    rsvg-convert -s "$work/t4.css" "$1" -o "$work/t4.png"
+    $IM "$work/t4.png" -define png:exclude-chunks=date,time "PNG32:$3"
+}
+# Game 4.1: the kitten and the box in eight places, 260x260 with alpha.
+for rel in v na vedle pod nad mezi pred za; do
+    t4_layer "$svg/t4/kote.svg" "$rel" "$out/pics/t4/kote_$rel.png"
+done
+# Game 4.3: the garden, opaque.
+rsvg-convert "$svg/t4/zahrada.svg" -o "$work/t4.png"
+$IM "$work/t4.png" -background white -alpha remove -alpha off \
+    -define png:exclude-chunks=date,time "PNG24:$out/pics/t4/zahrada.png"
