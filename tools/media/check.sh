@@ -402,6 +402,15 @@ done; done
 # Game 4.3: the garden and its sixteen hot spots.
 t4_opaque zahrada 900x560
 t4_spots zahrada.svg garden_spots.h 16 900 560 100
+# Game 4.4: the hiding game's scene and its twelve places; each animal's picture is
+# the size of its place.
+t4_opaque schovka 900x560
+t4_spots schovka.svg hiding_places.h 12 900 560 110
+for pair in liska:za_strom jezek:v_sudu sova:na_strome zajic:pod_autem kocka:na_aute \
+            myska:pod_stolem pes:za_sudem zaba:mezi_sudem_stromem; do
+    read -r w h < <(sed -n "s/^ *<!-- spot ${pair#*:} [0-9]* [0-9]* \([0-9]*\) \([0-9]*\) -->\$/\1 \2/p" "$here/svg/t4/schovka.svg")
+    t4_alpha "vykuk_${pair%%:*}" "${w:-0}x${h:-0}"
+done
 for f in "$media"/pics/t4/*; do
     [ -e "$f" ] || continue
     [ -n "${t4[$(basename "$f")]:-}" ] || bad "${f#"$media"/} is not a picture of theme 4"

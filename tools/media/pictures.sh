@@ -166,3 +166,18 @@ done
 rsvg-convert "$svg/t4/zahrada.svg" -o "$work/t4.png"
 $IM "$work/t4.png" -background white -alpha remove -alpha off \
     -define png:exclude-chunks=date,time "PNG24:$out/pics/t4/zahrada.png"
+# Game 4.4: the hiding game's scene, opaque, and each animal in its hiding place cut
+# out of a layer as large as the scene at its hot spot (written in the drawing), so
+# vykuk_<animal>.png is the spot's size and the program draws it exactly there.
+printf '.layer { display: none } #scena { display: inline }\n' > "$work/t4.css"
+rsvg-convert -s "$work/t4.css" "$svg/t4/schovka.svg" -o "$work/t4.png"
+$IM "$work/t4.png" -background white -alpha remove -alpha off \
+    -define png:exclude-chunks=date,time "PNG24:$out/pics/t4/schovka.png"
+for pair in liska:za_strom jezek:v_sudu sova:na_strome zajic:pod_autem kocka:na_aute \
+            myska:pod_stolem pes:za_sudem zaba:mezi_sudem_stromem; do
+    animal=${pair%%:*} spot=${pair#*:}
+    read -r x y w h < <(sed -n "s/^ *<!-- spot $spot \([0-9]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) -->\$/\1 \2 \3 \4/p" "$svg/t4/schovka.svg")
+    t4_layer "$svg/t4/schovka.svg" "vykuk_$animal" "$work/t4-layer.png"
+    $IM "$work/t4-layer.png" -crop "${w}x$h+$x+$y" +repage \
+        -define png:exclude-chunks=date,time "PNG32:$out/pics/t4/vykuk_$animal.png"
+done
