@@ -399,6 +399,13 @@ for a in $t4_rels; do for b in $t4_rels; do
         -alpha remove -alpha off -metric AE -fuzz 10% -compare -format '%[distortion]' info:)
     awk -v n="$n" 'BEGIN{exit !(n >= 1500)}' || bad "pics/t4/kote_$a.png and kote_$b.png differ in only $n pixels"
 done; done
+# Game 4.2: the room, the armchair and the toy box's front to draw over a thing put
+# behind or into them, the eight things, and the fifteen drop zones.
+t4_opaque pokoj 900x440
+t4_alpha pokoj_kreslo 900x440
+t4_alpha pokoj_krabice 900x440
+for n in mic kniha auticko medvidek panenka kostka balon boty; do t4_alpha "vec_$n" 90x90; done
+t4_spots pokoj.svg room_zones.h 15 900 440 90
 # Game 4.3: the garden and its sixteen hot spots.
 t4_opaque zahrada 900x560
 t4_spots zahrada.svg garden_spots.h 16 900 560 100

@@ -181,3 +181,14 @@ for pair in liska:za_strom jezek:v_sudu sova:na_strome zajic:pod_autem kocka:na_
     $IM "$work/t4-layer.png" -crop "${w}x$h+$x+$y" +repage \
         -define png:exclude-chunks=date,time "PNG32:$out/pics/t4/vykuk_$animal.png"
 done
+# Game 4.2: the room (opaque), the armchair alone and the toy box's front alone
+# (with alpha, drawn by the program over a thing put behind the armchair or into
+# the box), all three 900x440 and lying over each other; the eight things, 90x90.
+t4_layer "$svg/t4/pokoj.svg" pokoj "$work/t4-room.png"
+$IM "$work/t4-room.png" -background white -alpha remove -alpha off \
+    -define png:exclude-chunks=date,time "PNG24:$out/pics/t4/pokoj.png"
+t4_layer "$svg/t4/pokoj.svg" kreslo "$out/pics/t4/pokoj_kreslo.png"
+t4_layer "$svg/t4/pokoj.svg" krabice "$out/pics/t4/pokoj_krabice.png"
+for n in mic kniha auticko medvidek panenka kostka balon boty; do
+    t4_layer "$svg/t4/veci.svg" "$n" "$out/pics/t4/vec_$n.png"
+done
