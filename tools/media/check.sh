@@ -529,5 +529,74 @@ for f in "$media"/pics/t3/*; do
     [ -n "${t3[$(basename "$f")]:-}" ] || bad "${f#"$media"/} is not a picture of theme 3"
 done
 
+# --- theme 4 ---------------------------------------------------------------------
+# Pictures of theme 4 (media/pics/t4/): the names and sizes the games read, and
+# nothing else in the folder.
+declare -A t4=()
+t4_alpha() { expect_alpha "pics/t4/$1.png" "$2"; t4[$1.png]=1; }
+t4_opaque() {
+    expect_size "pics/t4/$1.png" "$2"; t4[$1.png]=1
+    [ ! -f "$media/pics/t4/$1.png" ] \
+        || [ "$(/usr/bin/identify -format '%[opaque]' "$media/pics/t4/$1.png")" = true ] \
+        || bad "pics/t4/$1.png is not opaque"
+}
+# The hot spots or zones written in a drawing ("<!-- spot id x y w h -->") are the
+# program's table in a header ({"id", {x, y, w, h}}), in the same order; each is at
+# least the size given, on the picture, and clear of every other.
+t4_spots() { # drawing header count W H min
+    local svgf=$here/svg/t4/$1 header=$here/../../src/theme4/$2 drawn table problems why
+    [ -f "$svgf" ] || { bad "missing svg/t4/$1"; return; }
+    drawn=$(sed -n 's/^ *<!-- spot \([a-z_]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) -->$/\1 \2 \3 \4 \5/p' "$svgf")
+    [ "$(wc -l <<< "$drawn")" = "$3" ] || bad "svg/t4/$1 does not give $3 spots"
+    if [ -f "$header" ]; then
+        table=$(sed -n 's/^ *{"\([a-z_]*\)", {\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}},.*$/\1 \2 \3 \4 \5/p' "$header")
+        [ "$drawn" = "$table" ] || bad "the spots of svg/t4/$1 and src/theme4/$2 differ"
+    fi
+    problems=$(awk -v W="$4" -v H="$5" -v min="$6" '{ id[NR] = $1; x[NR] = $2; y[NR] = $3; w[NR] = $4; h[NR] = $5 }
+         END { for (i = 1; i <= NR; i++) {
+                   if (w[i] < min || h[i] < min) print id[i] " is smaller than " min "x" min
+                   if (x[i] < 0 || y[i] < 0 || x[i] + w[i] > W || y[i] + h[i] > H) print id[i] " reaches off the picture"
+                   for (j = i + 1; j <= NR; j++) {
+                       if (id[i] == id[j]) print id[i] " is given twice"
+                       if (x[i] < x[j] + w[j] && x[j] < x[i] + w[i] && y[i] < y[j] + h[j] && y[j] < y[i] + h[i])
+                           print id[i] " overlaps that of " id[j] } } }' <<< "$drawn")
+    while read -r why; do
+        [ -z "$why" ] || bad "svg/t4/$1: the spot of $why"
+    done <<< "$problems"
+}
+# Game 4.1: the kitten and the box in eight places, each picture far from every other
+# (at least 1500 pixels differ, with colour or alpha).
+t4_rels="v na vedle pod nad mezi pred za"
+for rel in $t4_rels; do t4_alpha "kote_$rel" 260x260; done
+for a in $t4_rels; do for b in $t4_rels; do
+    [[ "$a" < "$b" ]] && [ -f "$media/pics/t4/kote_$a.png" ] && [ -f "$media/pics/t4/kote_$b.png" ] || continue
+    n=$(/usr/bin/convert "$media/pics/t4/kote_$a.png" "$media/pics/t4/kote_$b.png" -background '#FF00FF' \
+        -alpha remove -alpha off -metric AE -fuzz 10% -compare -format '%[distortion]' info:)
+    awk -v n="$n" 'BEGIN{exit !(n >= 1500)}' || bad "pics/t4/kote_$a.png and kote_$b.png differ in only $n pixels"
+done; done
+# Game 4.2: the room, the armchair and the toy box's front to draw over a thing put
+# behind or into them, the eight things, and the fifteen drop zones.
+t4_opaque pokoj 900x440
+t4_alpha pokoj_kreslo 900x440
+t4_alpha pokoj_krabice 900x440
+for n in mic kniha auticko medvidek panenka kostka balon boty; do t4_alpha "vec_$n" 90x90; done
+t4_spots pokoj.svg room_zones.h 15 900 440 90
+# Game 4.3: the garden and its sixteen hot spots.
+t4_opaque zahrada 900x560
+t4_spots zahrada.svg garden_spots.h 16 900 560 100
+# Game 4.4: the hiding game's scene and its twelve places; each animal's picture is
+# the size of its place.
+t4_opaque schovka 900x560
+t4_spots schovka.svg hiding_places.h 12 900 560 110
+for pair in liska:za_strom jezek:v_sudu sova:na_strome zajic:pod_autem kocka:na_aute \
+            myska:pod_stolem pes:za_sudem zaba:mezi_sudem_stromem; do
+    read -r w h < <(sed -n "s/^ *<!-- spot ${pair#*:} [0-9]* [0-9]* \([0-9]*\) \([0-9]*\) -->\$/\1 \2/p" "$here/svg/t4/schovka.svg")
+    t4_alpha "vykuk_${pair%%:*}" "${w:-0}x${h:-0}"
+done
+for f in "$media"/pics/t4/*; do
+    [ -e "$f" ] || continue
+    [ -n "${t4[$(basename "$f")]:-}" ] || bad "${f#"$media"/} is not a picture of theme 4"
+done
+
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"
 exit $fail

@@ -183,3 +183,47 @@ while IFS=$'\t' read -r name src style; do
     rsvg-convert "${css[@]}" "$svg/t3/$src.svg" -o "$work/t3.png"
     $IM "$work/t3.png" -define png:exclude-chunks=date,time "PNG32:$out/pics/t3/$name.png"
 done < "$here/t3.tsv"
+# --- theme 4 (positions in space), under pics/t4/ ------------------------------------
+# A drawing of several pictures keeps each in a group of class "layer"; t4_layer
+# renders one of them alone (a stylesheet hides the others), so pictures of one
+# drawing lie exactly over each other and share every shape they have in common.
+mkdir -p "$out/pics/t4"
+t4_layer() { # source.svg layer-id out.png
+    printf '.layer { display: none } #%s { display: inline }\n' "$2" > "$work/t4.css"
+    rsvg-convert -s "$work/t4.css" "$1" -o "$work/t4.png"
+    $IM "$work/t4.png" -define png:exclude-chunks=date,time "PNG32:$3"
+}
+# Game 4.1: the kitten and the box in eight places, 260x260 with alpha.
+for rel in v na vedle pod nad mezi pred za; do
+    t4_layer "$svg/t4/kote.svg" "$rel" "$out/pics/t4/kote_$rel.png"
+done
+# Game 4.3: the garden, opaque.
+rsvg-convert "$svg/t4/zahrada.svg" -o "$work/t4.png"
+$IM "$work/t4.png" -background white -alpha remove -alpha off \
+    -define png:exclude-chunks=date,time "PNG24:$out/pics/t4/zahrada.png"
+# Game 4.4: the hiding game's scene, opaque, and each animal in its hiding place cut
+# out of a layer as large as the scene at its hot spot (written in the drawing), so
+# vykuk_<animal>.png is the spot's size and the program draws it exactly there.
+printf '.layer { display: none } #scena { display: inline }\n' > "$work/t4.css"
+rsvg-convert -s "$work/t4.css" "$svg/t4/schovka.svg" -o "$work/t4.png"
+$IM "$work/t4.png" -background white -alpha remove -alpha off \
+    -define png:exclude-chunks=date,time "PNG24:$out/pics/t4/schovka.png"
+for pair in liska:za_strom jezek:v_sudu sova:na_strome zajic:pod_autem kocka:na_aute \
+            myska:pod_stolem pes:za_sudem zaba:mezi_sudem_stromem; do
+    animal=${pair%%:*} spot=${pair#*:}
+    read -r x y w h < <(sed -n "s/^ *<!-- spot $spot \([0-9]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) -->\$/\1 \2 \3 \4/p" "$svg/t4/schovka.svg")
+    t4_layer "$svg/t4/schovka.svg" "vykuk_$animal" "$work/t4-layer.png"
+    $IM "$work/t4-layer.png" -crop "${w}x$h+$x+$y" +repage \
+        -define png:exclude-chunks=date,time "PNG32:$out/pics/t4/vykuk_$animal.png"
+done
+# Game 4.2: the room (opaque), the armchair alone and the toy box's front alone
+# (with alpha, drawn by the program over a thing put behind the armchair or into
+# the box), all three 900x440 and lying over each other; the eight things, 90x90.
+t4_layer "$svg/t4/pokoj.svg" pokoj "$work/t4-room.png"
+$IM "$work/t4-room.png" -background white -alpha remove -alpha off \
+    -define png:exclude-chunks=date,time "PNG24:$out/pics/t4/pokoj.png"
+t4_layer "$svg/t4/pokoj.svg" kreslo "$out/pics/t4/pokoj_kreslo.png"
+t4_layer "$svg/t4/pokoj.svg" krabice "$out/pics/t4/pokoj_krabice.png"
+for n in mic kniha auticko medvidek panenka kostka balon boty; do
+    t4_layer "$svg/t4/veci.svg" "$n" "$out/pics/t4/vec_$n.png"
+done
