@@ -69,26 +69,74 @@ void Samples(int first, int count, int shown, int size, std::vector<int>& at, st
   }
 }
 
+// One canvas row mixed across: each window pixel of the part from its two canvas pixels.
+void MixAcross(const Uint32* row, int rowWidth, const std::vector<int>& xs, const std::vector<Uint32>& fx, Uint32* out) {
+  const size_t n = xs.size();
+  for (size_t i = 0; i < n; ++i) {
+    const int x0 = xs[i], x1 = std::min(x0 + 1, rowWidth - 1);
+    out[i] = Mix(row[x0], row[x1], fx[i]);
+  }
+}
+
+// Two rows mixed across, mixed down: `v` of 256 parts taken from `below`. Plain loops over
+// arrays, which the compiler turns into vector instructions.
+void MixDown(const Uint32* above, const Uint32* below, Uint32 v, int n, Uint32* out) {
+  const Uint32 g = 256 - v;
+  for (int i = 0; i < n; ++i) {
+    const Uint32 a = above[i], b = below[i];
+    const Uint32 rb = (((a & 0xFF00FF) * g + (b & 0xFF00FF) * v) >> 8) & 0xFF00FF;
+    const Uint32 gg = (((a & 0x00FF00) * g + (b & 0x00FF00) * v) >> 8) & 0x00FF00;
+    out[i] = 0xFF000000u | rb | gg;
+  }
+}
+
 // The same window pixel always comes from the same canvas pixels, so a part scaled alone
-// matches the whole scaled at once.
-void ScalePart(const SDL_Surface* canvas, Uint8* out, int outPitch, int areaW, int areaH, const SDL_Rect& part) {
+// matches the whole scaled at once. Each canvas row is mixed across once and kept while the
+// window rows that sample it are made: a window row takes two canvas rows, and a canvas row
+// serves one to three window rows.
+void ScaleRows(const SDL_Surface* canvas, Uint8* out, int outPitch, int areaW, int areaH, const SDL_Rect& part) {
   std::vector<int> xs, ys;
   std::vector<Uint32> fx, fy;
   Samples(part.x, part.w, areaW, canvas->w, xs, fx);
   Samples(part.y, part.h, areaH, canvas->h, ys, fy);
   const auto* pixels = static_cast<const Uint8*>(canvas->pixels);
+  auto rowOf = [&](int y) { return reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y) * canvas->pitch); };
+  std::vector<Uint32> first(static_cast<size_t>(part.w)), second(static_cast<size_t>(part.w));
+  Uint32 *above = first.data(), *below = second.data();
+  int aboveRow = -1, belowRow = -1;
   for (int j = 0; j < part.h; ++j) {
     const int y0 = ys[static_cast<size_t>(j)], y1 = std::min(y0 + 1, canvas->h - 1);
-    const auto* row0 = reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y0) * canvas->pitch);
-    const auto* row1 = reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y1) * canvas->pitch);
-    auto* dst = reinterpret_cast<Uint32*>(out + static_cast<size_t>(j) * outPitch);
-    const Uint32 v = fy[static_cast<size_t>(j)];
-    for (int i = 0; i < part.w; ++i) {
-      const int x0 = xs[static_cast<size_t>(i)], x1 = std::min(x0 + 1, canvas->w - 1);
-      const Uint32 h = fx[static_cast<size_t>(i)];
-      dst[i] = Mix(Mix(row0[x0], row0[x1], h), Mix(row1[x0], row1[x1], h), v);
+    if (aboveRow != y0) {
+      if (belowRow == y0) {
+        std::swap(above, below);
+        std::swap(aboveRow, belowRow);
+      } else {
+        MixAcross(rowOf(y0), canvas->w, xs, fx, above);
+        aboveRow = y0;
+      }
     }
+    if (belowRow != y1) {
+      MixAcross(rowOf(y1), canvas->w, xs, fx, below);
+      belowRow = y1;
+    }
+    MixDown(above, below, fy[static_cast<size_t>(j)], part.w,
+            reinterpret_cast<Uint32*>(out + static_cast<size_t>(j) * outPitch));
   }
+}
+
+// A large part is scaled in two halves at once, one on a thread of its own: a whole scaled
+// frame is most of the work of the first picture on a screen larger than the canvas.
+void ScalePart(const SDL_Surface* canvas, Uint8* out, int outPitch, int areaW, int areaH, const SDL_Rect& part) {
+  constexpr std::int64_t kWorthAThread = 256 * 1024;  // window pixels
+  if (std::int64_t{part.w} * part.h < kWorthAThread || std::thread::hardware_concurrency() < 2) {
+    ScaleRows(canvas, out, outPitch, areaW, areaH, part);
+    return;
+  }
+  const SDL_Rect top{part.x, part.y, part.w, part.h / 2};
+  const SDL_Rect bottom{part.x, part.y + top.h, part.w, part.h - top.h};
+  std::thread helper([&] { ScaleRows(canvas, out, outPitch, areaW, areaH, top); });
+  ScaleRows(canvas, out + static_cast<size_t>(top.h) * outPitch, outPitch, areaW, areaH, bottom);
+  helper.join();
 }
 
 // A picture in 32 bits that blends, its transparent colour turned into clear pixels.
@@ -225,6 +273,7 @@ bool SdlScreen::Bind() {
   if (target_) shapes_ = SDL_CreateSoftwareRenderer(target_);
   if (shapes_) SDL_SetRenderDrawBlendMode(shapes_, SDL_BLENDMODE_BLEND);
   repaintAll_ = sendAll_ = true;
+  windowHolds_ = false;
   return shapes_ != nullptr;
 }
 
@@ -705,16 +754,26 @@ void SdlScreen::Transfer(const ui::Rect& canvasPart, SDL_Rect& windowPart) {
 
 std::int64_t SdlScreen::Send(const std::vector<ui::Rect>& areas, bool all) {
   if (all) {
-    // The bars beside the canvas, then the canvas.
-    const Uint32 black = SDL_MapRGB(windowSurface_->format, 0, 0, 0);
-    const SDL_Rect bars[4] = {{0, 0, windowW_, areaY_},
-                              {0, areaY_ + areaH_, windowW_, windowH_ - areaY_ - areaH_},
-                              {0, areaY_, areaX_, areaH_},
-                              {areaX_ + areaW_, areaY_, windowW_ - areaX_ - areaW_, areaH_}};
-    for (const SDL_Rect& b : bars)
-      if (b.w > 0 && b.h > 0) SDL_FillRect(windowSurface_, &b, black);
-    SDL_Rect whole;
-    Transfer(kWholeCanvas, whole);
+    if (windowHolds_) {
+      // Sent again as it is (the window was covered): only the parts that changed are brought
+      // into its framebuffer, not the whole canvas scaled anew.
+      for (const ui::Rect& a : areas) {
+        SDL_Rect w;
+        if (const ui::Rect cut = a.Intersect(kWholeCanvas); !Empty(cut)) Transfer(cut, w);
+      }
+    } else {
+      // The bars beside the canvas, then the canvas.
+      const Uint32 black = SDL_MapRGB(windowSurface_->format, 0, 0, 0);
+      const SDL_Rect bars[4] = {{0, 0, windowW_, areaY_},
+                                {0, areaY_ + areaH_, windowW_, windowH_ - areaY_ - areaH_},
+                                {0, areaY_, areaX_, areaH_},
+                                {areaX_ + areaW_, areaY_, windowW_ - areaX_ - areaW_, areaH_}};
+      for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_FillRect(windowSurface_, &b, black);
+      SDL_Rect whole;
+      Transfer(kWholeCanvas, whole);
+      windowHolds_ = true;
+    }
     SDL_UpdateWindowSurface(window_);
     return std::int64_t{windowW_} * windowH_;
   }

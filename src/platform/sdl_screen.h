@@ -141,6 +141,7 @@ class SdlScreen : public shell::DisplayModes {
   SDL_Renderer* shapes_ = nullptr; // draws circles and slanted lines into target_
   int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
   bool repaintAll_ = true, sendAll_ = true;
+  bool windowHolds_ = false;       // the window's framebuffer holds the whole picture last sent
   std::vector<ui::DrawOp> shown_;
 
   std::map<std::string, Picture> pictures_;
