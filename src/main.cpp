@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +26,7 @@
 #include "platform/paths.h"
 #include "platform/sdl_screen.h"
 #include "platform/sdl_sound.h"
+#include "platform/startup_trace.h"
 #include "rating/class_board.h"
 #include "shell/class_commands.h"
 #include "shell/log.h"
@@ -159,6 +159,7 @@ static void WriteToParentConsole() {
 #endif
 
 int main(int argc, char** argv) {
+  platform::TraceStartup("main");
 #ifdef _WIN32
   WriteToParentConsole();
 #endif
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tulimora: cannot start the display: %s\n", SDL_GetError());
       return 1;
     }
+    platform::TraceStartup("display");
     if (NoScreen()) {
       std::fputs("tulimora: no screen to show the games on: no X or Wayland display was found "
                  "(is DISPLAY set?)\n", stderr);
@@ -247,6 +249,7 @@ int main(int argc, char** argv) {
       SDL_Quit();
       return 1;
     }
+    platform::TraceStartup("window");
     frmUvod.Load();
     desktop.Show(frmUvod);
     if (teacher)
@@ -256,16 +259,16 @@ int main(int argc, char** argv) {
     gRunning = &module;
     std::atexit(SaveOnExit);
 
-    const char* trace = std::getenv("TULIMORA_TRACE_STARTUP");
-    platform::RunLoop(desktop, module, screen, [trace, &sound] {
-      if (trace && *trace) {
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::system_clock::now().time_since_epoch()).count();
-        std::fprintf(stderr, "first-frame %lld\n", static_cast<long long>(ns));
-      }
-      // The sound opens once the menu is seen; the opening clip waits for it.
-      sound.Open();
-    }, [&sound](const void* e) { sound.HandleEvent(e); });
+    platform::RunLoop(
+        desktop, module, screen,
+        [&sound] {
+          platform::TraceStartup("first-frame");
+          // The sound opens once the menu is seen; the opening clip waits for it.
+          sound.Open();
+        },
+        [&sound](const void* e) { sound.HandleEvent(e); }, platform::SystemMs,
+        // A screen left for good takes its clips with it.
+        [&sound] { sound.ReleaseIdle(); });
     gRunning = nullptr;
   }
   SDL_Quit();

@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 #include "platform/fonts.h"
+#include "platform/memory.h"
 #include "platform/sdl_libraries.h"
+#include "platform/startup_trace.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "ui/text_wrap.h"
@@ -210,6 +212,7 @@ void SdlScreen::Preload(std::vector<ui::DrawOp> ops) {
       if (op.type == ui::DrawOp::Type::Text) Text(op);
       if (op.type == ui::DrawOp::Type::Picture) PictureAt(op, dst);
     }
+    TraceStartup("prepared");
   });
 }
 
@@ -397,7 +400,10 @@ void SdlScreen::FlushTextCache() {
 }
 
 void SdlScreen::TrimPictures(const std::vector<ui::DrawOp>& shown) {
-  if (pictureBytes_ <= kPictureCacheBytes) return;
+  if (pictureBytes_ > kPictureCacheBytes) DropPictures(shown);
+}
+
+void SdlScreen::DropPictures(const std::vector<ui::DrawOp>& shown) {
   std::set<std::string> inUse;
   for (const auto& op : shown)
     if (op.type == ui::DrawOp::Type::Picture) inUse.insert(op.picture);
@@ -416,10 +422,41 @@ void SdlScreen::TrimPictures(const std::vector<ui::DrawOp>& shown) {
   }
 }
 
+void SdlScreen::ReleaseUnshown() {
+  Ready();
+  DropPictures(shown_);
+  std::set<std::string> inUse;
+  for (const auto& op : shown_)
+    if (op.type == ui::DrawOp::Type::Text) inUse.insert(TextKey(op));
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (inUse.count(it->first)) {
+      ++it;
+      continue;
+    }
+    for (TextLine& l : it->second.lines) {
+      textBytes_ -= BytesOf(l.surface);
+      SDL_FreeSurface(l.surface);
+    }
+    it = texts_.erase(it);
+  }
+  GiveBackFreedMemory();
+}
+
+std::vector<std::string> SdlScreen::pictures() const {
+  std::vector<std::string> held;
+  for (const auto& [path, p] : pictures_)
+    if (p.surface) held.push_back(path);
+  return held;
+}
+
+std::string SdlScreen::TextKey(const ui::DrawOp& op) {
+  return op.text + '\x1f' + op.font.family + '\x1f' + std::to_string(op.font.points) + (op.font.bold ? "b" : "r") +
+         std::to_string(op.color) + ':' + std::to_string(op.rect.width);
+}
+
 SdlScreen::TextBlock& SdlScreen::Text(const ui::DrawOp& op) {
   Ready();
-  std::string key = op.text + '\x1f' + op.font.family + '\x1f' + std::to_string(op.font.points) +
-                    (op.font.bold ? "b" : "r") + std::to_string(op.color) + ':' + std::to_string(op.rect.width);
+  std::string key = TextKey(op);
   if (auto it = texts_.find(key); it != texts_.end()) return it->second;
   if (texts_.size() > kTextCacheLimit || textBytes_ > kTextCacheBytes) FlushTextCache();
   TextBlock block;

@@ -68,6 +68,11 @@ class SdlScreen : public shell::DisplayModes {
   // The memory the caches of texts and of pictures hold now, in bytes.
   size_t textCacheBytes() const { return textBytes_; }
   size_t pictureCacheBytes() const { return pictureBytes_; }
+  // The pictures held, in the program's path form.
+  std::vector<std::string> pictures() const;
+  // Lets go of every picture and text the picture shown last does not draw: a screen left for
+  // good takes its media with it.
+  void ReleaseUnshown();
 
   bool ReadCurrent(shell::ScreenMode& mode) override;
   bool Enumerate(int i, shell::ScreenMode& mode) override;
@@ -124,6 +129,8 @@ class SdlScreen : public shell::DisplayModes {
   // Frees the pictures the screen no longer shows once they hold more than a budget of memory:
   // those of a game that was left go, those of the screen shown stay.
   void TrimPictures(const std::vector<ui::DrawOp>& shown);
+  void DropPictures(const std::vector<ui::DrawOp>& shown);
+  static std::string TextKey(const ui::DrawOp& op);
 
   std::thread preload_;
   bool librariesStarted_ = false;
