@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/fonts.h"
 #include "platform/memory.h"
@@ -338,25 +340,119 @@ TTF_Font* SdlScreen::FontOf(const ui::Font& font) {
   return face.font;
 }
 
+// Reads a picture file; on any thread. A picture with an alpha channel blends, one with a
+// transparent colour leaves it out, any other is copied.
+SdlScreen::Picture SdlScreen::ReadPicture(const std::string& file, std::string& error) {
+  Picture p;
+  p.surface = Image()->IMG_Load(file.c_str());
+  if (!p.surface) {
+    error = SDL_GetError();
+    return p;
+  }
+  p.width = p.surface->w;
+  p.height = p.surface->h;
+  TrimClearEdges(p);
+  p.bytes = BytesOf(p.surface);
+  return p;
+}
+
+SdlScreen::Picture& SdlScreen::Keep(const std::string& path, Picture p, const std::string& error) {
+  if (!p.surface && hasPictures_)
+    shell::Log::Warn("warning: cannot show the picture " + shell::LocalPath(mediaFolder_, path) + ": " + error);
+  pictureBytes_ += p.bytes;
+  return pictures_.emplace(path, std::move(p)).first->second;  // a missing picture is reported once
+}
+
 SdlScreen::Picture& SdlScreen::PictureOf(const std::string& path) {
   Ready();
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
-  std::string file = shell::LocalPath(mediaFolder_, path);
-  Picture p;
-  // A picture with an alpha channel blends, one with a transparent colour leaves it out, any
-  // other is copied.
-  if (hasPictures_) p.surface = Image()->IMG_Load(file.c_str());
-  if (!p.surface && hasPictures_) shell::Log::Warn("warning: cannot show the picture " + file + ": " + SDL_GetError());
-  p.bytes = BytesOf(p.surface);
-  pictureBytes_ += p.bytes;
-  return pictures_.emplace(path, std::move(p)).first->second;  // a missing picture is reported once
+  std::string error;
+  return Keep(path, hasPictures_ ? ReadPicture(shell::LocalPath(mediaFolder_, path), error) : Picture{}, error);
+}
+
+void SdlScreen::ReadPictures(const std::vector<ui::DrawOp>& ops) {
+  // While the first screen is being prepared its pictures are the preparing thread's.
+  if (preload_.joinable()) return;
+  StartLibraries();
+  if (!hasPictures_) return;
+  std::vector<std::string> missing;
+  for (const ui::DrawOp& op : ops)
+    if (op.type == ui::DrawOp::Type::Picture && !pictures_.count(op.picture) &&
+        std::find(missing.begin(), missing.end(), op.picture) == missing.end())
+      missing.push_back(op.picture);
+  if (missing.size() < 2) return;
+  std::vector<Picture> read(missing.size());
+  std::vector<std::string> errors(missing.size());
+  std::atomic<size_t> next{0};
+  auto reader = [&] {
+    for (size_t i; (i = next++) < missing.size();) read[i] = ReadPicture(shell::LocalPath(mediaFolder_, missing[i]), errors[i]);
+  };
+  const size_t helpers = std::min<size_t>(missing.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(reader);
+  reader();
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], std::move(read[i]), errors[i]);
+}
+
+void SdlScreen::TrimClearEdges(Picture& p) {
+  SDL_Surface* s = p.surface;
+  const SDL_PixelFormat* f = s->format;
+  if (f->BytesPerPixel != 4 || !f->Amask || SDL_MUSTLOCK(s)) return;
+  int left = s->w, right = -1, top = s->h, bottom = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+    int first = -1, last = -1;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & f->Amask) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    if (first < 0) continue;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
+  }
+  // A clear picture keeps one clear pixel; one that is mostly visible stays whole.
+  if (right < 0) left = top = right = bottom = 0;
+  const int w = right - left + 1, h = bottom - top + 1;
+  if (std::int64_t{w} * h * 4 > std::int64_t{s->w} * s->h * 3) return;
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, f->format);
+  if (!part) return;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<Uint8*>(part->pixels) + static_cast<size_t>(y) * part->pitch,
+                static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(top + y) * s->pitch + static_cast<size_t>(left) * 4,
+                static_cast<size_t>(w) * 4);
+  SDL_BlendMode mode;
+  SDL_GetSurfaceBlendMode(s, &mode);
+  SDL_SetSurfaceBlendMode(part, mode);
+  SDL_FreeSurface(s);
+  p.surface = part;
+  p.left = left;
+  p.top = top;
+}
+
+// The whole picture in 32 bits that blend, its clear edges put back where they were cut off.
+SDL_Surface* SdlScreen::WholeBlending(const Picture& p) {
+  SDL_Surface* part = Blending(p.surface);
+  if (!part || (part->w == p.width && part->h == p.height)) return part;
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, p.width, p.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (whole) {
+    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+    SDL_Rect at{p.left, p.top, part->w, part->h};
+    SDL_BlitSurface(part, nullptr, whole, &at);
+    SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_BLEND);
+  }
+  SDL_FreeSurface(part);
+  return whole;
 }
 
 // The picture of a step and where it lands; null when there is none.
 SDL_Surface* SdlScreen::PictureAt(const ui::DrawOp& op, SDL_Rect& dst) {
   Picture& p = PictureOf(op.picture);
   if (!p.surface) return nullptr;
-  const int w = p.surface->w, h = p.surface->h;
+  const int w = p.width, h = p.height;
   dst = {op.rect.left, op.rect.top, w, h};
   if (op.stretch) {
     dst = ToSdl(op.rect);
@@ -367,7 +463,10 @@ SDL_Surface* SdlScreen::PictureAt(const ui::DrawOp& op, SDL_Rect& dst) {
   }
   if (dst.w <= 0 || dst.h <= 0) return nullptr;
   if (dst.w == w && dst.h == h) {
-    if (!op.dim || !p.surface->format->palette) return p.surface;
+    if (!op.dim || !p.surface->format->palette) {
+      dst = {dst.x + p.left, dst.y + p.top, p.surface->w, p.surface->h};
+      return p.surface;
+    }
     // Greyed means drawn translucent, which takes an alpha channel.
     if (!p.translucent) {
       p.translucent = Blending(p.surface);
@@ -378,7 +477,7 @@ SDL_Surface* SdlScreen::PictureAt(const ui::DrawOp& op, SDL_Rect& dst) {
   }
   SDL_Surface*& sized = p.sizes[{dst.w, dst.h}];
   if (!sized) {
-    SDL_Surface* whole = Blending(p.surface);
+    SDL_Surface* whole = WholeBlending(p);
     sized = whole ? SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     if (sized) {
       SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
@@ -708,6 +807,7 @@ void SdlScreen::Repaint(const std::vector<ui::DrawOp>& ops, const ui::Rect& area
 
 std::int64_t SdlScreen::Show(std::vector<ui::DrawOp> ops) {
   if (!Bind()) return 0;
+  ReadPictures(ops);
   std::vector<ui::Rect> areas;
   if (repaintAll_)
     areas = {kWholeCanvas};
@@ -723,6 +823,7 @@ std::int64_t SdlScreen::Show(std::vector<ui::DrawOp> ops) {
 
 void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
   if (!Bind()) return;
+  ReadPictures(ops);
   Repaint(ops, kWholeCanvas);
   shown_ = ops;
   TrimPictures(shown_);

@@ -96,6 +96,10 @@ class SdlScreen : public shell::DisplayModes {
     std::map<std::pair<int, int>, SDL_Surface*> sizes;
     SDL_Surface* translucent = nullptr;  // a picture with a palette in 32 bits, to be drawn greyed
     size_t bytes = 0;  // of all its surfaces
+    // The whole picture's size. A picture with an alpha channel keeps only the part that is not
+    // clear, which lies at (left, top) of the whole: a layer of a scene, mostly clear, costs
+    // the memory and the drawing of its visible part alone.
+    int width = 0, height = 0, left = 0, top = 0;
   };
   // One face per font file, set to the size of the text at hand: a face per size would read
   // and hold the same file again for every size.
@@ -115,6 +119,14 @@ class SdlScreen : public shell::DisplayModes {
 
   TTF_Font* FontOf(const ui::Font& font);
   Picture& PictureOf(const std::string& path);
+  Picture ReadPicture(const std::string& file, std::string& error);
+  Picture& Keep(const std::string& path, Picture p, const std::string& error);
+  // Reads the pictures the steps draw that are not held yet, several at once on threads of
+  // their own: a game screen that opens with many large pictures waits for them together,
+  // not one after another.
+  void ReadPictures(const std::vector<ui::DrawOp>& ops);
+  static void TrimClearEdges(Picture& p);
+  static SDL_Surface* WholeBlending(const Picture& p);
   SDL_Surface* PictureAt(const ui::DrawOp& op, SDL_Rect& dst);
   TextBlock& Text(const ui::DrawOp& op);
   int TextTop(const ui::DrawOp& op, const TextBlock& b) const;
