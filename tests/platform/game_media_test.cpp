@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ const std::string kMedia = TULIMORA_SOURCE_DIR "/media";
 bool GamePicture(const std::string& path) { return path.rfind("pics/", 0) == 0; }
 bool GameClip(const std::string& file) {
   const std::string folder = kMedia + "/sound/s";
-  return file.rfind(folder, 0) == 0 && file.size() > folder.size() && std::isdigit(static_cast<unsigned char>(file[folder.size()]));
+  return file.rfind(folder, 0) == 0 && file.size() > folder.size() &&
+         std::isdigit(static_cast<unsigned char>(file[folder.size()]));
 }
 template <class Pred>
 std::vector<std::string> Matching(std::vector<std::string> all, Pred pred) {
