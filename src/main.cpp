@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +27,7 @@
 #include "platform/paths.h"
 #include "platform/sdl_screen.h"
 #include "platform/sdl_sound.h"
+#include "platform/startup_trace.h"
 #include "rating/class_board.h"
 #include "shell/class_commands.h"
 #include "shell/language.h"
@@ -171,6 +171,7 @@ static void WriteToParentConsole() {
 #endif
 
 int main(int argc, char** argv) {
+  platform::TraceStartup("main");
 #ifdef _WIN32
   WriteToParentConsole();
   shell::SetLanguage(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH ? shell::Language::Czech
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
                                       "tulimora: obrazovku nelze spustit: %s\n"), SDL_GetError());
       return 1;
     }
+    platform::TraceStartup("display");
     if (NoScreen()) {
       std::fputs(shell::Say("tulimora: no screen to show the games on: no X or Wayland display was found "
                             "(is DISPLAY set?)\n",
@@ -278,6 +280,7 @@ int main(int argc, char** argv) {
       SDL_Quit();
       return 1;
     }
+    platform::TraceStartup("window");
     frmUvod.Load();
     desktop.Show(frmUvod);
     if (teacher)
@@ -287,16 +290,16 @@ int main(int argc, char** argv) {
     gRunning = &module;
     std::atexit(SaveOnExit);
 
-    const char* trace = std::getenv("TULIMORA_TRACE_STARTUP");
-    platform::RunLoop(desktop, module, screen, [trace, &sound] {
-      if (trace && *trace) {
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::system_clock::now().time_since_epoch()).count();
-        std::fprintf(stderr, "first-frame %lld\n", static_cast<long long>(ns));
-      }
-      // The sound opens once the menu is seen; the opening clip waits for it.
-      sound.Open();
-    }, [&sound](const void* e) { sound.HandleEvent(e); });
+    platform::RunLoop(
+        desktop, module, screen,
+        [&sound] {
+          platform::TraceStartup("first-frame");
+          // The sound opens once the menu is seen; the opening clip waits for it.
+          sound.Open();
+        },
+        [&sound](const void* e) { sound.HandleEvent(e); }, platform::SystemMs,
+        // A screen left for good takes its clips with it.
+        [&sound] { sound.ReleaseIdle(); });
     gRunning = nullptr;
   }
   SDL_Quit();

@@ -97,17 +97,30 @@ void RealTime::CatchUp() {
   desktop_.Advance(behind);
 }
 
+Presenter::Presenter(ui::Desktop& desktop, SdlScreen& screen, std::function<void()> release)
+    : desktop_(desktop), screen_(screen), release_(std::move(release)), discards_(desktop.discards()) {}
+
+void Presenter::Show() {
+  screen_.Show(ui::Paint(desktop_));
+  if (desktop_.discards() == discards_) return;
+  discards_ = desktop_.discards();
+  screen_.ReleaseUnshown();
+  if (release_) release_();
+}
+
 void RunLoop(ui::Desktop& desktop, shell::Module1& module, SdlScreen& screen,
              const std::function<void()>& afterFirstFrame,
-             const std::function<void(const void* sdlEvent)>& otherEvent, const WallClock& wall) {
+             const std::function<void(const void* sdlEvent)>& otherEvent, const WallClock& wall,
+             const std::function<void()>& releaseMedia) {
   RealTime time(desktop, wall);
+  Presenter presenter(desktop, screen, releaseMedia);
   bool first = true, windowChanged = false;
   std::uint64_t seen = ~0ull;
   while (!module.finished()) {
     if (desktop.generation() != seen || windowChanged) {
       seen = desktop.generation();
       windowChanged = false;
-      screen.Show(ui::Paint(desktop));
+      presenter.Show();
       if (first) {
         first = false;
         if (afterFirstFrame) afterFirstFrame();

@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/bare_x11.h"
 #include "platform/fonts.h"
+#include "platform/memory.h"
 #include "platform/sdl_libraries.h"
+#include "platform/startup_trace.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "ui/text_wrap.h"
@@ -70,26 +74,74 @@ void Samples(int first, int count, int shown, int size, std::vector<int>& at, st
   }
 }
 
+// One canvas row mixed across: each window pixel of the part from its two canvas pixels.
+void MixAcross(const Uint32* row, int rowWidth, const std::vector<int>& xs, const std::vector<Uint32>& fx, Uint32* out) {
+  const size_t n = xs.size();
+  for (size_t i = 0; i < n; ++i) {
+    const int x0 = xs[i], x1 = std::min(x0 + 1, rowWidth - 1);
+    out[i] = Mix(row[x0], row[x1], fx[i]);
+  }
+}
+
+// Two rows mixed across, mixed down: `v` of 256 parts taken from `below`. Plain loops over
+// arrays, which the compiler turns into vector instructions.
+void MixDown(const Uint32* above, const Uint32* below, Uint32 v, int n, Uint32* out) {
+  const Uint32 g = 256 - v;
+  for (int i = 0; i < n; ++i) {
+    const Uint32 a = above[i], b = below[i];
+    const Uint32 rb = (((a & 0xFF00FF) * g + (b & 0xFF00FF) * v) >> 8) & 0xFF00FF;
+    const Uint32 gg = (((a & 0x00FF00) * g + (b & 0x00FF00) * v) >> 8) & 0x00FF00;
+    out[i] = 0xFF000000u | rb | gg;
+  }
+}
+
 // The same window pixel always comes from the same canvas pixels, so a part scaled alone
-// matches the whole scaled at once.
-void ScalePart(const SDL_Surface* canvas, Uint8* out, int outPitch, int areaW, int areaH, const SDL_Rect& part) {
+// matches the whole scaled at once. Each canvas row is mixed across once and kept while the
+// window rows that sample it are made: a window row takes two canvas rows, and a canvas row
+// serves one to three window rows.
+void ScaleRows(const SDL_Surface* canvas, Uint8* out, int outPitch, int areaW, int areaH, const SDL_Rect& part) {
   std::vector<int> xs, ys;
   std::vector<Uint32> fx, fy;
   Samples(part.x, part.w, areaW, canvas->w, xs, fx);
   Samples(part.y, part.h, areaH, canvas->h, ys, fy);
   const auto* pixels = static_cast<const Uint8*>(canvas->pixels);
+  auto rowOf = [&](int y) { return reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y) * canvas->pitch); };
+  std::vector<Uint32> first(static_cast<size_t>(part.w)), second(static_cast<size_t>(part.w));
+  Uint32 *above = first.data(), *below = second.data();
+  int aboveRow = -1, belowRow = -1;
   for (int j = 0; j < part.h; ++j) {
     const int y0 = ys[static_cast<size_t>(j)], y1 = std::min(y0 + 1, canvas->h - 1);
-    const auto* row0 = reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y0) * canvas->pitch);
-    const auto* row1 = reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y1) * canvas->pitch);
-    auto* dst = reinterpret_cast<Uint32*>(out + static_cast<size_t>(j) * outPitch);
-    const Uint32 v = fy[static_cast<size_t>(j)];
-    for (int i = 0; i < part.w; ++i) {
-      const int x0 = xs[static_cast<size_t>(i)], x1 = std::min(x0 + 1, canvas->w - 1);
-      const Uint32 h = fx[static_cast<size_t>(i)];
-      dst[i] = Mix(Mix(row0[x0], row0[x1], h), Mix(row1[x0], row1[x1], h), v);
+    if (aboveRow != y0) {
+      if (belowRow == y0) {
+        std::swap(above, below);
+        std::swap(aboveRow, belowRow);
+      } else {
+        MixAcross(rowOf(y0), canvas->w, xs, fx, above);
+        aboveRow = y0;
+      }
     }
+    if (belowRow != y1) {
+      MixAcross(rowOf(y1), canvas->w, xs, fx, below);
+      belowRow = y1;
+    }
+    MixDown(above, below, fy[static_cast<size_t>(j)], part.w,
+            reinterpret_cast<Uint32*>(out + static_cast<size_t>(j) * outPitch));
   }
+}
+
+// A large part is scaled in two halves at once, one on a thread of its own: a whole scaled
+// frame is most of the work of the first picture on a screen larger than the canvas.
+void ScalePart(const SDL_Surface* canvas, Uint8* out, int outPitch, int areaW, int areaH, const SDL_Rect& part) {
+  constexpr std::int64_t kWorthAThread = 256 * 1024;  // window pixels
+  if (std::int64_t{part.w} * part.h < kWorthAThread || std::thread::hardware_concurrency() < 2) {
+    ScaleRows(canvas, out, outPitch, areaW, areaH, part);
+    return;
+  }
+  const SDL_Rect top{part.x, part.y, part.w, part.h / 2};
+  const SDL_Rect bottom{part.x, part.y + top.h, part.w, part.h - top.h};
+  std::thread helper([&] { ScaleRows(canvas, out, outPitch, areaW, areaH, top); });
+  ScaleRows(canvas, out + static_cast<size_t>(top.h) * outPitch, outPitch, areaW, areaH, bottom);
+  helper.join();
 }
 
 // A picture in 32 bits that blends, its transparent colour turned into clear pixels.
@@ -163,6 +215,7 @@ void SdlScreen::Preload(std::vector<ui::DrawOp> ops) {
       if (op.type == ui::DrawOp::Type::Text) Text(op);
       if (op.type == ui::DrawOp::Type::Picture) PictureAt(op, dst);
     }
+    TraceStartup("prepared");
   });
 }
 
@@ -227,6 +280,7 @@ bool SdlScreen::Bind() {
   if (target_) shapes_ = SDL_CreateSoftwareRenderer(target_);
   if (shapes_) SDL_SetRenderDrawBlendMode(shapes_, SDL_BLENDMODE_BLEND);
   repaintAll_ = sendAll_ = true;
+  windowHolds_ = false;
   return shapes_ != nullptr;
 }
 
@@ -294,25 +348,119 @@ TTF_Font* SdlScreen::FontOf(const ui::Font& font) {
   return face.font;
 }
 
+// Reads a picture file; on any thread. A picture with an alpha channel blends, one with a
+// transparent colour leaves it out, any other is copied.
+SdlScreen::Picture SdlScreen::ReadPicture(const std::string& file, std::string& error) {
+  Picture p;
+  p.surface = Image()->IMG_Load(file.c_str());
+  if (!p.surface) {
+    error = SDL_GetError();
+    return p;
+  }
+  p.width = p.surface->w;
+  p.height = p.surface->h;
+  TrimClearEdges(p);
+  p.bytes = BytesOf(p.surface);
+  return p;
+}
+
+SdlScreen::Picture& SdlScreen::Keep(const std::string& path, Picture p, const std::string& error) {
+  if (!p.surface && hasPictures_)
+    shell::Log::Warn("warning: cannot show the picture " + shell::LocalPath(mediaFolder_, path) + ": " + error);
+  pictureBytes_ += p.bytes;
+  return pictures_.emplace(path, std::move(p)).first->second;  // a missing picture is reported once
+}
+
 SdlScreen::Picture& SdlScreen::PictureOf(const std::string& path) {
   Ready();
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
-  std::string file = shell::LocalPath(mediaFolder_, path);
-  Picture p;
-  // A picture with an alpha channel blends, one with a transparent colour leaves it out, any
-  // other is copied.
-  if (hasPictures_) p.surface = Image()->IMG_Load(file.c_str());
-  if (!p.surface && hasPictures_) shell::Log::Warn("warning: cannot show the picture " + file + ": " + SDL_GetError());
-  p.bytes = BytesOf(p.surface);
-  pictureBytes_ += p.bytes;
-  return pictures_.emplace(path, std::move(p)).first->second;  // a missing picture is reported once
+  std::string error;
+  return Keep(path, hasPictures_ ? ReadPicture(shell::LocalPath(mediaFolder_, path), error) : Picture{}, error);
+}
+
+void SdlScreen::ReadPictures(const std::vector<ui::DrawOp>& ops) {
+  // While the first screen is being prepared its pictures are the preparing thread's.
+  if (preload_.joinable()) return;
+  StartLibraries();
+  if (!hasPictures_) return;
+  std::vector<std::string> missing;
+  for (const ui::DrawOp& op : ops)
+    if (op.type == ui::DrawOp::Type::Picture && !pictures_.count(op.picture) &&
+        std::find(missing.begin(), missing.end(), op.picture) == missing.end())
+      missing.push_back(op.picture);
+  if (missing.size() < 2) return;
+  std::vector<Picture> read(missing.size());
+  std::vector<std::string> errors(missing.size());
+  std::atomic<size_t> next{0};
+  auto reader = [&] {
+    for (size_t i; (i = next++) < missing.size();) read[i] = ReadPicture(shell::LocalPath(mediaFolder_, missing[i]), errors[i]);
+  };
+  const size_t helpers = std::min<size_t>(missing.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(reader);
+  reader();
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], std::move(read[i]), errors[i]);
+}
+
+void SdlScreen::TrimClearEdges(Picture& p) {
+  SDL_Surface* s = p.surface;
+  const SDL_PixelFormat* f = s->format;
+  if (f->BytesPerPixel != 4 || !f->Amask || SDL_MUSTLOCK(s)) return;
+  int left = s->w, right = -1, top = s->h, bottom = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+    int first = -1, last = -1;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & f->Amask) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    if (first < 0) continue;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
+  }
+  // A clear picture keeps one clear pixel; one that is mostly visible stays whole.
+  if (right < 0) left = top = right = bottom = 0;
+  const int w = right - left + 1, h = bottom - top + 1;
+  if (std::int64_t{w} * h * 4 > std::int64_t{s->w} * s->h * 3) return;
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, f->format);
+  if (!part) return;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<Uint8*>(part->pixels) + static_cast<size_t>(y) * part->pitch,
+                static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(top + y) * s->pitch + static_cast<size_t>(left) * 4,
+                static_cast<size_t>(w) * 4);
+  SDL_BlendMode mode;
+  SDL_GetSurfaceBlendMode(s, &mode);
+  SDL_SetSurfaceBlendMode(part, mode);
+  SDL_FreeSurface(s);
+  p.surface = part;
+  p.left = left;
+  p.top = top;
+}
+
+// The whole picture in 32 bits that blend, its clear edges put back where they were cut off.
+SDL_Surface* SdlScreen::WholeBlending(const Picture& p) {
+  SDL_Surface* part = Blending(p.surface);
+  if (!part || (part->w == p.width && part->h == p.height)) return part;
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, p.width, p.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (whole) {
+    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+    SDL_Rect at{p.left, p.top, part->w, part->h};
+    SDL_BlitSurface(part, nullptr, whole, &at);
+    SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_BLEND);
+  }
+  SDL_FreeSurface(part);
+  return whole;
 }
 
 // The picture of a step and where it lands; null when there is none.
 SDL_Surface* SdlScreen::PictureAt(const ui::DrawOp& op, SDL_Rect& dst) {
   Picture& p = PictureOf(op.picture);
   if (!p.surface) return nullptr;
-  const int w = p.surface->w, h = p.surface->h;
+  const int w = p.width, h = p.height;
   dst = {op.rect.left, op.rect.top, w, h};
   if (op.stretch) {
     dst = ToSdl(op.rect);
@@ -323,7 +471,10 @@ SDL_Surface* SdlScreen::PictureAt(const ui::DrawOp& op, SDL_Rect& dst) {
   }
   if (dst.w <= 0 || dst.h <= 0) return nullptr;
   if (dst.w == w && dst.h == h) {
-    if (!op.dim || !p.surface->format->palette) return p.surface;
+    if (!op.dim || !p.surface->format->palette) {
+      dst = {dst.x + p.left, dst.y + p.top, p.surface->w, p.surface->h};
+      return p.surface;
+    }
     // Greyed means drawn translucent, which takes an alpha channel.
     if (!p.translucent) {
       p.translucent = Blending(p.surface);
@@ -334,7 +485,7 @@ SDL_Surface* SdlScreen::PictureAt(const ui::DrawOp& op, SDL_Rect& dst) {
   }
   SDL_Surface*& sized = p.sizes[{dst.w, dst.h}];
   if (!sized) {
-    SDL_Surface* whole = Blending(p.surface);
+    SDL_Surface* whole = WholeBlending(p);
     sized = whole ? SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     if (sized) {
       SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
@@ -356,7 +507,10 @@ void SdlScreen::FlushTextCache() {
 }
 
 void SdlScreen::TrimPictures(const std::vector<ui::DrawOp>& shown) {
-  if (pictureBytes_ <= kPictureCacheBytes) return;
+  if (pictureBytes_ > kPictureCacheBytes) DropPictures(shown);
+}
+
+void SdlScreen::DropPictures(const std::vector<ui::DrawOp>& shown) {
   std::set<std::string> inUse;
   for (const auto& op : shown)
     if (op.type == ui::DrawOp::Type::Picture) inUse.insert(op.picture);
@@ -375,10 +529,41 @@ void SdlScreen::TrimPictures(const std::vector<ui::DrawOp>& shown) {
   }
 }
 
+void SdlScreen::ReleaseUnshown() {
+  Ready();
+  DropPictures(shown_);
+  std::set<std::string> inUse;
+  for (const auto& op : shown_)
+    if (op.type == ui::DrawOp::Type::Text) inUse.insert(TextKey(op));
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (inUse.count(it->first)) {
+      ++it;
+      continue;
+    }
+    for (TextLine& l : it->second.lines) {
+      textBytes_ -= BytesOf(l.surface);
+      SDL_FreeSurface(l.surface);
+    }
+    it = texts_.erase(it);
+  }
+  GiveBackFreedMemory();
+}
+
+std::vector<std::string> SdlScreen::pictures() const {
+  std::vector<std::string> held;
+  for (const auto& [path, p] : pictures_)
+    if (p.surface) held.push_back(path);
+  return held;
+}
+
+std::string SdlScreen::TextKey(const ui::DrawOp& op) {
+  return op.text + '\x1f' + op.font.family + '\x1f' + std::to_string(op.font.points) + (op.font.bold ? "b" : "r") +
+         std::to_string(op.color) + ':' + std::to_string(op.rect.width);
+}
+
 SdlScreen::TextBlock& SdlScreen::Text(const ui::DrawOp& op) {
   Ready();
-  std::string key = op.text + '\x1f' + op.font.family + '\x1f' + std::to_string(op.font.points) +
-                    (op.font.bold ? "b" : "r") + std::to_string(op.color) + ':' + std::to_string(op.rect.width);
+  std::string key = TextKey(op);
   if (auto it = texts_.find(key); it != texts_.end()) return it->second;
   if (texts_.size() > kTextCacheLimit || textBytes_ > kTextCacheBytes) FlushTextCache();
   TextBlock block;
@@ -630,6 +815,7 @@ void SdlScreen::Repaint(const std::vector<ui::DrawOp>& ops, const ui::Rect& area
 
 std::int64_t SdlScreen::Show(std::vector<ui::DrawOp> ops) {
   if (!Bind()) return 0;
+  ReadPictures(ops);
   std::vector<ui::Rect> areas;
   if (repaintAll_)
     areas = {kWholeCanvas};
@@ -645,6 +831,7 @@ std::int64_t SdlScreen::Show(std::vector<ui::DrawOp> ops) {
 
 void SdlScreen::Draw(const std::vector<ui::DrawOp>& ops) {
   if (!Bind()) return;
+  ReadPictures(ops);
   Repaint(ops, kWholeCanvas);
   shown_ = ops;
   TrimPictures(shown_);
@@ -713,16 +900,26 @@ void SdlScreen::Transfer(const ui::Rect& canvasPart, SDL_Rect& windowPart) {
 
 std::int64_t SdlScreen::Send(const std::vector<ui::Rect>& areas, bool all) {
   if (all) {
-    // The bars beside the canvas, then the canvas.
-    const Uint32 black = SDL_MapRGB(windowSurface_->format, 0, 0, 0);
-    const SDL_Rect bars[4] = {{0, 0, windowW_, areaY_},
-                              {0, areaY_ + areaH_, windowW_, windowH_ - areaY_ - areaH_},
-                              {0, areaY_, areaX_, areaH_},
-                              {areaX_ + areaW_, areaY_, windowW_ - areaX_ - areaW_, areaH_}};
-    for (const SDL_Rect& b : bars)
-      if (b.w > 0 && b.h > 0) SDL_FillRect(windowSurface_, &b, black);
-    SDL_Rect whole;
-    Transfer(kWholeCanvas, whole);
+    if (windowHolds_) {
+      // Sent again as it is (the window was covered): only the parts that changed are brought
+      // into its framebuffer, not the whole canvas scaled anew.
+      for (const ui::Rect& a : areas) {
+        SDL_Rect w;
+        if (const ui::Rect cut = a.Intersect(kWholeCanvas); !Empty(cut)) Transfer(cut, w);
+      }
+    } else {
+      // The bars beside the canvas, then the canvas.
+      const Uint32 black = SDL_MapRGB(windowSurface_->format, 0, 0, 0);
+      const SDL_Rect bars[4] = {{0, 0, windowW_, areaY_},
+                                {0, areaY_ + areaH_, windowW_, windowH_ - areaY_ - areaH_},
+                                {0, areaY_, areaX_, areaH_},
+                                {areaX_ + areaW_, areaY_, windowW_ - areaX_ - areaW_, areaH_}};
+      for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_FillRect(windowSurface_, &b, black);
+      SDL_Rect whole;
+      Transfer(kWholeCanvas, whole);
+      windowHolds_ = true;
+    }
     SDL_UpdateWindowSurface(window_);
     return std::int64_t{windowW_} * windowH_;
   }

@@ -68,6 +68,11 @@ class SdlScreen : public shell::DisplayModes {
   // The memory the caches of texts and of pictures hold now, in bytes.
   size_t textCacheBytes() const { return textBytes_; }
   size_t pictureCacheBytes() const { return pictureBytes_; }
+  // The pictures held, in the program's path form.
+  std::vector<std::string> pictures() const;
+  // Lets go of every picture and text the picture shown last does not draw: a screen left for
+  // good takes its media with it.
+  void ReleaseUnshown();
 
   bool ReadCurrent(shell::ScreenMode& mode) override;
   bool Enumerate(int i, shell::ScreenMode& mode) override;
@@ -91,6 +96,10 @@ class SdlScreen : public shell::DisplayModes {
     std::map<std::pair<int, int>, SDL_Surface*> sizes;
     SDL_Surface* translucent = nullptr;  // a picture with a palette in 32 bits, to be drawn greyed
     size_t bytes = 0;  // of all its surfaces
+    // The whole picture's size. A picture with an alpha channel keeps only the part that is not
+    // clear, which lies at (left, top) of the whole: a layer of a scene, mostly clear, costs
+    // the memory and the drawing of its visible part alone.
+    int width = 0, height = 0, left = 0, top = 0;
   };
   // One face per font file, set to the size of the text at hand: a face per size would read
   // and hold the same file again for every size.
@@ -111,6 +120,14 @@ class SdlScreen : public shell::DisplayModes {
 
   TTF_Font* FontOf(const ui::Font& font);
   Picture& PictureOf(const std::string& path);
+  Picture ReadPicture(const std::string& file, std::string& error);
+  Picture& Keep(const std::string& path, Picture p, const std::string& error);
+  // Reads the pictures the steps draw that are not held yet, several at once on threads of
+  // their own: a game screen that opens with many large pictures waits for them together,
+  // not one after another.
+  void ReadPictures(const std::vector<ui::DrawOp>& ops);
+  static void TrimClearEdges(Picture& p);
+  static SDL_Surface* WholeBlending(const Picture& p);
   SDL_Surface* PictureAt(const ui::DrawOp& op, SDL_Rect& dst);
   TextBlock& Text(const ui::DrawOp& op);
   int TextTop(const ui::DrawOp& op, const TextBlock& b) const;
@@ -125,6 +142,8 @@ class SdlScreen : public shell::DisplayModes {
   // Frees the pictures the screen no longer shows once they hold more than a budget of memory:
   // those of a game that was left go, those of the screen shown stay.
   void TrimPictures(const std::vector<ui::DrawOp>& shown);
+  void DropPictures(const std::vector<ui::DrawOp>& shown);
+  static std::string TextKey(const ui::DrawOp& op);
 
   std::thread preload_;
   bool librariesStarted_ = false;
@@ -142,6 +161,7 @@ class SdlScreen : public shell::DisplayModes {
   SDL_Renderer* shapes_ = nullptr; // draws circles and slanted lines into target_
   int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
   bool repaintAll_ = true, sendAll_ = true;
+  bool windowHolds_ = false;       // the window's framebuffer holds the whole picture last sent
   std::vector<ui::DrawOp> shown_;
 
   std::map<std::string, Picture> pictures_;

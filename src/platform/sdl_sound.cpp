@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/memory.h"
 #include "platform/sdl_libraries.h"
 #include "shell/log.h"
 
@@ -201,6 +202,34 @@ void SdlSound::HandleEvent(const void* ev) {
     SDL_PauseAudioDevice(device_, 1);
     paused_ = true;
   }
+}
+
+void SdlSound::ReleaseIdle() {
+  {
+    std::lock_guard lock(mutex_);
+    if (state_ != State::Open) return;
+    std::set<Mix_Chunk*> sounding;
+    const int channels = Mixer()->Mix_AllocateChannels(-1);
+    for (int ch = 0; ch < channels; ++ch)
+      if (Mixer()->Mix_Playing(ch)) sounding.insert(Mixer()->Mix_GetChunk(ch));
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+      if (it->second && sounding.count(it->second)) {
+        ++it;
+        continue;
+      }
+      if (it->second) Mixer()->Mix_FreeChunk(it->second);
+      it = chunks_.erase(it);
+    }
+  }
+  GiveBackFreedMemory();
+}
+
+std::vector<std::string> SdlSound::clips() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> held;
+  for (const auto& [file, chunk] : chunks_)
+    if (chunk) held.push_back(file);
+  return held;
 }
 
 }  // namespace platform

@@ -29,6 +29,11 @@ class SdlSound : public shell::SoundService, public shell::Beeper {
   // The loop hands every event here; when the last clip has ended the device pauses, so a
   // silent program costs no CPU for mixing silence.
   void HandleEvent(const void* sdlEvent);
+  // Lets go of every clip that no longer sounds: a screen left for good takes its clips with it.
+  // A clip played again is read again.
+  void ReleaseIdle();
+  // The clips held, as their files.
+  std::vector<std::string> clips();
 
  private:
   enum class State { Closed, Opening, Open, Failed };

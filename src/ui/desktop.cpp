@@ -31,6 +31,7 @@ void Desktop::Hide(Window& w) {
 
 void Desktop::Discard(Window& w) {
   if (w.visible && !w.discarded_ && onVisibility) onVisibility(w, false);
+  if (!w.discarded_) ++discards_;
   w.visible = false;
   w.discarded_ = true;
   for (auto& t : w.timers_) t->SetEnabled(false);

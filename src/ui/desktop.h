@@ -58,6 +58,8 @@ class Desktop {
 
   // Bumped by every handled event; lets the real loop skip work when nothing happened.
   std::uint64_t generation() const { return generation_ + clock_.ticksFired(); }
+  // How many windows have been discarded: the real loop then lets go of their media.
+  std::uint64_t discards() const { return discards_; }
 
  private:
   void Collect();
@@ -70,6 +72,7 @@ class Desktop {
   bool heldInside_ = false;
   Window* lastActive_ = nullptr;
   std::uint64_t generation_ = 0;
+  std::uint64_t discards_ = 0;
 };
 
 }  // namespace ui

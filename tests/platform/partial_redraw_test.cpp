@@ -206,10 +206,14 @@ TEST_P(PartialRedraw, EveryMoveShowsThePixelsOfAWholeRepaint) {
       if (m) m->act(session);
       const std::string where = std::string(c.name) + ", move " + std::to_string(i) + ": " + (m ? m->what : "start");
       const auto ops = ui::Paint(session.w.desktop);
+      // Every third move finds the window uncovered again: it is sent whole, its changes
+      // brought in over the picture its framebuffer still holds.
+      const bool uncovered = i % 3 == 2;
+      if (uncovered) partial.Resend();
       const std::int64_t sent = partial.Show(ops);
       whole.Invalidate();
       whole.Show(ops);
-      if (m && m->small) {
+      if (m && m->small && !uncovered) {
         EXPECT_LT(sent, windowPixels / 50) << where;
       }
       partial.ReadCanvas(partialCanvas);

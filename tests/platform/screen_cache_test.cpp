@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +54,50 @@ TEST(ScreenCaches, TextsAndPicturesHoldABoundedNumberOfBytes) {
       }
     ASSERT_GT(shown, 40u);
     EXPECT_LT(mostPictures, 40u << 20) << "3 MB a picture at this size, " << shown << " pictures";
+  }
+  SDL_Quit();
+}
+
+// A layer of a scene is a picture as large as the scene and mostly clear: the screen keeps only
+// its visible part, and draws the very pixels the whole picture gives.
+TEST(ScreenCaches, AMostlyClearPictureTakesTheMemoryOfItsVisiblePartAlone) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    fakes::LogCapture quiet(false);
+    const char* layer = "pics/t2/malir_dvere.png";
+    SDL_Surface* whole = IMG_Load((TULIMORA_SOURCE_DIR "/media/" + std::string(layer)).c_str());
+    ASSERT_NE(whole, nullptr);
+    ui::Desktop desktop;
+    ui::Window& w = desktop.Create<ui::Window>("w");
+    w.backColor = 0x336699;
+    const int left = 37, top = 53;
+    ui::Control& image = w.Add(ui::Kind::Image, "i",
+                               {left * ui::kTwipsPerPixel, top * ui::kTwipsPerPixel, whole->w * ui::kTwipsPerPixel,
+                                whole->h * ui::kTwipsPerPixel});
+    image.picture = layer;
+    desktop.Show(w);
+    platform::SdlScreen screen(TULIMORA_SOURCE_DIR "/media", true);
+    ASSERT_TRUE(screen.Open());
+    screen.Show(ui::Paint(desktop));
+    EXPECT_LT(screen.pictureCacheBytes(), static_cast<size_t>(whole->w) * whole->h * 4 / 10);
+
+    // The whole picture drawn by SDL alone over the same background.
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, ui::kCanvasWidth, ui::kCanvasHeight, 32,
+                                                           SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(expected, nullptr, SDL_MapRGB(expected->format, 0x33, 0x66, 0x99));
+    SDL_Rect at{left, top, whole->w, whole->h};
+    SDL_BlitSurface(whole, nullptr, expected, &at);
+    const auto shown = screen.ReadCanvas();
+    int differ = 0;
+    for (int y = 0; y < ui::kCanvasHeight; ++y)
+      for (int x = 0; x < ui::kCanvasWidth; ++x) {
+        const Uint32 e = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x] & 0xFFFFFF;
+        differ += shown[static_cast<size_t>(y) * ui::kCanvasWidth + x] != e;
+      }
+    EXPECT_EQ(differ, 0);
+    SDL_FreeSurface(expected);
+    SDL_FreeSurface(whole);
   }
   SDL_Quit();
 }

@@ -1,0 +1,16 @@
+#include "platform/memory.h"
+
+#include <cstdlib>  // defines __GLIBC__ where the C library is glibc
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace platform {
+
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace platform
