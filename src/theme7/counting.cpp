@@ -149,7 +149,8 @@ games::kinds::Drag::Board ShopBoard(int n, shell::Random& random) {
   const std::vector<int> slot = games::kinds::Shuffled(static_cast<int>(goods.size()), random);
   for (size_t i = 0; i < goods.size(); ++i) {
     const int row = slot[i] / 6, column = slot[i] % 6;
-    board.pieces.push_back({GoodsPicture(goods[i]), Px(150 + column * 110 + row * 55, 110 + row * 95, 70, 70), 0, goods[i]});
+    // Two rows heaped on the counter, the front one a little lower and between the others.
+    board.pieces.push_back({GoodsPicture(goods[i]), Px(140 + column * 110 + row * 55, 120 + row * 30, 70, 70), 0, goods[i]});
   }
   board.wantKind = s.goods;
   board.wantCount = s.count;

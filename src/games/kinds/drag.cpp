@@ -173,10 +173,11 @@ void Drag::Drop(size_t p) {
   }
   if (hit < 0 || !f_.TakesInput()) return StartGlide(p);
   const Piece& piece = board_.pieces[p];
-  // Laid on the place it was dropped on, a little lower so both are seen, or in the middle of
-  // a zone of the scenery.
+  // Laid on the place it was dropped on, standing on its bottom edge and a little above it so
+  // both are seen, or in the middle of a zone of the scenery.
   const ui::Rect& s = board_.places[hit].place;
-  const int top = *board_.places[hit].picture ? s.top + kLift : s.top + (s.height - pieces[p]->rect.height) / 2;
+  const int h = pieces[p]->rect.height;
+  const int top = *board_.places[hit].picture ? s.top + std::max(kLift, s.height - h - kLift) : s.top + (s.height - h) / 2;
   pieces[p]->Move(s.left + (s.width - pieces[p]->rect.width) / 2, top);
   if (hit != piece.target) {
     wrongPiece_ = static_cast<int>(p);
