@@ -95,6 +95,16 @@ void Drag::Lay() {
       rings[i]->rect = {r.left - 120, r.top - 120, r.width + 240, r.height + 240};
     }
   }
+  // The pieces in the log, each from its middle to its place's middle, and every place, so that
+  // a run can be followed and replayed from it.
+  std::string spots = "places";
+  for (const Picture& pl : board_.places) {
+    int ox, oy;
+    area.WindowOrigin(ox, oy);
+    spots += " " + std::to_string((ox + pl.place.left + pl.place.width / 2) / ui::kTwipsPerPixel) + "," +
+             std::to_string((oy + pl.place.top + pl.place.height / 2) / ui::kTwipsPerPixel);
+  }
+  shell::Log::Event(spots);
   std::string line = "pieces";
   for (size_t p = 0; p < pieces.size(); ++p) {
     pieces[p]->visible = p < board_.pieces.size();
