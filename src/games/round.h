@@ -28,6 +28,12 @@ struct RoundRules {
   bool holdWhileSpoken = false;
 };
 
+// The run of the games of themes 2 and later: eight tasks in three bands of difficulty, missed
+// ones asked again in the table's order, a soft tone and a short pause after a right answer.
+inline const RoundRules kBandedRound{.tasks = 8, .firstRound = 8, .lostAt = 11,
+                                     .askAgainOrder = {0, 1, 2, 3, 4, 5, 6, 7},
+                                     .bandEnds = {3, 6, 8}, .rightPauseMs = 600};
+
 // The round of tasks of a game on the game screen: draws the tasks without repetition, asks
 // missed ones again, colours the markers, plays the wrong-answer tone and pauses, counts the
 // solved tasks and ends the game won or lost.

@@ -10,21 +10,11 @@ namespace theme3 {
 namespace {
 
 using games::kinds::Card;
+using games::kinds::Px;
+using games::kinds::Scenery;
 using games::kinds::Kept;
 constexpr int kPx = ui::kTwipsPerPixel;
 
-// Pixels of the play area as twips.
-ui::Rect Px(int left, int top, int width, int height) { return {left * kPx, top * kPx, width * kPx, height * kPx}; }
-
-Card Scenery(const char* picture, ui::Rect place) {
-  Card c;
-  c.picture = picture;
-  c.place = place;
-  c.art = {0, 0, place.width, place.height};
-  c.clickable = false;
-  c.transparent = true;
-  return c;
-}
 
 Card HotSpot(ui::Rect place, bool right) {
   Card c;

@@ -12,20 +12,12 @@ namespace theme4 {
 namespace {
 
 using games::kinds::Card;
+using games::kinds::Px;
+using games::kinds::Scenery;
 using games::kinds::Kept;
 constexpr int kPx = ui::kTwipsPerPixel;
 
-ui::Rect Px(int left, int top, int width, int height) { return {left * kPx, top * kPx, width * kPx, height * kPx}; }
 
-Card Scenery(const char* picture, ui::Rect place) {
-  Card c;
-  c.picture = picture;
-  c.place = place;
-  c.art = {0, 0, place.width, place.height};
-  c.clickable = false;
-  c.transparent = true;
-  return c;
-}
 
 // 4.1: three pictures of the kitten and its box; beside the one asked, the two positions most
 // easily taken for it.

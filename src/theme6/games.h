@@ -24,11 +24,8 @@ struct Timing {
 };
 inline constexpr Timing kTiming;
 
-// Eight tasks in three bands of difficulty, missed ones asked again in the table's order, a
-// soft tone and a short pause after a right answer.
-inline const games::RoundRules kRules{.tasks = 8, .firstRound = 8, .lostAt = 11,
-                                      .askAgainOrder = {0, 1, 2, 3, 4, 5, 6, 7},
-                                      .bandEnds = {3, 6, 8}, .rightPauseMs = 600};
+// Every game of the theme plays the banded run of tasks.
+inline const games::RoundRules& kRules = games::kBandedRound;
 
 // A picture of the program's set of thirty (the pupils' pictures) drawn large for a card, and
 // its spoken name.

@@ -12,20 +12,12 @@ namespace theme7 {
 namespace {
 
 using games::kinds::Card;
+using games::kinds::Px;
+using games::kinds::Scenery;
 using games::kinds::Kept;
 constexpr int kPx = ui::kTwipsPerPixel;
 
-ui::Rect Px(int left, int top, int width, int height) { return {left * kPx, top * kPx, width * kPx, height * kPx}; }
 
-Card Scenery(const char* picture, ui::Rect place) {
-  Card c;
-  c.picture = picture;
-  c.place = place;
-  c.art = {0, 0, place.width, place.height};
-  c.clickable = false;
-  c.transparent = true;
-  return c;
-}
 
 // Where the things lie on a dish, as offsets of their middles from its middle (pixels):
 // close together, or spread wide. How many there are must not follow from how much room

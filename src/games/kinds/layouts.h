@@ -38,6 +38,22 @@ inline std::vector<Card> SampleAndCards(const char* sample, const std::vector<co
   return board;
 }
 
+// Pixels of the play area as twips.
+inline constexpr ui::Rect Px(int left, int top, int width, int height) {
+  return {left * ui::kTwipsPerPixel, top * ui::kTwipsPerPixel, width * ui::kTwipsPerPixel, height * ui::kTwipsPerPixel};
+}
+
+// A picture standing on the scene, taking no part in the task.
+inline Card Scenery(const char* picture, ui::Rect place) {
+  Card c;
+  c.picture = picture;
+  c.place = place;
+  c.art = {0, 0, place.width, place.height};
+  c.clickable = false;
+  c.transparent = true;
+  return c;
+}
+
 // Media paths made at run time, kept for the life of the program so that cards can point at them.
 inline const char* Kept(std::string path) {
   static std::vector<std::unique_ptr<std::string>> kept;
