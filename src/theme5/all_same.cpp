@@ -62,8 +62,11 @@ std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
 }  // namespace
 
 std::unique_ptr<games::Game> MakeAllSame(games::GameScreen& screen) {
+  // Three tasks differ in colour, two in a detail, three in direction.
+  games::RoundRules rules = kRules;
+  rules.bandEnds = {3, 5, 8};
   return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kTasks, .rules = kRules, .cardColour = 0xFFFFFF,
+      screen, games::kinds::Choose::Spec{.tasks = kTasks, .rules = rules, .cardColour = 0xFFFFFF,
                                          .board = Board, .answerAll = true});
 }
 
