@@ -21,7 +21,8 @@ constexpr ui::Rect kPlayArea{600, 600, 14055, 9255};
 constexpr ui::Rect kMarkerStrip{600, 9980, 14055, 495};
 constexpr ui::Rect kControlBarPlace{600, 10440, 14055, 975};
 constexpr ui::Rect kReward{4200, 1800, 5820, 5850};
-constexpr ui::Rect kListenSign{600 + 14055 - 2700, 600 + 90, 2610, 480};
+constexpr ui::Rect kListenSign{help::kInstructionPlace.left + help::kInstructionPlace.width - 1950,
+                               help::kInstructionPlace.top + 60, 1890, help::kInstructionPlace.height - 120};
 constexpr int kMarkerTop = 160, kMarkerSize = 255;
 constexpr int MarkerLeft(int i) { return 300 * i + 240; }
 
@@ -100,9 +101,10 @@ GameScreen::GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int g
   tagain = &AddTimer("tagain", 300);
   tagain->onTick = [this] { TagainTick(); };
 
-  // "Listen": shown while a listening task is spoken and no answer is taken.
-  listenSign = &Add(ui::Kind::Label, "listenSign", kListenSign);
-  listenSign->Text("Poslouchej…", kBlack, {"Times New Roman", 14, true}, ui::Align::Center);
+  // "Listen": shown at the end of the written task while a listening task is spoken and no
+  // answer is taken.
+  listenSign = &Frame1->Add(ui::Kind::Label, "listenSign", kListenSign);
+  listenSign->Text("Poslouchej…", kBlack, {"Times New Roman", 12, true}, ui::Align::Center);
   listenSign->backColor = kYellow;
   listenSign->border = true;
   listenSign->visible = false;
