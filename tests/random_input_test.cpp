@@ -170,6 +170,7 @@ class RandomRun {
       log(w, shown);
       if (shown && dynamic_cast<const games::GameScreen*>(&w)) {
         ++seen_["game screen opened"];
+        ++opened_;
         endedMarkers_.clear();
       }
     };
@@ -324,16 +325,19 @@ class RandomRun {
   void Hint() {
     games::GameScreen* f = Playing();
     if (!f) return Advance();
-    if (f != moodOf_) {
-      moodOf_ = f;
+    // A new screen is known by the number of screens opened, not by its address, which the next
+    // one may reuse: the run stays the same on every build.
+    if (opened_ != moodOf_) {
+      moodOf_ = opened_;
       mood_ = Below(3);
     }
     const int roll = Below(6);
-    const bool right = mood_ == 0 ? roll == 0 : mood_ == 1 ? roll < 3 : roll != 0;
+    const bool right = mood_ == 0 ? roll == 0 : mood_ == 1 ? roll < 3 : true;
     Note(std::string("hint: the player answers ") + (right ? "right" : "wrong"));
     CheckingHand hand(*this);
-    // A game that shows its board before it asks takes no answer yet: the child waits.
-    if (!f->game()->Answer(right, hand)) hand.Wait(500);
+    // A game that shows its board before it asks, or speaks a question to its end, takes no
+    // answer yet: the child waits, as long as ten seconds.
+    for (int tries = 0; tries < 20 && Playing() == f && !f->game()->Answer(right, hand); ++tries) hand.Wait(500);
   }
 
   void Fail(const std::string& what) { ADD_FAILURE() << what << "\n" << Trail(); }
@@ -512,7 +516,7 @@ class RandomRun {
   std::set<std::string> existing_;
   size_t clipsChecked_ = 0;
   bool awayFromMenu_ = false;
-  const games::GameScreen* moodOf_ = nullptr;
+  long moodOf_ = -1, opened_ = 0;
   int mood_ = 2;
   std::string endedMarkers_;  // of the game screen shown, once its game has ended  // on a game or theme screen since the menu was last seen
 };

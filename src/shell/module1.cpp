@@ -39,6 +39,8 @@ namespace {
 constexpr std::string_view kEffects[] = {clips::kWrongAnswer, clips::kRightAnswer};
 }  // namespace
 
+Module1::~Module1() { desktop_.CloseAll(); }
+
 void Module1::PlayClip(const std::string& clip) {
   const std::string file = LocalPath(AppShortPath, "\\" + clip);
   if (std::find(std::begin(kEffects), std::end(kEffects), clip) == std::end(kEffects)) {

@@ -24,6 +24,10 @@ std::string LocalPath(const std::string& folder, const std::string& backslashPat
 class Module1 {
  public:
   Module1(ui::Desktop& desktop, const Services& services);
+  // The screens hold on to the module to their end: they go with it.
+  ~Module1();
+  Module1(const Module1&) = delete;
+  Module1& operator=(const Module1&) = delete;
 
   // Shared state.
   int CurrentTheme = 0;   // 0 = none yet, else 1 to 10

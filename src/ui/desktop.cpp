@@ -175,6 +175,13 @@ void Desktop::Halt() {
   ++generation_;
 }
 
+void Desktop::CloseAll() {
+  pressed_ = dragging_ = nullptr;
+  lastActive_ = nullptr;
+  // The topmost first, as they were made the other way round.
+  while (!windows_.empty()) windows_.pop_back();
+}
+
 void Desktop::Collect() {
   for (auto it = windows_.begin(); it != windows_.end();) {
     if ((*it)->discarded_) {

@@ -44,6 +44,9 @@ class Desktop {
 
   // After this no event and no tick is handled.
   void Halt();
+  // Frees every window now, discarded or not: for the end of the program, never from inside a
+  // window's own handler.
+  void CloseAll();
   bool halted() const { return clock_.halted(); }
 
   // The topmost visible, enabled control of the active window under a canvas point.
