@@ -397,7 +397,13 @@ void SdlScreen::ReadPictures(const std::vector<ui::DrawOp>& ops) {
   };
   const size_t helpers = std::min<size_t>(missing.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
   std::vector<std::thread> threads;
-  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(reader);
+  // SDL keeps data of its own for each thread that calls it (its error text among it) and frees
+  // it by itself only for the threads it started.
+  for (size_t i = 0; i < helpers; ++i)
+    threads.emplace_back([&reader] {
+      reader();
+      SDL_TLSCleanup();
+    });
   reader();
   for (std::thread& t : threads) t.join();
   for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], std::move(read[i]), errors[i]);
