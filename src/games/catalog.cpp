@@ -9,7 +9,7 @@ namespace {
 const std::vector<CatalogRow>& All() {
   static const std::vector<CatalogRow> rows = [] {
     std::vector<CatalogRow> out;
-    for (auto theme : {Theme1Games(), Theme2Games(), Theme3Games(), Theme4Games(), Theme5Games(), Theme6Games(), Theme7Games()}) out.insert(out.end(), theme.begin(), theme.end());
+    for (auto theme : {Theme1Games(), Theme2Games(), Theme3Games(), Theme4Games(), Theme5Games(), Theme6Games(), Theme7Games(), Theme8Games(), Theme9Games(), Theme10Games()}) out.insert(out.end(), theme.begin(), theme.end());
     return out;
   }();
   return rows;

@@ -48,5 +48,8 @@ std::span<const CatalogRow> Theme4Games();
 std::span<const CatalogRow> Theme5Games();
 std::span<const CatalogRow> Theme6Games();
 std::span<const CatalogRow> Theme7Games();
+std::span<const CatalogRow> Theme8Games();
+std::span<const CatalogRow> Theme9Games();
+std::span<const CatalogRow> Theme10Games();
 
 }  // namespace games

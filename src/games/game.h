@@ -8,6 +8,11 @@ namespace games {
 struct Task {
   const char* text;
   const char* clip;
+  // Spoken in the pause after a wrong answer, once the wrong-answer tone has sounded: the
+  // word that was meant, or its syllables.
+  const char* correction = nullptr;
+  // Spoken after a right answer, e.g. the name of the picture just put together.
+  const char* afterRight = nullptr;
 };
 
 // The input a child gives, as a player of a game gives it: points are canvas pixels.

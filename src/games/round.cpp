@@ -14,6 +14,12 @@ Round::Round(GameScreen& screen, const RoundRules& rules)
     pause_->SetEnabled(false);
     AfterPause();
   };
+  // A task's correction, or what it says after a right answer, follows the tone.
+  say_ = &screen_.AddGameTimer("sayAfterTone", rules_.clipAfterToneMs);
+  say_->onTick = [this] {
+    say_->SetEnabled(false);
+    if (!saying_.empty()) screen_.module().PlayClip(saying_);
+  };
   if (rules_.rightPauseMs > 0) {
     rightPause_ = &screen_.AddGameTimer("rightPause", rules_.rightPauseMs);
     rightPause_->onTick = [this] {
@@ -96,6 +102,7 @@ void Round::Answer(bool right) {
   if (over_ || pausing()) return;
   lastRight_ = right;
   screen_.NoteAnswer();
+  SayAfterTone(right);
   if (right) {
     solved_[current_] = 1;
     screen_.ColourMarker(given_, true);
@@ -115,7 +122,16 @@ void Round::Answer(bool right) {
   if (Game* g = screen_.game()) g->WrongPauseBegins();
 }
 
+void Round::SayAfterTone(bool right) {
+  const Game* g = screen_.game();
+  const Task* task = g ? g->TaskOf(current_) : nullptr;
+  const char* clip = task ? (right ? task->afterRight : task->correction) : nullptr;
+  saying_ = clip ? clip : "";
+  say_->SetEnabled(!saying_.empty());
+}
+
 void Round::AfterPause() {
+  say_->SetEnabled(false);
   screen_.module().InputLocked = false;
   if (!lastRight_) {
     if (!rules_.markWrongAtOnce) screen_.ColourMarker(given_, false);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "shell/services.h"
@@ -26,6 +27,9 @@ struct RoundRules {
   int rightPauseMs = 0;
   // A listening task: no answer is taken until its clip has been spoken, and a sign says so.
   bool holdWhileSpoken = false;
+  // How long after the answer a task's correction or afterRight clip is spoken: the
+  // wrong-answer tone and the right-answer tone are over by then.
+  int clipAfterToneMs = 650;
 };
 
 // The run of the games of themes 2 and later: eight tasks in three bands of difficulty, missed
@@ -65,6 +69,7 @@ class Round {
  private:
   void NextTask();
   void AfterPause();
+  void SayAfterTone(bool right);
 
   GameScreen& screen_;
   RoundRules rules_;
@@ -76,6 +81,8 @@ class Round {
   int pauseTicks_ = 0;
   ui::Timer* pause_ = nullptr;
   ui::Timer* rightPause_ = nullptr;
+  ui::Timer* say_ = nullptr;
+  std::string saying_;  // the clip the say timer speaks
 };
 
 }  // namespace games

@@ -65,13 +65,21 @@ ui::Control& Choose::Add(size_t i) {
 
 const Task* Choose::TaskOf(int n) const {
   if (phase_ != kAsk) return &spec_.preview->show;
-  return n >= 0 && n < static_cast<int>(spec_.tasks.size()) ? &spec_.tasks[n] : nullptr;
+  const int row = n * spec_.variants + (n >= 0 && n < static_cast<int>(variant_.size()) ? variant_[n] : 0);
+  return n >= 0 && row < static_cast<int>(spec_.tasks.size()) ? &spec_.tasks[row] : nullptr;
 }
 
 bool Choose::Shown(const Card& c) const { return (c.phases & (phase_ == kAsk ? kAskPhase : kShowPhase)) != 0; }
 
 void Choose::ShowTask(int n) {
-  board_ = spec_.board(n, *f_.module().services().random);
+  shell::Random& random = *f_.module().services().random;
+  int row = n;
+  if (spec_.variants > 1) {
+    if (static_cast<int>(variant_.size()) <= n) variant_.resize(n + 1, 0);
+    variant_[n] = Pick(spec_.variants, random);
+    row = n * spec_.variants + variant_[n];
+  }
+  board_ = spec_.board(row, random);
   found_.assign(board_.size(), 0);
   if (spec_.preview) {
     phase_ = kShow;

@@ -48,6 +48,10 @@ class Choose : public Game {
     // last is found and wrong at the first wrong card.
     bool answerAll = false;
     std::optional<Preview> preview;
+    // Each task has this many versions, e.g. either word of a pair asked: the table holds
+    // rules.tasks * variants rows, task n's versions in a row; one is drawn each time the
+    // task is given, and the board is laid for that row.
+    int variants = 1;
   };
 
   Choose(GameScreen& screen, Spec spec);
@@ -77,6 +81,7 @@ class Choose : public Game {
   Round& round_;
   std::vector<Card> board_;
   std::vector<char> found_;
+  std::vector<int> variant_;  // the version of each task given last
   Stage phase_ = kAsk;
   ui::Timer* blink_ = nullptr;
   ui::Timer* preview_ = nullptr;

@@ -1,6 +1,7 @@
 #include "games/kinds/drag.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "shell/log.h"
@@ -13,6 +14,7 @@ constexpr int kSnap = 20 * ui::kTwipsPerPixel;  // a drop this near a place stil
 constexpr int kGlideMs = 15, kGlideSteps = 12;
 constexpr int kBlinkMs = 200;
 constexpr int kLift = 300;  // twips a piece laid on its place stands below its top
+constexpr int kStill = 6;   // pixels a piece may move and still count as clicked
 }  // namespace
 
 Drag::Drag(GameScreen& screen, Spec spec) : f_(screen), spec_(std::move(spec)), round_(screen.PlayRound(spec_.rules)) {
@@ -136,6 +138,9 @@ void Drag::Press(size_t p, int x, int y) {
   if (!f_.TakesInput() || dragged_ >= 0 || p >= board_.pieces.size() || (placed_[p] && Judged())) return;
   if (glide_->enabled()) EndGlide();
   dragged_ = static_cast<int>(p);
+  pressX_ = x;
+  pressY_ = y;
+  moved_ = false;
   int ox, oy;
   f_.playArea().WindowOrigin(ox, oy);
   grabX_ = x - ox - pieces[p]->rect.left;
@@ -145,6 +150,7 @@ void Drag::Press(size_t p, int x, int y) {
 
 void Drag::Move(size_t p, int x, int y) {
   if (dragged_ != static_cast<int>(p)) return;
+  moved_ |= std::abs(x - pressX_) > kStill || std::abs(y - pressY_) > kStill;
   const ui::Rect& area = f_.playArea().rect;
   ui::Control& c = *pieces[p];
   int ox, oy;
@@ -168,6 +174,13 @@ int Drag::PlaceUnder(size_t p) const {
 void Drag::Drop(size_t p) {
   if (dragged_ != static_cast<int>(p)) return;
   dragged_ = -1;
+  if (!moved_ && board_.pieces[p].clip && !placed_[p]) {
+    // A click on a card that says itself: it is heard, and stays where it was.
+    const Piece& piece = board_.pieces[p];
+    pieces[p]->Move(piece.home.left, piece.home.top);
+    f_.module().PlayClip(piece.clip);
+    return;
+  }
   const int hit = PlaceUnder(p);
   if (!Judged()) {
     // Laid where it was dropped, or taken out again: home.
@@ -195,8 +208,15 @@ void Drag::Drop(size_t p) {
   }
   placed_[p] = 1;
   for (ui::Control* o : overlay) o->BringToFront();
-  if (std::all_of(placed_.begin(), placed_.end(), [](char c) { return c != 0; })) return round_.Answer(true);
+  if (AllPlaced()) return round_.Answer(true);
   f_.NoteAnswer();
+}
+
+// Every piece that belongs somewhere lies on its place.
+bool Drag::AllPlaced() const {
+  for (size_t p = 0; p < board_.pieces.size(); ++p)
+    if (board_.pieces[p].target >= 0 && !placed_[p]) return false;
+  return true;
 }
 
 void Drag::DoneClick() {
@@ -291,7 +311,7 @@ bool Drag::Answer(bool right, Hand& hand) {
     return true;
   }
   for (size_t p = 0; p < board_.pieces.size(); ++p) {
-    if (placed_[p]) continue;
+    if (placed_[p] || board_.pieces[p].target < 0) continue;
     int place = board_.pieces[p].target;
     if (!right) {
       if (board_.places.size() < 2) return false;

@@ -21,8 +21,11 @@ class Drag : public Game {
   struct Piece {
     const char* picture = "";
     ui::Rect home;  // where it waits, twips inside the play area
-    int target;     // the index of the place it belongs on
+    int target;     // the index of the place it belongs on; -1 for one that belongs nowhere
     int kind = 0;   // what it is, for a game judged by a done button
+    // Spoken when the piece is clicked without being moved (a syllable card says itself); such a
+    // click is not an answer.
+    const char* clip = nullptr;
   };
   struct Board {
     std::vector<Picture> scenery;  // drawn beneath everything, not taking part
@@ -64,6 +67,7 @@ class Drag : public Game {
   void Drop(size_t p);
   void DoneClick();
   bool Judged() const { return spec_.doneButton == nullptr; }
+  bool AllPlaced() const;
   int PlaceUnder(size_t p) const;
   void StartGlide(size_t p);
   void GlideTick();
@@ -79,6 +83,8 @@ class Drag : public Game {
   ui::Timer* blink_ = nullptr;
   int blinks_ = 0;
   int dragged_ = -1, grabX_ = 0, grabY_ = 0;
+  int pressX_ = 0, pressY_ = 0;
+  bool moved_ = false;  // the piece held has been moved since the press
   int gliding_ = -1, glideStep_ = 0, glideFromX_ = 0, glideFromY_ = 0;
   int wrongPiece_ = -1;  // goes home when the pause is over
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,14 @@ inline Card Scenery(const char* picture, ui::Rect place) {
   c.clickable = false;
   c.transparent = true;
   return c;
+}
+
+// The tasks of a table whose rows hold each its task and the board's data.
+template <class Row, size_t N>
+std::array<Task, N> Tasks(const Row (&rows)[N]) {
+  std::array<Task, N> tasks;
+  for (size_t i = 0; i < N; ++i) tasks[i] = rows[i].task;
+  return tasks;
 }
 
 // Media paths made at run time, kept for the life of the program so that cards can point at them.

@@ -1,0 +1,145 @@
+// The four listening games of theme 9 ("Poznávání hlásek"): the pictures are named in the clip
+// from left to right, no answer is taken until it has been spoken, and the pause after a wrong
+// answer says the word that was meant while its picture blinks.
+// 9.1 Slyšíš dobře?: three pictures, two of them a pair of words that differ in one sound.
+// 9.2 Na co začíná? and 9.4 Na co končí?: the picture whose word starts or ends with the sound
+// heard. 9.3 Košíky: the picture into the basket whose word starts the same way.
+#include "games/kinds/choose.h"
+#include "games/kinds/drag.h"
+#include "games/kinds/layouts.h"
+#include "games/words.h"
+#include "theme9/games.h"
+
+namespace theme9 {
+
+namespace {
+
+using games::kinds::Card;
+using games::kinds::Px;
+namespace words = games::words;
+
+// Three cards in one row, in the order the clip names them.
+constexpr int kCard = 240, kArt = 216, kTop = 150;
+
+std::vector<Card> Named(const char* const (&ids)[3], int right) {
+  std::vector<Card> board;
+  const int gap = (937 - 3 * kCard) / 4;
+  for (int i = 0; i < 3; ++i) {
+    Card c;
+    c.picture = words::Picture(ids[i]);
+    c.place = Px(gap + i * (kCard + gap), kTop, kCard, kCard);
+    c.art = Px((kCard - kArt) / 2, (kCard - kArt) / 2, kArt, kArt);
+    c.right = i == right;
+    board.push_back(c);
+  }
+  return board;
+}
+
+const PairTask kPairs[16] = {
+    {{"Pes, les, lev. Najdi obrázek: PES.", "\\sound\\s9\\g1_01.mp3", "\\sound\\slova\\pes.mp3"}, {"pes", "les", "lev"}, 0},
+    {{"Pes, les, lev. Najdi obrázek: LES.", "\\sound\\s9\\g1_02.mp3", "\\sound\\slova\\les.mp3"}, {"pes", "les", "lev"}, 1},
+    {{"Had, hrad, sad. Najdi obrázek: HAD.", "\\sound\\s9\\g1_03.mp3", "\\sound\\slova\\had.mp3"}, {"had", "hrad", "sad"}, 0},
+    {{"Had, hrad, sad. Najdi obrázek: HRAD.", "\\sound\\s9\\g1_04.mp3", "\\sound\\slova\\hrad.mp3"}, {"had", "hrad", "sad"}, 1},
+    {{"Mouka, moucha, louka. Najdi obrázek: MOUKA.", "\\sound\\s9\\g1_05.mp3", "\\sound\\slova\\mouka.mp3"}, {"mouka", "moucha", "louka"}, 0},
+    {{"Mouka, moucha, louka. Najdi obrázek: MOUCHA.", "\\sound\\s9\\g1_06.mp3", "\\sound\\slova\\moucha.mp3"}, {"mouka", "moucha", "louka"}, 1},
+    {{"Kráva, tráva, kolo. Najdi obrázek: KRÁVA.", "\\sound\\s9\\g1_07.mp3", "\\sound\\slova\\krava.mp3"}, {"krava", "trava", "kolo"}, 0},
+    {{"Kráva, tráva, kolo. Najdi obrázek: TRÁVA.", "\\sound\\s9\\g1_08.mp3", "\\sound\\slova\\trava.mp3"}, {"krava", "trava", "kolo"}, 1},
+    {{"Zub, dub, dům. Najdi obrázek: ZUB.", "\\sound\\s9\\g1_09.mp3", "\\sound\\slova\\zub.mp3"}, {"zub", "dub", "dum"}, 0},
+    {{"Zub, dub, dům. Najdi obrázek: DUB.", "\\sound\\s9\\g1_10.mp3", "\\sound\\slova\\dub.mp3"}, {"zub", "dub", "dum"}, 1},
+    {{"Koš, kos, nos. Najdi obrázek: KOŠ.", "\\sound\\s9\\g1_11.mp3", "\\sound\\slova\\kosh.mp3"}, {"kosh", "kos", "nos"}, 0},
+    {{"Koš, kos, nos. Najdi obrázek: KOS.", "\\sound\\s9\\g1_12.mp3", "\\sound\\slova\\kos.mp3"}, {"kosh", "kos", "nos"}, 1},
+    {{"Koza, kosa, vosa. Najdi obrázek: KOZA.", "\\sound\\s9\\g1_13.mp3", "\\sound\\slova\\koza.mp3"}, {"koza", "kosa", "vosa"}, 0},
+    {{"Koza, kosa, vosa. Najdi obrázek: KOSA.", "\\sound\\s9\\g1_14.mp3", "\\sound\\slova\\kosa.mp3"}, {"koza", "kosa", "vosa"}, 1},
+    {{"Myška, miska, mýdlo. Najdi obrázek: MYŠKA.", "\\sound\\s9\\g1_15.mp3", "\\sound\\slova\\myska.mp3"}, {"myska", "miska", "mydlo"}, 0},
+    {{"Myška, miska, mýdlo. Najdi obrázek: MISKA.", "\\sound\\s9\\g1_16.mp3", "\\sound\\slova\\miska.mp3"}, {"myska", "miska", "mydlo"}, 1},
+};
+const auto kPairTasks = games::kinds::Tasks(kPairs);
+
+const SoundTask kFirst[8] = {
+    {{"Kolo, myš, duha. Který obrázek začíná hláskou M?", "\\sound\\s9\\g2_01.mp3", "\\sound\\slova\\mys.mp3"}, {"kolo", "mys", "duha"}, 1, "m"},
+    {{"Okno, ucho, ananas. Který obrázek začíná hláskou A?", "\\sound\\s9\\g2_02.mp3", "\\sound\\slova\\ananas.mp3"}, {"okno", "ucho", "ananas"}, 2, "a"},
+    {{"Opice, ucho, ryba. Který obrázek začíná hláskou O?", "\\sound\\s9\\g2_03.mp3", "\\sound\\slova\\opice.mp3"}, {"opice", "ucho", "ryba"}, 0, "o"},
+    {{"Ruka, balon, sova. Který obrázek začíná hláskou S?", "\\sound\\s9\\g2_04.mp3", "\\sound\\slova\\sova.mp3"}, {"ruka", "balon", "sova"}, 2, "s"},
+    {{"Ryba, lampa, dům. Který obrázek začíná hláskou L?", "\\sound\\s9\\g2_05.mp3", "\\sound\\slova\\lampa.mp3"}, {"ryba", "lampa", "dum"}, 1, "l"},
+    {{"Oko, ucho, iglú. Který obrázek začíná hláskou U?", "\\sound\\s9\\g2_06.mp3", "\\sound\\slova\\ucho.mp3"}, {"oko", "ucho", "iglu"}, 1, "u"},
+    {{"Sova, pes, šála. Který obrázek začíná hláskou Š?", "\\sound\\s9\\g2_07.mp3", "\\sound\\slova\\shala.mp3"}, {"sova", "pes", "shala"}, 2, "sh"},
+    {{"Raketa, lampa, nos. Který obrázek začíná hláskou R?", "\\sound\\s9\\g2_08.mp3", "\\sound\\slova\\raketa.mp3"}, {"raketa", "lampa", "nos"}, 0, "r"},
+};
+const SoundTask kLast[8] = {
+    {{"Slon, ryba, míč. Který obrázek končí hláskou A?", "\\sound\\s9\\g4_01.mp3", "\\sound\\slova\\ryba.mp3"}, {"slon", "ryba", "mic"}, 1, "a"},
+    {{"Pes, dům, kolo. Který obrázek končí hláskou O?", "\\sound\\s9\\g4_02.mp3", "\\sound\\slova\\kolo.mp3"}, {"pes", "dum", "kolo"}, 2, "o"},
+    {{"Slunce, nos, klíč. Který obrázek končí hláskou E?", "\\sound\\s9\\g4_03.mp3", "\\sound\\slova\\slunce.mp3"}, {"slunce", "nos", "klic"}, 0, "e"},
+    {{"Kolo, strom, nos. Který obrázek končí hláskou S?", "\\sound\\s9\\g4_04.mp3", "\\sound\\slova\\nos.mp3"}, {"kolo", "strom", "nos"}, 2, "s"},
+    {{"Stůl, dům, rak. Který obrázek končí hláskou M?", "\\sound\\s9\\g4_05.mp3", "\\sound\\slova\\dum.mp3"}, {"stul", "dum", "rak"}, 1, "m"},
+    {{"Motýl, slon, pes. Který obrázek končí hláskou L?", "\\sound\\s9\\g4_06.mp3", "\\sound\\slova\\motyl.mp3"}, {"motyl", "slon", "pes"}, 0, "l"},
+    {{"Nos, kůň, myš. Který obrázek končí hláskou Š?", "\\sound\\s9\\g4_07.mp3", "\\sound\\slova\\mys.mp3"}, {"nos", "kun", "mys"}, 2, "sh"},
+    {{"Rak, hroch, kočka. Který obrázek končí hláskou CH?", "\\sound\\s9\\g4_08.mp3", "\\sound\\slova\\hroch.mp3"}, {"rak", "hroch", "kocka"}, 1, "ch"},
+};
+const auto kFirstTasks = games::kinds::Tasks(kFirst);
+const auto kLastTasks = games::kinds::Tasks(kLast);
+
+const BasketTask kBaskets[8] = {
+    {{"SLON. Začíná jako SOVA, nebo jako MYŠ?", "\\sound\\s9\\g3_01.mp3", "\\sound\\slova\\sova.mp3"}, "slon", {"sova", "mys"}, 0},
+    {{"MELOUN. Začíná jako SOVA, nebo jako MYŠ?", "\\sound\\s9\\g3_02.mp3", "\\sound\\slova\\mys.mp3"}, "meloun", {"sova", "mys"}, 1},
+    {{"SÝR. Začíná jako SOVA, nebo jako MYŠ?", "\\sound\\s9\\g3_03.mp3", "\\sound\\slova\\sova.mp3"}, "syr", {"sova", "mys"}, 0},
+    {{"MOTÝL. Začíná jako SOVA, nebo jako MYŠ?", "\\sound\\s9\\g3_04.mp3", "\\sound\\slova\\mys.mp3"}, "motyl", {"sova", "mys"}, 1},
+    {{"KOČKA. Začíná jako KOLO, nebo jako PES?", "\\sound\\s9\\g3_05.mp3", "\\sound\\slova\\kolo.mp3"}, "kocka", {"kolo", "pes"}, 0},
+    {{"PAVOUK. Začíná jako KOLO, nebo jako PES?", "\\sound\\s9\\g3_06.mp3", "\\sound\\slova\\pes.mp3"}, "pavouk", {"kolo", "pes"}, 1},
+    {{"KÁMEN. Začíná jako KOLO, nebo jako PES?", "\\sound\\s9\\g3_07.mp3", "\\sound\\slova\\kolo.mp3"}, "kamen", {"kolo", "pes"}, 0},
+    {{"PAPRIKA. Začíná jako KOLO, nebo jako PES?", "\\sound\\s9\\g3_08.mp3", "\\sound\\slova\\pes.mp3"}, "paprika", {"kolo", "pes"}, 1},
+};
+const auto kBasketTasks = games::kinds::Tasks(kBaskets);
+
+constexpr int kBasketWidth = 260, kBasketHeight = 220, kKey = 150, kPiece = 170;
+
+games::kinds::Drag::Board BasketBoard(int n, shell::Random&) {
+  const BasketTask& b = kBaskets[n];
+  games::kinds::Drag::Board board;
+  for (int k = 0; k < 2; ++k) {
+    const int left = k == 0 ? 70 : 937 - 70 - kBasketWidth;
+    // The basket's word stands above it.
+    board.scenery.push_back({words::Picture(b.keys[k]), Px(left + (kBasketWidth - kKey) / 2, 200, kKey, kKey)});
+    board.places.push_back({"pics/t7/kosik.png", Px(left, 370, kBasketWidth, kBasketHeight)});
+  }
+  board.pieces.push_back({words::Picture(b.id), Px((937 - kPiece) / 2, 40, kPiece, kPiece), b.right});
+  return board;
+}
+
+}  // namespace
+
+std::unique_ptr<games::Game> MakeListening(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = kPairTasks, .rules = kRules, .cardColour = kCardColour,
+                                         .board = [](int row, shell::Random&) {
+                                           return Named(kPairs[row].ids, kPairs[row].asked);
+                                         },
+                                         .variants = 2});
+}
+
+std::unique_ptr<games::Game> MakeFirstSound(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = kFirstTasks, .rules = kRules, .cardColour = kCardColour,
+                                         .board = [](int n, shell::Random&) {
+                                           return Named(kFirst[n].ids, kFirst[n].right);
+                                         }});
+}
+
+std::unique_ptr<games::Game> MakeBaskets(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Drag>(
+      screen, games::kinds::Drag::Spec{.tasks = kBasketTasks, .rules = kRules, .board = BasketBoard});
+}
+
+std::unique_ptr<games::Game> MakeLastSound(games::GameScreen& screen) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = kLastTasks, .rules = kRules, .cardColour = kCardColour,
+                                         .board = [](int n, shell::Random&) {
+                                           return Named(kLast[n].ids, kLast[n].right);
+                                         }});
+}
+
+std::span<const PairTask> PairTasks() { return kPairs; }
+std::span<const SoundTask> FirstSoundTasks() { return kFirst; }
+std::span<const SoundTask> LastSoundTasks() { return kLast; }
+std::span<const BasketTask> BasketTasks() { return kBaskets; }
+
+}  // namespace theme9
