@@ -598,5 +598,60 @@ for f in "$media"/pics/t4/*; do
     [ -n "${t4[$(basename "$f")]:-}" ] || bad "${f#"$media"/} is not a picture of theme 4"
 done
 
+# --- theme 10 cards and theme 8 rows ------------------------------------------------
+# The names and sizes the games read, PNG with alpha. A letter's ink is centred on
+# its card and keeps 8 px off every edge; a syllable card is opaque inside its
+# rounded corners; each button of game 10.1 holds as many circles of 44 px as its
+# name says, and each picture of dots as many dots; the four fruits differ in
+# outline, not only in colour. Nothing else lies in pics/t10/.
+declare -A t10=()
+t10_expect() { expect_alpha "pics/t10/$1.png" "$2"; t10[$1.png]=1; }
+blobs() { # file -> how many separate opaque shapes of 44x44 px it holds
+    /usr/bin/convert "$media/$1" -alpha extract -threshold 50% \
+        -define connected-components:verbose=true -connected-components 8 null: | grep -c ' 44x44+.*gray(255)'
+}
+for id in a e i o u m l s p j t n r sh ch; do
+    t10_expect "pismeno_$id" 180x180
+    f=$media/pics/t10/pismeno_$id.png
+    [ -f "$f" ] || continue
+    read -r w h x y <<< "$(/usr/bin/convert "$f" -format '%@' info: | tr 'x+' '  ')"
+    [ "$x" -ge 8 ] && [ "$y" -ge 8 ] && [ $((180 - x - w)) -ge 8 ] && [ $((180 - y - h)) -ge 8 ] \
+        && [ $(((2 * x + w - 180) ** 2)) -le 4 ] && [ $(((2 * y + h - 180) ** 2)) -le 4 ] \
+        || bad "pics/t10/pismeno_$id.png: the letter (${w}x$h+$x+$y) is not centred 8 px clear of the edges"
+done
+for s in ko lo ry ba ru ka no ha du so va ra ke ta ja ho da ma le po se to; do
+    t10_expect "slabika_$s" 200x130
+    [ ! -f "$media/pics/t10/slabika_$s.png" ] \
+        || [ "$(/usr/bin/convert "$media/pics/t10/slabika_$s.png" -crop 180x110+10+10 +repage -format '%[opaque]' info:)" = true ] \
+        || bad "pics/t10/slabika_$s.png is not an opaque card"
+done
+t10_expect slabika_misto 200x130
+for n in 1 2 3 4; do
+    t10_expect "kruzky_$n" 220x120
+    [ ! -f "$media/pics/t10/kruzky_$n.png" ] || [ "$(blobs "pics/t10/kruzky_$n.png")" = "$n" ] \
+        || bad "pics/t10/kruzky_$n.png does not hold $n circles of 44 px"
+done
+t10_expect tleskani 120x120
+for f in "$media"/pics/t10/*; do
+    [ -e "$f" ] || continue
+    [ -n "${t10[$(basename "$f")]:-}" ] || bad "${f#"$media"/} is not a picture of theme 10"
+done
+expect_alpha pics/t8/otaznik.png 200x200
+for n in 1 2 3 4; do
+    expect_alpha "pics/t8/tecky_$n.png" 200x200
+    [ ! -f "$media/pics/t8/tecky_$n.png" ] || [ "$(blobs "pics/t8/tecky_$n.png")" = "$n" ] \
+        || bad "pics/t8/tecky_$n.png does not hold $n dots of 44 px"
+done
+fruits=(jablko hruska svestka jahoda)
+for a in "${fruits[@]}"; do
+    expect_alpha "pics/t8/ovoce_$a.png" 200x200
+    for b in "${fruits[@]}"; do
+        [[ "$a" < "$b" ]] && [ -f "$media/pics/t8/ovoce_$a.png" ] && [ -f "$media/pics/t8/ovoce_$b.png" ] || continue
+        n=$(/usr/bin/convert "$media/pics/t8/ovoce_$a.png" "$media/pics/t8/ovoce_$b.png" -alpha extract \
+            -threshold 50% -metric AE -compare -format '%[distortion]' info:)
+        awk -v n="$n" 'BEGIN{exit !(n >= 2000)}' || bad "the outlines of pics/t8/ovoce_$a.png and ovoce_$b.png differ in only $n pixels"
+    done
+done
+
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"
 exit $fail

@@ -227,3 +227,101 @@ t4_layer "$svg/t4/pokoj.svg" krabice "$out/pics/t4/pokoj_krabice.png"
 for n in mic kniha auticko medvidek panenka kostka balon boty; do
     t4_layer "$svg/t4/veci.svg" "$n" "$out/pics/t4/vec_$n.png"
 done
+
+# --- theme 10 cards and theme 8 rows, PNG with alpha ----------------------------------
+# The letter and syllable cards are set in one plain upright face with no serifs,
+# as the first-grade primers print them (Liberation Sans Bold: its J stands on the
+# line, I and L, O and U stay far apart), dark navy. The sizes are measured on the
+# rendered ink, so they do not hang on the face's metrics: a letter's capital is
+# 130 px tall, its ink centred on the 180x180 transparent card, made smaller only
+# where it would come closer than 8 px to an edge (the háček of Š, CH side by side);
+# a syllable's capitals are 70 px tall, their middle in the middle of the cream card.
+mkdir -p "$out/pics/t10" "$out/pics/t8"
+face=/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+[ -f "$face" ] || { echo "pictures.sh: $face is missing (fonts-liberation)" >&2; exit 1; }
+navy='#1B1F4A'
+ink_box() { # text pointsize -> "W H X Y" of its ink set with the baseline at y = 400
+    $IM -size 1400x600 xc:none -font "$face" -pointsize "$2" -fill black -annotate +100+400 "$1" \
+        -format '%@' info: | tr 'x+' '  '
+}
+cap_size() { # cap height in px -> the pointsize that gives it
+    local w h x y
+    read -r w h x y <<< "$(ink_box H 200)"
+    awk -v c="$1" -v h="$h" 'BEGIN { printf "%.3f", 200 * c / h }'
+}
+write() { # image-options... out.png: a PNG with alpha, without the time in it
+    $IM "${@:1:$#-1}" -define png:exclude-chunks=date,time "PNG32:${!#}"
+}
+# Games 10.3 and 10.4: one capital letter (CH the two letters) on a card of its own.
+pt=$(cap_size 130)
+for pair in a:A e:E i:I o:O u:U m:M l:L s:S p:P j:J t:T n:N r:R sh:Š ch:CH; do
+    id=${pair%%:*} text=${pair#*:}
+    read -r w h _ _ <<< "$(ink_box "$text" "$pt")"
+    p=$(awk -v p="$pt" -v w="$w" -v h="$h" 'BEGIN { s = 1; if (164 / w < s) s = 164 / w; if (164 / h < s) s = 164 / h
+                                                   printf "%.3f", p * s }')
+    write -size 1400x600 xc:none -font "$face" -pointsize "$p" -fill "$navy" -annotate +100+400 "$text" \
+        -trim +repage -background none -gravity center -extent 180x180 "$out/pics/t10/pismeno_$id.png"
+done
+# Game 10.2: the syllable cards, 200x130, and the empty slot they are put into.
+pt=$(cap_size 70)
+read -r _ caph _ capy <<< "$(ink_box H "$pt")"
+cat > "$work/card.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="200" height="130">
+  <rect x="2" y="2" width="196" height="126" rx="18" fill="#FFF8E7" stroke="$navy" stroke-width="4"/>
+</svg>
+SVG
+rsvg-convert "$work/card.svg" -o "$work/card.png"
+for s in ko lo ry ba ru ka no ha du so va ra ke ta ja ho da ma le po se to; do
+    text=${s^^}
+    read -r w _ x _ <<< "$(ink_box "$text" "$pt")"
+    # a band 130 px tall round the middle of the capitals, cut to the ink's width
+    write "$work/card.png" \
+        \( -size 1400x600 xc:none -font "$face" -pointsize "$pt" -fill "$navy" -annotate +100+400 "$text" \
+           -crop "${w}x130+$x+$((capy + caph / 2 - 65))" +repage \) \
+        -gravity center -composite "$out/pics/t10/slabika_$s.png"
+done
+cat > "$work/slot.svg" <<'SVG'
+<svg xmlns="http://www.w3.org/2000/svg" width="200" height="130">
+  <rect x="3" y="3" width="194" height="124" rx="18" fill="#FFFFFF" fill-opacity="0.22"
+        stroke="#FFFFFF" stroke-opacity="0.9" stroke-width="4" stroke-dasharray="14 9" stroke-linecap="round"/>
+</svg>
+SVG
+rsvg-convert "$work/slot.svg" -o "$work/slot.png"
+write "$work/slot.png" "$out/pics/t10/slabika_misto.png"
+# Game 10.1: the answer buttons, 1 to 4 orange circles of 44 px in a row, and the
+# clapping hands.
+circle() { # cx cy fill
+    printf '<circle cx="%s" cy="%s" r="20.5" fill="%s" stroke="#222" stroke-width="3"/>\n' "$@"
+}
+for n in 1 2 3 4; do
+    {
+        echo '<svg xmlns="http://www.w3.org/2000/svg" width="220" height="120">'
+        for k in $(seq "$n"); do circle $((110 + 52 * k - 26 * (n + 1))) 60 '#F08A24'; done
+        echo '</svg>'
+    } > "$work/kruzky.svg"
+    rsvg-convert "$work/kruzky.svg" -o "$work/kruzky.png"
+    write "$work/kruzky.png" "$out/pics/t10/kruzky_$n.png"
+done
+rsvg-convert "$svg/t10/tleskani.svg" -o "$work/tleskani.png"
+write "$work/tleskani.png" "$out/pics/t10/tleskani.png"
+# Theme 8, games 8.1 and 8.2: the question mark at the row's end, 1 to 4 dark red
+# dots of 44 px placed as on a die, and the four fruits (the drawings of theme 7),
+# each 200x200.
+# The question mark has a cream rim 4 px wide, so that it shows on the dark
+# ground of the theme as well as on a light card (where the rim is not seen).
+pt=$(cap_size 150)
+write -size 1400x600 xc:none -font "$face" -pointsize "$pt" -fill '#FFF8E7' -stroke '#FFF8E7' -strokewidth 8 \
+    -annotate +100+400 '?' -stroke none -fill "$navy" -annotate +100+400 '?' -trim +repage -background none -gravity center -extent 200x200 "$out/pics/t8/otaznik.png"
+for pips in 1:'100,100' 2:'148,52 52,148' 3:'148,52 100,100 52,148' 4:'52,52 148,52 52,148 148,148'; do
+    {
+        echo '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">'
+        for at in ${pips#*:}; do circle "${at%,*}" "${at#*,}" '#A3161A'; done
+        echo '</svg>'
+    } > "$work/tecky.svg"
+    rsvg-convert "$work/tecky.svg" -o "$work/tecky.png"
+    write "$work/tecky.png" "$out/pics/t8/tecky_${pips%%:*}.png"
+done
+for fruit in jablko hruska svestka jahoda; do
+    rsvg-convert -w 170 -h 170 -a "$svg/t7/$fruit.svg" -o "$work/ovoce.png"
+    write "$work/ovoce.png" -background none -gravity center -extent 200x200 "$out/pics/t8/ovoce_$fruit.png"
+done
