@@ -652,6 +652,25 @@ for a in "${fruits[@]}"; do
         awk -v n="$n" 'BEGIN{exit !(n >= 2000)}' || bad "the outlines of pics/t8/ovoce_$a.png and ovoce_$b.png differ in only $n pixels"
     done
 done
+# --- word pictures: nature and body (themes 9 and 10) ----------------------------------
+# Each a word of words.tsv, 240x240 with an alpha channel, transparent at the corners,
+# the drawing filling 85 to 95 % of the picture's larger side (pictures.sh fits it to 90 %).
+for id in les sad louka trava dub hrad zub nos ucho oko ruka noha kamen mouka iglu \
+          duha slunce strom dum domek; do
+    f=$media/pics/slova/$id.png
+    grep -q "^$id	" "$here/words.tsv" || bad "pics/slova/$id.png: $id is not a word of words.tsv"
+    [ -f "$f" ] || { bad "missing pics/slova/$id.png"; continue; }
+    read -r size chans corners tw th < <(/usr/bin/identify -format \
+        '%wx%h %[channels] %[fx:p{0,0}.a+p{w-1,0}.a+p{0,h-1}.a+p{w-1,h-1}.a] %@\n' "$f" 2>/dev/null |
+        sed 's/ \([0-9]*\)x\([0-9]*\)+.*/ \1 \2/')
+    [ "$size" = 240x240 ] || bad "pics/slova/$id.png is $size, expected 240x240"
+    [ "$chans" = srgba ] || bad "pics/slova/$id.png has no alpha channel ($chans)"
+    [ "$corners" = 0 ] || bad "pics/slova/$id.png: its corners are not transparent"
+    big=$(( ${tw:-0} > ${th:-0} ? ${tw:-0} : ${th:-0} ))
+    [ "$big" -ge 204 ] && [ "$big" -le 228 ] || bad "pics/slova/$id.png: the drawing is $big px on its larger side, not 204 to 228"
+done
+cmp -s "$media/pics/slova/dum.png" "$media/pics/slova/domek.png" || bad "pics/slova/dum.png and domek.png differ"
+# --- end of word pictures: nature and body ----------------------------------------------
 
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"
 exit $fail

@@ -325,3 +325,24 @@ for fruit in jablko hruska svestka jahoda; do
     rsvg-convert -w 170 -h 170 -a "$svg/t7/$fruit.svg" -o "$work/ovoce.png"
     write "$work/ovoce.png" -background none -gravity center -extent 200x200 "$out/pics/t8/ovoce_$fruit.png"
 done
+# --- word pictures: nature and body (themes 9 and 10), under pics/slova/ ----------------
+# PNG with alpha, 240x240, one a word of words.tsv: the drawing rendered four times as
+# large, cut to its edge, fitted into 216x216 and centred, so that every picture fills
+# 90 % of its larger side whatever its drawing's own size. duha, slunce, strom, dum and
+# domek (the same house) are the pupils' pictures drawn again; slova_thin.css thins
+# their outlines, drawn for 96 px, to the width of the other word pictures at 240.
+mkdir -p "$out/pics/slova"
+slova_png() { # source.svg out.png [stylesheet]
+    local css=()
+    if [ $# -eq 3 ]; then css=(-s "$3"); fi
+    rsvg-convert "${css[@]}" -w 960 -h 960 -a "$1" -o "$work/slova.png"
+    $IM "$work/slova.png" -trim +repage -resize 216x216 -background none -gravity center \
+        -extent 240x240 -define png:exclude-chunks=date,time "PNG32:$2"
+}
+for n in les sad louka trava dub hrad zub nos ucho oko ruka noha kamen mouka iglu; do
+    slova_png "$svg/slova/$n.svg" "$out/pics/slova/$n.png"
+done
+for pair in duha:rainbow slunce:sun strom:tree dum:house domek:house; do
+    slova_png "$svg/pupils/${pair#*:}.svg" "$out/pics/slova/${pair%%:*}.png" "$svg/slova/slova_thin.css"
+done
+# --- end of word pictures: nature and body ----------------------------------------------
