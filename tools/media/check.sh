@@ -671,6 +671,19 @@ for id in les sad louka trava dub hrad zub nos ucho oko ruka noha kamen mouka ig
 done
 cmp -s "$media/pics/slova/dum.png" "$media/pics/slova/domek.png" || bad "pics/slova/dum.png and domek.png differ"
 # --- end of word pictures: nature and body ----------------------------------------------
+# --- word pictures: things and food (themes 9 and 10) -------------------------------
+# Each 240x240 with alpha on a transparent ground, the thing filling 85 to 95 % of
+# the picture's side in its larger dimension and centred within 2 px.
+for id in kolo kosh kosa miska mydlo ananas okno balon lampa shala meloun syr paprika mic stul \
+          jahoda klic raketa jablko auto; do
+    f=pics/slova/$id.png
+    expect_alpha "$f" 240x240
+    [ -f "$media/$f" ] || continue
+    read -r w h x y < <(/usr/bin/convert "$media/$f" -trim -format '%w %h %X %Y' info: | tr -d +)
+    awk -v w="$w" -v h="$h" -v x="$x" -v y="$y" 'BEGIN { m = w > h ? w : h
+        exit !(m >= 204 && m <= 228 && (2 * x + w - 240) ^ 2 <= 16 && (2 * y + h - 240) ^ 2 <= 16) }' \
+        || bad "$f: the thing is ${w}x$h at +$x+$y, not 204 to 228 px large and centred"
+done
 
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"
 exit $fail

@@ -346,3 +346,29 @@ for pair in duha:rainbow slunce:sun strom:tree dum:house domek:house; do
     slova_png "$svg/pupils/${pair#*:}.svg" "$out/pics/slova/${pair%%:*}.png" "$svg/slova/slova_thin.css"
 done
 # --- end of word pictures: nature and body ----------------------------------------------
+# --- word pictures: things and food (themes 9 and 10), media/pics/slova/ -----------
+# 240x240 PNG with alpha, one a word of words.tsv, named by its id. Each drawing is
+# scaled so that its larger side is 216 px (90 % of the picture) and centred by its
+# outline: drawn once to measure it, then at the zoom that fits. The drawings are
+# under svg/slova/; four words show a pupil's picture, drawn again from its source,
+# with the outlines thinned by a stylesheet to about the others' width.
+mkdir -p "$out/pics/slova"
+things_png() { # source.svg out.png [stylesheet]
+    local css=() wh z
+    if [ $# -eq 3 ]; then printf '%s\n' "$3" > "$work/things.css"; css=(-s "$work/things.css"); fi
+    rsvg-convert "${css[@]}" -z 4 "$1" -o "$work/things.png"
+    wh=$($IM "$work/things.png" -trim -format '%w %h' info:)
+    z=$(awk -v wh="$wh" 'BEGIN { split(wh, a, " "); m = a[1] > a[2] ? a[1] : a[2]; printf "%.6f", 4 * 216 / m }')
+    rsvg-convert "${css[@]}" -z "$z" "$1" -o "$work/things.png"
+    $IM "$work/things.png" -trim +repage -background none -gravity center -extent 240x240 \
+        -define png:exclude-chunks=date,time "PNG32:$2"
+}
+for id in kolo kosh kosa miska mydlo ananas okno balon lampa shala meloun syr paprika mic stul jahoda; do
+    things_png "$svg/slova/$id.svg" "$out/pics/slova/$id.png"
+done
+# The pupils' pictures are drawn at 96 with 3 px outlines; at 216 those would be
+# 7 px, so every outline of width 3 is drawn 1.5 wide (3.4 px).
+thin='[stroke-width="3"] { stroke-width: 1.5 } [stroke-width="2.5"] { stroke-width: 1.3 }'
+for pair in klic:key raketa:rocket jablko:apple auto:car; do
+    things_png "$svg/pupils/${pair#*:}.svg" "$out/pics/slova/${pair%%:*}.png" "$thin"
+done
