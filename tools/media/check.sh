@@ -598,5 +598,61 @@ for f in "$media"/pics/t4/*; do
     [ -n "${t4[$(basename "$f")]:-}" ] || bad "${f#"$media"/} is not a picture of theme 4"
 done
 
+# --- theme 8 puzzles and parts ----------------------------------------------------
+# Game 8.3: every picture of svg/t8/skladacka.tsv whole (360x360), its pieces each
+# at its size, and its grey outline, PNG with alpha. The pieces, each put back at
+# its place, give the whole picture to the pixel, but for the 2 px dark edge along
+# each cut, which lies only where the picture is; the outline has the picture's
+# alpha to the pixel and only greys.
+t8_pieces() { # pieces -> one "W H X Y" line a piece, as pictures.sh cuts them
+    case "$1" in
+        2) printf '%s\n' '180 360 0 0' '180 360 180 0' ;;
+        3) printf '%s\n' '120 360 0 0' '120 360 120 0' '120 360 240 0' ;;
+        4) printf '%s\n' '180 180 0 0' '180 180 180 0' '180 180 0 180' '180 180 180 180' ;;
+    esac
+}
+t8=$media/pics/t8 tmp_t8=$padded/t8
+mkdir -p "$tmp_t8"
+while IFS=$'\t' read -r id _ _ _ pieces; do
+    case "$id" in ''|'#'*) continue ;; esac
+    expect_alpha "pics/t8/skladacka_$id.png" 360x360
+    expect_alpha "pics/t8/skladacka_${id}_obrys.png" 360x360
+    put=() cuts= k=0 all=1
+    while read -r w h x y; do
+        k=$((k + 1))
+        expect_alpha "pics/t8/skladacka_${id}_$k.png" "${w}x$h"
+        [ -f "$t8/skladacka_${id}_$k.png" ] || all=0
+        put+=("$t8/skladacka_${id}_$k.png" -geometry "+$x+$y" -composite)
+        [ "$x" -gt 0 ] && cuts+="rectangle $((x - 2)),0 $((x + 1)),359 "
+        [ "$y" -gt 0 ] && cuts+="rectangle 0,$((y - 2)) 359,$((y + 1)) "
+    done < <(t8_pieces "$pieces")
+    [ "$k" -gt 1 ] || bad "svg/t8/skladacka.tsv: $id is cut into '$pieces' pieces"
+    [ $all = 1 ] && [ -f "$t8/skladacka_$id.png" ] || continue
+    /usr/bin/convert -size 360x360 xc:none -compose copy "${put[@]}" "PNG32:$tmp_t8/put.png"
+    # away from the cuts, every pixel (colour and alpha) as in the whole picture
+    n=$(/usr/bin/convert \( "$t8/skladacka_$id.png" -fill magenta -draw "$cuts" \) \
+        \( "$tmp_t8/put.png" -fill magenta -draw "$cuts" \) -metric AE -compare -format '%[distortion]' info: 2>&1)
+    [ "$n" = 0 ] || bad "the pieces of pics/t8/skladacka_$id.png put together differ from it in $n pixels"
+    # the same alpha everywhere: the edges add nothing round the picture
+    n=$(/usr/bin/convert \( "$t8/skladacka_$id.png" -alpha extract \) \( "$tmp_t8/put.png" -alpha extract \) \
+        -metric AE -compare -format '%[distortion]' info: 2>&1)
+    [ "$n" = 0 ] || bad "the pieces of pics/t8/skladacka_$id.png put together are not its shape ($n pixels)"
+    # along the cuts, where the picture is opaque, the pieces are dark
+    m=$(/usr/bin/convert "$tmp_t8/put.png" -background white -alpha remove -alpha off -colorspace gray \
+        \( -size 360x360 xc:black -fill white -draw "$cuts" \
+           \( "$t8/skladacka_$id.png" -alpha extract -threshold 99% \) -compose multiply -composite \) \
+        -compose multiply -composite -format '%[fx:maxima]' info:)
+    awk -v m="$m" 'BEGIN{exit !(m ~ /^[0-9.]+$/ && m < 0.2)}' || bad "the pieces of pics/t8/skladacka_$id.png have no dark edge along a cut ($m)"
+    f=$t8/skladacka_${id}_obrys.png
+    if [ -f "$f" ]; then
+        n=$(/usr/bin/convert \( "$t8/skladacka_$id.png" -alpha extract \) \( "$f" -alpha extract \) \
+            -metric AE -compare -format '%[distortion]' info: 2>&1)
+        [ "$n" = 0 ] || bad "pics/t8/skladacka_${id}_obrys.png is not the picture's shape ($n pixels)"
+        [ "$(/usr/bin/convert "$f" -alpha off -colorspace HSL -channel G -separate +channel -format '%[fx:maxima < 0.15]' info:)" = 1 ] \
+            || bad "pics/t8/skladacka_${id}_obrys.png is not grey"
+    fi
+done < "$here/svg/t8/skladacka.tsv"
+# --- end of theme 8 puzzles and parts ---------------------------------------------
+
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"
 exit $fail
