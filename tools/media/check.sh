@@ -652,6 +652,53 @@ while IFS=$'\t' read -r id _ _ _ pieces; do
             || bad "pics/t8/skladacka_${id}_obrys.png is not grey"
     fi
 done < "$here/svg/t8/skladacka.tsv"
+# Game 8.4: each picture with its part missing (300x300) and the parts (160x160).
+# Drawn again from its drawing, the whole picture (the part in place, its gap
+# not drawn) differs from chybi_<id> only where the part or its gap lies (3 px
+# round them for the soft edges), and there in at least 400 pixels; each part's
+# file has the same main colour as the part on its picture.
+t8_render() { # drawing css-to-hide out.png
+    printf '%s { display: none }\n' "$2" > "$tmp_t8/hide.css"
+    rsvg-convert -s "$tmp_t8/hide.css" "$1" -o "$3"
+}
+t8_main() { # png -> its most frequent fully opaque colour but the outline's
+    /usr/bin/convert "$1" -background magenta -alpha remove -alpha off \
+        \( "$1" -alpha extract -threshold 99% \) -compose multiply -composite \
+        -format %c histogram:info:- | grep -v -e '#000000' -e '#222222' | sort -rn | head -n 1 | grep -o '#[0-9A-F]\{6\}'
+}
+t8_diff() { # a.png b.png out.png: white where they differ in colour or alpha
+    /usr/bin/convert \( "$1" -background magenta -alpha remove -alpha off \) \
+        \( "$2" -background magenta -alpha remove -alpha off \) \
+        -compose difference -composite -separate -evaluate-sequence max \
+        \( \( "$1" -alpha extract \) \( "$2" -alpha extract \) -compose difference -composite \) \
+        -compose lighten -composite -threshold 2% "$3"
+}
+for pair in hrnek:ousko dum:dvere auto:kolo kocka:ocas stul:noha konvice:hubicka oblicej:nos ptacek:zobak; do
+    id=${pair%%:*} part=${pair#*:} src=$here/svg/t8/chybi_$id.svg
+    expect_alpha "pics/t8/chybi_$id.png" 300x300
+    expect_alpha "pics/t8/dil_$part.png" 160x160
+    [ -f "$src" ] || { bad "missing svg/t8/chybi_$id.svg"; continue; }
+    [ -f "$t8/chybi_$id.png" ] || continue
+    t8_render "$src" .mezera "$tmp_t8/whole.png"
+    t8_render "$src" '.telo, .mezera' "$tmp_t8/part.png"
+    t8_render "$src" '.telo, .dil' "$tmp_t8/gap.png"
+    t8_diff "$t8/chybi_$id.png" "$tmp_t8/whole.png" "$tmp_t8/diff.png"
+    read -r away near < <(/usr/bin/convert "$tmp_t8/diff.png" \
+        \( \( "$tmp_t8/part.png" -alpha extract \) \( "$tmp_t8/gap.png" -alpha extract \) \
+           -compose lighten -composite -threshold 0 -morphology dilate disk:3 \) \
+        \( -clone 0,1 -compose multiply -composite \) \
+        \( -clone 1 -negate -clone 0 -compose multiply -composite \) \
+        -delete 0,1 -format '%[fx:round(mean*w*h)] ' info: | awk '{ print $2, $1 }')
+    [ "$away" = 0 ] || bad "pics/t8/chybi_$id.png differs from its whole picture in $away pixels away from the missing part"
+    awk -v n="${near:-0}" 'BEGIN{exit !(n >= 400)}' || bad "pics/t8/chybi_$id.png shows its part missing in only ${near:-0} pixels"
+    [ "$(/usr/bin/convert "$tmp_t8/gap.png" -alpha extract -format '%[fx:round(mean*w*h) >= 200]' info:)" = 1 ] \
+        || bad "svg/t8/chybi_$id.svg: the part's place (class mezera) is hardly drawn"
+    if [ -f "$t8/dil_$part.png" ]; then
+        a=$(t8_main "$tmp_t8/part.png") b=$(t8_main "$t8/dil_$part.png")
+        [ -n "$a" ] && [ "$a" = "$b" ] || bad "pics/t8/dil_$part.png is mainly ${b:-?}, the part on chybi_$id.png ${a:-?}"
+    fi
+done
+expect_alpha pics/t8/dil_komin.png 160x160
 # --- end of theme 8 puzzles and parts ---------------------------------------------
 
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"

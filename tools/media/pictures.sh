@@ -276,4 +276,17 @@ while IFS=$'\t' read -r id src box turn pieces; do
         -delete 0 +swap -compose copy_opacity -composite \
         -define png:exclude-chunks=date,time "PNG32:$out/pics/t8/skladacka_${id}_obrys.png"
 done < "$svg/t8/skladacka.tsv"
+# Game 8.4: each picture with one part missing, 300x300: its drawing holds the
+# picture (class telo), the part (class dil) and the part's place, dashed or a bare
+# doorway (class mezera); chybi_<id> is drawn without the part. The parts, 160x160,
+# are each drawn alone (svg/t8/dil_<part>.svg) with the same shape and colours.
+for id in hrnek dum auto kocka stul konvice oblicej ptacek; do
+    printf '.dil { display: none }\n' > "$work/t8.css"
+    rsvg-convert -s "$work/t8.css" "$svg/t8/chybi_$id.svg" -o "$work/t8.png"
+    $IM "$work/t8.png" -define png:exclude-chunks=date,time "PNG32:$out/pics/t8/chybi_$id.png"
+done
+for part in ousko dvere kolo ocas noha hubicka nos zobak komin; do
+    rsvg-convert "$svg/t8/dil_$part.svg" -o "$work/t8.png"
+    $IM "$work/t8.png" -define png:exclude-chunks=date,time "PNG32:$out/pics/t8/dil_$part.png"
+done
 # --- end of theme 8 puzzles and parts ------------------------------------------------
