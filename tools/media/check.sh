@@ -684,6 +684,108 @@ for id in kolo kosh kosa miska mydlo ananas okno balon lampa shala meloun syr pa
         exit !(m >= 204 && m <= 228 && (2 * x + w - 240) ^ 2 <= 16 && (2 * y + h - 240) ^ 2 <= 16) }' \
         || bad "$f: the thing is ${w}x$h at +$x+$y, not 204 to 228 px large and centred"
 done
+# --- theme 8 puzzles and parts ----------------------------------------------------
+# Game 8.3: every picture of svg/t8/skladacka.tsv whole (360x360), its pieces each
+# at its size, and its grey outline, PNG with alpha. The pieces, each put back at
+# its place, give the whole picture to the pixel, but for the 2 px dark edge along
+# each cut, which lies only where the picture is; the outline has the picture's
+# alpha to the pixel and only greys.
+t8_pieces() { # pieces -> one "W H X Y" line a piece, as pictures.sh cuts them
+    case "$1" in
+        2) printf '%s\n' '180 360 0 0' '180 360 180 0' ;;
+        3) printf '%s\n' '120 360 0 0' '120 360 120 0' '120 360 240 0' ;;
+        4) printf '%s\n' '180 180 0 0' '180 180 180 0' '180 180 0 180' '180 180 180 180' ;;
+    esac
+}
+t8=$media/pics/t8 tmp_t8=$padded/t8
+mkdir -p "$tmp_t8"
+while IFS=$'\t' read -r id _ _ _ pieces; do
+    case "$id" in ''|'#'*) continue ;; esac
+    expect_alpha "pics/t8/skladacka_$id.png" 360x360
+    expect_alpha "pics/t8/skladacka_${id}_obrys.png" 360x360
+    put=() cuts= k=0 all=1
+    while read -r w h x y; do
+        k=$((k + 1))
+        expect_alpha "pics/t8/skladacka_${id}_$k.png" "${w}x$h"
+        [ -f "$t8/skladacka_${id}_$k.png" ] || all=0
+        put+=("$t8/skladacka_${id}_$k.png" -geometry "+$x+$y" -composite)
+        [ "$x" -gt 0 ] && cuts+="rectangle $((x - 2)),0 $((x + 1)),359 "
+        [ "$y" -gt 0 ] && cuts+="rectangle 0,$((y - 2)) 359,$((y + 1)) "
+    done < <(t8_pieces "$pieces")
+    [ "$k" -gt 1 ] || bad "svg/t8/skladacka.tsv: $id is cut into '$pieces' pieces"
+    [ $all = 1 ] && [ -f "$t8/skladacka_$id.png" ] || continue
+    /usr/bin/convert -size 360x360 xc:none -compose copy "${put[@]}" "PNG32:$tmp_t8/put.png"
+    # away from the cuts, every pixel (colour and alpha) as in the whole picture
+    n=$(/usr/bin/convert \( "$t8/skladacka_$id.png" -fill magenta -draw "$cuts" \) \
+        \( "$tmp_t8/put.png" -fill magenta -draw "$cuts" \) -metric AE -compare -format '%[distortion]' info: 2>&1)
+    [ "$n" = 0 ] || bad "the pieces of pics/t8/skladacka_$id.png put together differ from it in $n pixels"
+    # the same alpha everywhere: the edges add nothing round the picture
+    n=$(/usr/bin/convert \( "$t8/skladacka_$id.png" -alpha extract \) \( "$tmp_t8/put.png" -alpha extract \) \
+        -metric AE -compare -format '%[distortion]' info: 2>&1)
+    [ "$n" = 0 ] || bad "the pieces of pics/t8/skladacka_$id.png put together are not its shape ($n pixels)"
+    # along the cuts, where the picture is opaque, the pieces are dark
+    m=$(/usr/bin/convert "$tmp_t8/put.png" -background white -alpha remove -alpha off -colorspace gray \
+        \( -size 360x360 xc:black -fill white -draw "$cuts" \
+           \( "$t8/skladacka_$id.png" -alpha extract -threshold 99% \) -compose multiply -composite \) \
+        -compose multiply -composite -format '%[fx:maxima]' info:)
+    awk -v m="$m" 'BEGIN{exit !(m ~ /^[0-9.]+$/ && m < 0.2)}' || bad "the pieces of pics/t8/skladacka_$id.png have no dark edge along a cut ($m)"
+    f=$t8/skladacka_${id}_obrys.png
+    if [ -f "$f" ]; then
+        n=$(/usr/bin/convert \( "$t8/skladacka_$id.png" -alpha extract \) \( "$f" -alpha extract \) \
+            -metric AE -compare -format '%[distortion]' info: 2>&1)
+        [ "$n" = 0 ] || bad "pics/t8/skladacka_${id}_obrys.png is not the picture's shape ($n pixels)"
+        [ "$(/usr/bin/convert "$f" -alpha off -colorspace HSL -channel G -separate +channel -format '%[fx:maxima < 0.15]' info:)" = 1 ] \
+            || bad "pics/t8/skladacka_${id}_obrys.png is not grey"
+    fi
+done < "$here/svg/t8/skladacka.tsv"
+# Game 8.4: each picture with its part missing (300x300) and the parts (160x160).
+# Drawn again from its drawing, the whole picture (the part in place, its gap
+# not drawn) differs from chybi_<id> only where the part or its gap lies (3 px
+# round them for the soft edges), and there in at least 400 pixels; each part's
+# file has the same main colour as the part on its picture.
+t8_render() { # drawing css-to-hide out.png
+    printf '%s { display: none }\n' "$2" > "$tmp_t8/hide.css"
+    rsvg-convert -s "$tmp_t8/hide.css" "$1" -o "$3"
+}
+t8_main() { # png -> its most frequent fully opaque colour but the outline's
+    /usr/bin/convert "$1" -background magenta -alpha remove -alpha off \
+        \( "$1" -alpha extract -threshold 99% \) -compose multiply -composite \
+        -format %c histogram:info:- | grep -v -e '#000000' -e '#222222' | sort -rn | head -n 1 | grep -o '#[0-9A-F]\{6\}'
+}
+t8_diff() { # a.png b.png out.png: white where they differ in colour or alpha
+    /usr/bin/convert \( "$1" -background magenta -alpha remove -alpha off \) \
+        \( "$2" -background magenta -alpha remove -alpha off \) \
+        -compose difference -composite -separate -evaluate-sequence max \
+        \( \( "$1" -alpha extract \) \( "$2" -alpha extract \) -compose difference -composite \) \
+        -compose lighten -composite -threshold 2% "$3"
+}
+for pair in hrnek:ousko dum:dvere auto:kolo kocka:ocas stul:noha konvice:hubicka oblicej:nos ptacek:zobak; do
+    id=${pair%%:*} part=${pair#*:} src=$here/svg/t8/chybi_$id.svg
+    expect_alpha "pics/t8/chybi_$id.png" 300x300
+    expect_alpha "pics/t8/dil_$part.png" 160x160
+    [ -f "$src" ] || { bad "missing svg/t8/chybi_$id.svg"; continue; }
+    [ -f "$t8/chybi_$id.png" ] || continue
+    t8_render "$src" .mezera "$tmp_t8/whole.png"
+    t8_render "$src" '.telo, .mezera' "$tmp_t8/part.png"
+    t8_render "$src" '.telo, .dil' "$tmp_t8/gap.png"
+    t8_diff "$t8/chybi_$id.png" "$tmp_t8/whole.png" "$tmp_t8/diff.png"
+    read -r away near < <(/usr/bin/convert "$tmp_t8/diff.png" \
+        \( \( "$tmp_t8/part.png" -alpha extract \) \( "$tmp_t8/gap.png" -alpha extract \) \
+           -compose lighten -composite -threshold 0 -morphology dilate disk:3 \) \
+        \( -clone 0,1 -compose multiply -composite \) \
+        \( -clone 1 -negate -clone 0 -compose multiply -composite \) \
+        -delete 0,1 -format '%[fx:round(mean*w*h)] ' info: | awk '{ print $2, $1 }')
+    [ "$away" = 0 ] || bad "pics/t8/chybi_$id.png differs from its whole picture in $away pixels away from the missing part"
+    awk -v n="${near:-0}" 'BEGIN{exit !(n >= 400)}' || bad "pics/t8/chybi_$id.png shows its part missing in only ${near:-0} pixels"
+    [ "$(/usr/bin/convert "$tmp_t8/gap.png" -alpha extract -format '%[fx:round(mean*w*h) >= 200]' info:)" = 1 ] \
+        || bad "svg/t8/chybi_$id.svg: the part's place (class mezera) is hardly drawn"
+    if [ -f "$t8/dil_$part.png" ]; then
+        a=$(t8_main "$tmp_t8/part.png") b=$(t8_main "$t8/dil_$part.png")
+        [ -n "$a" ] && [ "$a" = "$b" ] || bad "pics/t8/dil_$part.png is mainly ${b:-?}, the part on chybi_$id.png ${a:-?}"
+    fi
+done
+expect_alpha pics/t8/dil_komin.png 160x160
+# --- end of theme 8 puzzles and parts ---------------------------------------------
 
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"
 exit $fail

@@ -372,3 +372,66 @@ thin='[stroke-width="3"] { stroke-width: 1.5 } [stroke-width="2.5"] { stroke-wid
 for pair in klic:key raketa:rocket jablko:apple auto:car; do
     things_png "$svg/pupils/${pair#*:}.svg" "$out/pics/slova/${pair%%:*}.png" "$thin"
 done
+# --- theme 8 puzzles and parts, under pics/t8/ ----------------------------------------
+# Game 8.3: each picture of svg/t8/skladacka.tsv drawn 360x360 (its drawing set in
+# the viewBox that fills the square, turned if the line says so), then cut with
+# straight cuts: 2 halves (180x360), 3 strips (120x360) or 4 quarters (180x180,
+# TL TR BL BR). Each piece gets a 2 px dark edge along its cuts, only where the
+# picture is (its alpha kept), so that the pieces read as pieces; _obrys is the
+# picture's silhouette in light grey with the cut lines drawn a little darker.
+mkdir -p "$out/pics/t8"
+t8_cuts() { # pieces -> one "W H X Y" line a piece
+    case "$1" in
+        2) printf '%s\n' '180 360 0 0' '180 360 180 0' ;;
+        3) printf '%s\n' '120 360 0 0' '120 360 120 0' '120 360 240 0' ;;
+        4) printf '%s\n' '180 180 0 0' '180 180 180 0' '180 180 0 180' '180 180 180 180' ;;
+    esac
+}
+t8_bands() { # W H X Y -> ImageMagick rectangles along the sides that are cuts
+    local r=()
+    [ "$3" -gt 0 ] && r+=("rectangle 0,0 1,$(($2 - 1))")
+    [ $(($3 + $1)) -lt 360 ] && r+=("rectangle $(($1 - 2)),0 $(($1 - 1)),$(($2 - 1))")
+    [ "$4" -gt 0 ] && r+=("rectangle 0,0 $(($1 - 1)),1")
+    [ $(($4 + $2)) -lt 360 ] && r+=("rectangle 0,$(($2 - 2)) $(($1 - 1)),$(($2 - 1))")
+    printf '%s ' "${r[@]}"
+}
+while IFS=$'\t' read -r id src box turn pieces; do
+    case "$id" in ''|'#'*) continue ;; esac
+    [ "$turn" = - ] && turn=
+    { printf '<svg xmlns="http://www.w3.org/2000/svg" width="360" height="360" viewBox="%s"><g transform="%s">\n' "$box" "$turn"
+      sed '1d;$d' "$svg/$src"
+      printf '</g></svg>\n'; } > "$work/t8.svg"
+    rsvg-convert "$work/t8.svg" -o "$work/t8.png"
+    whole=$out/pics/t8/skladacka_$id.png
+    $IM "$work/t8.png" -define png:exclude-chunks=date,time "PNG32:$whole"
+    k=0 lines=
+    while read -r w h x y; do
+        k=$((k + 1))
+        $IM "$whole" -crop "${w}x$h+$x+$y" +repage "$work/piece.png"
+        $IM -size "${w}x$h" xc:black -fill white -draw "$(t8_bands "$w" "$h" "$x" "$y")" "$work/band.png"
+        $IM "$work/piece.png" \( -clone 0 -alpha extract \) \
+            \( -clone 0 -alpha off \( +clone -fill '#222222' -colorize 100 \) "$work/band.png" -composite \) \
+            -delete 0 +swap -alpha off -compose copy_opacity -composite \
+            -define png:exclude-chunks=date,time "PNG32:$out/pics/t8/skladacka_${id}_$k.png"
+        [ "$x" -gt 0 ] && lines+="rectangle $((x - 1)),0 $x,359 "
+        [ "$y" -gt 0 ] && lines+="rectangle 0,$((y - 1)) 359,$y "
+    done < <(t8_cuts "$pieces")
+    $IM "$whole" \( -clone 0 -alpha extract \) \
+        \( -size 360x360 xc:'#C8C8D0' -fill '#9C9CAC' -draw "$lines" \) \
+        -delete 0 +swap -compose copy_opacity -composite \
+        -define png:exclude-chunks=date,time "PNG32:$out/pics/t8/skladacka_${id}_obrys.png"
+done < "$svg/t8/skladacka.tsv"
+# Game 8.4: each picture with one part missing, 300x300: its drawing holds the
+# picture (class telo), the part (class dil) and the part's place, dashed or a bare
+# doorway (class mezera); chybi_<id> is drawn without the part. The parts, 160x160,
+# are each drawn alone (svg/t8/dil_<part>.svg) with the same shape and colours.
+for id in hrnek dum auto kocka stul konvice oblicej ptacek; do
+    printf '.dil { display: none }\n' > "$work/t8.css"
+    rsvg-convert -s "$work/t8.css" "$svg/t8/chybi_$id.svg" -o "$work/t8.png"
+    $IM "$work/t8.png" -define png:exclude-chunks=date,time "PNG32:$out/pics/t8/chybi_$id.png"
+done
+for part in ousko dvere kolo ocas noha hubicka nos zobak komin; do
+    rsvg-convert "$svg/t8/dil_$part.svg" -o "$work/t8.png"
+    $IM "$work/t8.png" -define png:exclude-chunks=date,time "PNG32:$out/pics/t8/dil_$part.png"
+done
+# --- end of theme 8 puzzles and parts ------------------------------------------------
