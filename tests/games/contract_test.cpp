@@ -110,8 +110,13 @@ TEST_P(Contract, UnderTheHelpTourNothingMovesOrIsJudged) {
 TEST_P(Contract, EveryPictureAndClipItNamesIsThere) {
   const std::string media = TULIMORA_SOURCE_DIR "/media";
   std::vector<std::string> files{GetParam().sheet.introductionClip, GetParam().preview};
-  for (int n = 0; n < 64; ++n)
-    if (const games::Task* t = Game().TaskOf(n)) files.push_back(t->clip);
+  auto tasks = [&] {
+    for (int n = 0; n < 64; ++n)
+      if (const games::Task* t = Game().TaskOf(n))
+        for (const char* clip : {t->clip, t->correction, t->afterRight})
+          if (clip) files.push_back(clip);
+  };
+  tasks();
   std::function<void(const ui::Control&)> collect = [&](const ui::Control& c) {
     if (!c.picture.empty()) files.push_back(c.picture);
     for (const auto& k : c.children()) collect(*k);
@@ -119,10 +124,24 @@ TEST_P(Contract, EveryPictureAndClipItNamesIsThere) {
   Click(*screen->Command2);
   for (int n = 0; n < 3; ++n) {
     collect(*screen);
+    tasks();
     Give(n != 1);
   }
   for (const std::string& f : files)
     EXPECT_TRUE(std::filesystem::is_regular_file(shell::LocalPath(media, f.front() == '\\' ? f : "\\" + f))) << f;
+}
+
+// Czech letters to small ones, and the lone sounds of a spoken text ({sh}) to their letters: the
+// sound and letter games write in capitals what they ask about ("Najdi obrázek: LES.").
+std::string Folded(std::string s) {
+  static const std::pair<std::string, std::string> kFold[] = {
+      {"Á", "á"}, {"É", "é"}, {"Ě", "ě"}, {"Í", "í"}, {"Ó", "ó"}, {"Ú", "ú"}, {"Ů", "ů"}, {"Ý", "ý"}, {"Č", "č"},
+      {"Ď", "ď"}, {"Ň", "ň"}, {"Ř", "ř"}, {"Š", "š"}, {"Ť", "ť"}, {"Ž", "ž"}, {"{sh}", "š"}, {"{nj}", "ň"}};
+  for (const auto& [from, to] : kFold)
+    for (size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, from.size(), to);
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::erase_if(s, [](char c) { return c == '{' || c == '}'; });
+  return s;
 }
 
 // What a game writes is what its clip says: the introduction and every task, in the themes
@@ -144,7 +163,8 @@ TEST_P(Contract, WritesWhatItsClipsSay) {
   auto check = [&](const char* text, const char* clip) {
     const auto it = spoken.find(key(clip));
     ASSERT_NE(it, spoken.end()) << clip;
-    EXPECT_EQ(it->second, text) << clip;
+    if (GetParam().theme >= 9) EXPECT_EQ(Folded(it->second), Folded(text)) << clip;
+    else EXPECT_EQ(it->second, text) << clip;
   };
   check(GetParam().sheet.introduction, GetParam().sheet.introductionClip);
   for (int n = 0; n < 64; ++n)
