@@ -14,7 +14,7 @@ constexpr int kSnap = 20 * ui::kTwipsPerPixel;  // a drop this near a place stil
 constexpr int kGlideMs = 15, kGlideSteps = 12;
 constexpr int kBlinkMs = 200;
 constexpr int kLift = 300;  // twips a piece laid on its place stands below its top
-constexpr int kStill = 6;   // pixels a piece may move and still count as clicked
+constexpr int kStill = 6 * ui::kTwipsPerPixel;  // a piece moved no further counts as clicked
 }  // namespace
 
 Drag::Drag(GameScreen& screen, Spec spec) : f_(screen), spec_(std::move(spec)), round_(screen.PlayRound(spec_.rules)) {
