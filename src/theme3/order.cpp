@@ -39,8 +39,7 @@ const Row kTrain[8] = {
     {{"Klikni na zvířátko, které jede v pátém vagonu.", "\\sound\\s3\\g1_07.mp3"}, 4},
     {{"Klikni na zvířátko, které jede v předposledním vagonu.", "\\sound\\s3\\g1_08.mp3"}, 3},
 };
-const games::Task kTrainTasks[8] = {kTrain[0].task, kTrain[1].task, kTrain[2].task, kTrain[3].task,
-                                    kTrain[4].task, kTrain[5].task, kTrain[6].task, kTrain[7].task};
+const auto kTrainTasks = games::kinds::Tasks(kTrain);
 constexpr const char* kPassengers[6] = {"cat", "dog", "fox", "owl", "hedgehog", "frog"};
 constexpr int kRails = 430, kWagonTop = 340, kFirstWagon = 200, kWagonStep = 140;
 
@@ -72,8 +71,7 @@ const Row kQueue[8] = {
     {{"Klikni na zvířátko, které stojí ve frontě čtvrté.", "\\sound\\s3\\g2_07.mp3"}, 3},
     {{"Klikni na zvířátko, které stojí hned za zajícem.", "\\sound\\s3\\g2_08.mp3"}, 1},
 };
-const games::Task kQueueTasks[8] = {kQueue[0].task, kQueue[1].task, kQueue[2].task, kQueue[3].task,
-                                    kQueue[4].task, kQueue[5].task, kQueue[6].task, kQueue[7].task};
+const auto kQueueTasks = games::kinds::Tasks(kQueue);
 // From the stall backwards.
 constexpr const char* kInQueue[5] = {"pics/t3/fronta_zajic.png", "pics/t3/fronta_liska.png", "pics/t3/fronta_jezek.png",
                                      "pics/t3/fronta_sova.png", "pics/t3/fronta_kocka.png"};
@@ -101,8 +99,7 @@ const Row kShelves[8] = {
     {{"Klikni na hračku, která leží na čtvrté poličce odshora.", "\\sound\\s3\\g4_07.mp3"}, 3},
     {{"Klikni na hračku, která leží na třetí poličce odshora.", "\\sound\\s3\\g4_08.mp3"}, 2},
 };
-const games::Task kShelfTasks[8] = {kShelves[0].task, kShelves[1].task, kShelves[2].task, kShelves[3].task,
-                                    kShelves[4].task, kShelves[5].task, kShelves[6].task, kShelves[7].task};
+const auto kShelfTasks = games::kinds::Tasks(kShelves);
 constexpr const char* kToys[7] = {"micek", "panenka", "auticko", "medvidek", "kostka", "kacenka", "raketa"};
 // The shelf unit and the top of each of its boards, from the top (pixels).
 constexpr int kUnitLeft = (937 - 360) / 2, kUnitTop = 8;

@@ -28,8 +28,7 @@ const Story kStories[8] = {
     {{"Jak se peče dort? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_07.mp3"}, "dort", 4},
     {{"Jak se mění strom během roku? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_08.mp3"}, "strom", 4},
 };
-const games::Task kTasks[8] = {kStories[0].task, kStories[1].task, kStories[2].task, kStories[3].task,
-                               kStories[4].task, kStories[5].task, kStories[6].task, kStories[7].task};
+const auto kTasks = games::kinds::Tasks(kStories);
 
 constexpr int kCard = 180, kSlot = 200;
 

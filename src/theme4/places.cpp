@@ -37,9 +37,7 @@ const KittenRow kKittenRows[8] = {
     {{"Klikni na obrázek, na kterém je kotě před krabicí.", "\\sound\\s4\\g1_07.mp3"}, kPred, kZa, kVedle},
     {{"Klikni na obrázek, na kterém je kotě za krabicí.", "\\sound\\s4\\g1_08.mp3"}, kZa, kPred, kV},
 };
-const games::Task kKittenTasks[8] = {kKittenRows[0].task, kKittenRows[1].task, kKittenRows[2].task,
-                                     kKittenRows[3].task, kKittenRows[4].task, kKittenRows[5].task,
-                                     kKittenRows[6].task, kKittenRows[7].task};
+const auto kKittenTasks = games::kinds::Tasks(kKittenRows);
 
 std::vector<Card> KittenBoard(int n, shell::Random& random) {
   const KittenRow& r = kKittenRows[n];
@@ -100,8 +98,7 @@ const Hiding kHiding[8] = {
     {{"Pejsek se schoval za sud. Klikni, kde je pejsek.", "\\sound\\s4\\g4_07.mp3"}, "pes"},
     {{"Žába se schovala mezi sud a strom. Klikni, kde je žába.", "\\sound\\s4\\g4_08.mp3"}, "zaba"},
 };
-const games::Task kHidingTasks[8] = {kHiding[0].task, kHiding[1].task, kHiding[2].task, kHiding[3].task,
-                                     kHiding[4].task, kHiding[5].task, kHiding[6].task, kHiding[7].task};
+const auto kHidingTasks = games::kinds::Tasks(kHiding);
 
 std::vector<Card> HidingBoard(int n, shell::Random&) {
   std::vector<Card> board{Scenery("pics/t4/schovka.png", Px(kSceneLeft, kSceneTop, 900, 560))};

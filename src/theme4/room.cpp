@@ -29,8 +29,7 @@ const Row kRows[8] = {
     {{"Schovej balon za křeslo.", "\\sound\\s4\\g2_07.mp3"}, "balon", "za_kreslo"},
     {{"Postav boty před skříň.", "\\sound\\s4\\g2_08.mp3"}, "boty", "pred_skrin"},
 };
-const games::Task kTasks[8] = {kRows[0].task, kRows[1].task, kRows[2].task, kRows[3].task,
-                               kRows[4].task, kRows[5].task, kRows[6].task, kRows[7].task};
+const auto kTasks = games::kinds::Tasks(kRows);
 
 ui::Rect Room(int left, int top, int width, int height) {
   return {(kRoomLeft + left) * kPx, (kRoomTop + top) * kPx, width * kPx, height * kPx};

@@ -27,8 +27,7 @@ const Row kRows[8] = {
     {{"Najdi všechny hrnečky, které jsou stejné jako ten v rámečku.", "\\sound\\s5\\g4_07.mp3"}, "mug", 3, 4},
     {{"Najdi všechna autíčka, která jsou stejná jako to v rámečku.", "\\sound\\s5\\g4_08.mp3"}, "car", 3, 4},
 };
-const games::Task kTasks[8] = {kRows[0].task, kRows[1].task, kRows[2].task, kRows[3].task,
-                               kRows[4].task, kRows[5].task, kRows[6].task, kRows[7].task};
+const auto kTasks = games::kinds::Tasks(kRows);
 
 // The sample at the left, the field of 4 × 4 cells at the right (twips).
 constexpr int kCell = 1920, kGap = 450, kArt = 1680, kSample = 3000, kSampleArt = 2400;

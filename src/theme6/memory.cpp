@@ -85,8 +85,7 @@ const WhereRow kWhere[8] = {
     {{"Kde byla ryba? Klikni na kartičku.", "\\sound\\s6\\g3_07.mp3"}, "fish"},
     {{"Kde byl strom? Klikni na kartičku.", "\\sound\\s6\\g3_08.mp3"}, "tree"},
 };
-const games::Task kWhereTasks[8] = {kWhere[0].task, kWhere[1].task, kWhere[2].task, kWhere[3].task,
-                                    kWhere[4].task, kWhere[5].task, kWhere[6].task, kWhere[7].task};
+const auto kWhereTasks = games::kinds::Tasks(kWhere);
 
 int Band(int n) { return n < 3 ? 0 : n < 6 ? 1 : 2; }
 

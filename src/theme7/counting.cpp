@@ -49,8 +49,7 @@ const More kMore[8] = {
     {{"Klikni na košík, ve kterém je stejně hub jako v rámečku.", "\\sound\\s7\\g2_07.mp3"}, "houba", true, {{3, true, false}, {4, false, false}, {5, false, true}}, 3, 1, 4},
     {{"Klikni na košík, ve kterém je nejvíc vajíček.", "\\sound\\s7\\g2_08.mp3"}, "vajicko", true, {{5, true, false}, {6, false, false}, {8, false, true}}, 3, 2, 0},
 };
-const games::Task kMoreTasks[8] = {kMore[0].task, kMore[1].task, kMore[2].task, kMore[3].task,
-                                   kMore[4].task, kMore[5].task, kMore[6].task, kMore[7].task};
+const auto kMoreTasks = games::kinds::Tasks(kMore);
 
 // The things of one dish around its middle (pixels).
 void Lay(std::vector<Card>& board, const char* item, const Dish& d, int cx, int cy, double squeeze) {
@@ -112,8 +111,7 @@ const Shop kShop[8] = {
     {{"Dej do košíku tolik mrkví, kolik je jich na talíři.", "\\sound\\s7\\g4_07.mp3"}, kMrkev, 4, 4},
     {{"Dej do košíku o jedno jablko víc, než je na talíři.", "\\sound\\s7\\g4_08.mp3"}, kJablko, 4, 3},
 };
-const games::Task kShopTasks[8] = {kShop[0].task, kShop[1].task, kShop[2].task, kShop[3].task,
-                                   kShop[4].task, kShop[5].task, kShop[6].task, kShop[7].task};
+const auto kShopTasks = games::kinds::Tasks(kShop);
 
 const char* GoodsPicture(int g) { return Kept("pics/t7/nakup_" + std::string(kGoodsId[g]) + ".png"); }
 

@@ -43,8 +43,7 @@ const Compare kCompare[8] = {
     {{"Klikni na nejdelšího hada.", "\\sound\\s7\\g1_07.mp3"}, "had", true, true},
     {{"Klikni na nejkratší tužku.", "\\sound\\s7\\g1_08.mp3"}, "tuzka", false, true},
 };
-const games::Task kCompareTasks[8] = {kCompare[0].task, kCompare[1].task, kCompare[2].task, kCompare[3].task,
-                                      kCompare[4].task, kCompare[5].task, kCompare[6].task, kCompare[7].task};
+const auto kCompareTasks = games::kinds::Tasks(kCompare);
 
 std::vector<Card> CompareBoard(int n, shell::Random& random) {
   const Compare& c = kCompare[n];
@@ -93,8 +92,7 @@ const Sort kSort[8] = {
     {{"Seřaď věže od nejvyšší po nejnižší.", "\\sound\\s7\\g3_07.mp3"}, "vez", false, 5},
     {{"Seřaď rybky od nejmenší po největší.", "\\sound\\s7\\g3_08.mp3"}, "rybka", true, 5},
 };
-const games::Task kSortTasks[8] = {kSort[0].task, kSort[1].task, kSort[2].task, kSort[3].task,
-                                   kSort[4].task, kSort[5].task, kSort[6].task, kSort[7].task};
+const auto kSortTasks = games::kinds::Tasks(kSort);
 
 games::kinds::Drag::Board SortBoard(int n, shell::Random& random) {
   const Sort& s = kSort[n];
