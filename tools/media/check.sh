@@ -786,6 +786,24 @@ for pair in hrnek:ousko dum:dvere auto:kolo kocka:ocas stul:noha konvice:hubicka
 done
 expect_alpha pics/t8/dil_komin.png 160x160
 # --- end of theme 8 puzzles and parts ---------------------------------------------
+# --- word pictures: animals ---------------------------------------------------------
+# Themes 9 and 10: each animal of the listening games, PNG with alpha on a transparent
+# ground, 240x240, the drawing centred (within 2 px) and its larger side 204 to 228 px
+# (85 to 95 %); myska is the very picture of mys.
+for n in lev krava koza kos vosa moucha mys myska slon pavouk rak kun hroch zirafa opice \
+         chobotnice had pes sova ryba motyl kocka beruska; do
+    f=$media/pics/slova/$n.png
+    expect_alpha "pics/slova/$n.png" 240x240
+    [ -f "$f" ] || continue
+    read -r tw th tx ty <<< "$(/usr/bin/convert "$f" -format '%@' info: | tr 'x+' '  ')"
+    m=$((tw > th ? tw : th)) dx=$((240 - tw - 2 * tx)) dy=$((240 - th - 2 * ty))
+    [ "$m" -ge 204 ] && [ "$m" -le 228 ] || bad "pics/slova/$n.png: its drawing is ${tw}x$th, its larger side not 204 to 228 px"
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || bad "pics/slova/$n.png: its drawing (${tw}x$th+$tx+$ty) is not centred"
+done
+[ ! -f "$media/pics/slova/mys.png" ] || [ ! -f "$media/pics/slova/myska.png" ] \
+    || [ "$(/usr/bin/compare -metric AE "$media/pics/slova/mys.png" "$media/pics/slova/myska.png" null: 2>&1)" = 0 ] \
+    || bad "pics/slova/myska.png is not the picture of mys.png"
+# --- end of word pictures: animals ---------------------------------------------------
 
 [ $fail = 0 ] && echo "media check: all files present, sizes, clips and their loudness fine (${#clips[@]} clips, $pupils pupils' pictures)"
 exit $fail

@@ -435,3 +435,44 @@ for part in ousko dvere kolo ocas noha hubicka nos zobak komin; do
     $IM "$work/t8.png" -define png:exclude-chunks=date,time "PNG32:$out/pics/t8/dil_$part.png"
 done
 # --- end of theme 8 puzzles and parts ------------------------------------------------
+# --- word pictures: animals (themes 9 and 10), under pics/slova/ ----------------------
+# PNG with alpha, 240x240, one a word of words.tsv. Each drawing is measured at four
+# times its size, then drawn again at the zoom that brings its larger side to 216 px
+# (90 %), cut to its edge and centred; drawn, not enlarged, so the outlines stay sharp.
+# myska is the drawing of mys; pes, sova, ryba, motyl, kocka and beruska are the
+# pupils' pictures, zirafa the giraffe of theme 5, each with a stylesheet that thins
+# their outlines, drawn for 96 px and 160 px, to the 4 px of the other word pictures.
+mkdir -p "$out/pics/slova"
+cat > "$work/zvirata96.css" <<'CSS'
+[stroke-width="1.5"] { stroke-width: 0.9 }
+[stroke-width="2"] { stroke-width: 1.1 }
+[stroke-width="2.5"] { stroke-width: 1.4 }
+[stroke-width="3"] { stroke-width: 1.65 }
+[stroke-width="3.5"] { stroke-width: 2 }
+[stroke-width="12"] { stroke-width: 9.3 }
+CSS
+cat > "$work/zvirata160.css" <<'CSS'
+[stroke-width="1.6"] { stroke-width: 1.1 }
+[stroke-width="2.4"] { stroke-width: 1.7 }
+[stroke-width="3"] { stroke-width: 2.2 }
+CSS
+zvire_png() { # source.svg id [stylesheet]
+    local css=() w h m s
+    if [ $# -eq 3 ]; then css=(-s "$3"); fi
+    rsvg-convert "${css[@]}" -w 960 -h 960 -a "$1" -o "$work/zvire.png"
+    read -r w h <<< "$($IM "$work/zvire.png" -trim -format '%w %h' info:)"
+    m=$((w > h ? w : h))
+    s=$(((960 * 216 + m / 2) / m))
+    rsvg-convert "${css[@]}" -w "$s" -h "$s" -a "$1" -o "$work/zvire.png"
+    $IM "$work/zvire.png" -trim +repage -background none -gravity center -extent 240x240 \
+        -define png:exclude-chunks=date,time "PNG32:$out/pics/slova/$2.png"
+}
+for n in lev krava koza kos vosa moucha mys slon pavouk rak kun hroch opice chobotnice had; do
+    zvire_png "$svg/slova/$n.svg" "$n"
+done
+zvire_png "$svg/slova/mys.svg" myska
+for pair in pes:dog sova:owl ryba:fish motyl:butterfly kocka:cat beruska:ladybird; do
+    zvire_png "$svg/pupils/${pair#*:}.svg" "${pair%%:*}" "$work/zvirata96.css"
+done
+zvire_png "$svg/t5/giraffe.svg" zirafa "$work/zvirata160.css"
+# --- end of word pictures: animals --------------------------------------------------------
