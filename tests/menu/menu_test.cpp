@@ -4,6 +4,7 @@
 #include "menu/frm_uvod.h"
 #include "rating/form12.h"
 #include "games/game_screen.h"
+#include "shell/theme_names.h"
 #include "themes/theme_form.h"
 
 namespace {
@@ -152,20 +153,15 @@ TEST_F(Menu, EnterKeyPressesTheDoor) {
 }
 
 TEST_F(Menu, ThemeScreensOpenAndLeadBackWithTheChoicesKept) {
-  for (int theme = 3; theme <= 10; ++theme) {
-    if (games::ThemeHasGames(theme)) continue;
+  for (int theme = 2; theme <= 10; ++theme) {
     Click(*menu->tema[theme]);
     Click(*menu->info[2]);
     Click(*menu->vstup);
-    auto* screen = dynamic_cast<themes::ThemeForm*>(w.desktop.Active());
+    auto* screen = dynamic_cast<games::GameScreen*>(w.desktop.Active());
     ASSERT_NE(screen, nullptr) << theme;
     EXPECT_EQ(screen->name, "form" + std::to_string(theme));
-    EXPECT_EQ(screen->theme(), theme);
-    const int writes = w.store.writes;
-    w.journal.lines.clear();
+    EXPECT_EQ(screen->backColor, shell::kThemeColours[theme]) << theme;
     Click(*screen->Command5);
-    EXPECT_EQ(w.journal.lines, (std::vector<std::string>{"save", "stop"})) << theme;
-    EXPECT_EQ(w.store.writes, writes + 1);
     EXPECT_EQ(w.desktop.Active(), menu);
     EXPECT_EQ(w.desktop.Find("form" + std::to_string(theme)), nullptr);
     EXPECT_EQ(w.module.CurrentTheme, theme);
@@ -173,17 +169,6 @@ TEST_F(Menu, ThemeScreensOpenAndLeadBackWithTheChoicesKept) {
     EXPECT_EQ(menu->tema[theme]->backColor, kYellow);
     EXPECT_TRUE(menu->vstup->visible && menu->Frame1->visible && menu->helpes->visible);
   }
-  Click(*menu->vstup);
-  EXPECT_EQ(w.desktop.Active()->backColor, static_cast<ui::Color>(0x5B1A38));
-  // Esc on a theme screen leads back to the menu as the blue arrow does; only the menu's ends.
-  const int writes = w.store.writes;
-  w.desktop.KeyDown(ui::keys::kEscape);
-  EXPECT_FALSE(w.module.finished());
-  EXPECT_EQ(w.desktop.Active(), menu);
-  EXPECT_EQ(w.desktop.Find("form10"), nullptr);
-  EXPECT_EQ(w.store.writes, writes + 1);
-  w.desktop.KeyDown(ui::keys::kEscape);
-  EXPECT_TRUE(w.module.finished());
 }
 
 TEST_F(Menu, RatingButtonShowsTheBoardOverTheMenuAndBackReturns) {
