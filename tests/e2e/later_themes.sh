@@ -2,8 +2,10 @@
 # Plays three games of the later themes on the real program as a child would, on an X screen of
 # its own, finding the cards by the board the --verbose log writes: 5.1 (a sample and four cards)
 # won; the pexeso 6.1 with one miss, then every pair, won; and the socks 5.3, a drag dropped on
-# empty ground (it glides home and costs nothing) and one dropped on its twin. The settings file
-# then holds t51=1 and t61=1.
+# empty ground (it glides home and costs nothing) and one dropped on its twin; the listening game
+# 9.1, where a click while the task is said is not taken; and 10.2, where a syllable card clicked
+# says itself and the cards dragged into their slots build the word. The settings file then
+# holds t51=1 and t61=1.
 #
 # usage: later_themes.sh PROGRAM
 # Needs Xvfb, openbox, xdotool, xprop (x11-utils) and ImageMagick (import, convert).
@@ -92,8 +94,51 @@ grep -q '^play \\sound\\false.mp3$' "$log" && fail "a drop on empty ground was j
 drag "${from%,*}" "${from#*,}" "${to%,*}" "${to#*,}"
 markers_are GYYYYYYYYY
 
+click $back
+wait_log "hide form5" 2 10
+
+# --- 9.1: a listening task takes no click until it has been said ---------------------------------
+open_game 673 436 1 9
+boards=$(count board)
+click $start
+wait_more board "$boards" 10
+right=$(last board | sed 's/^board //; s/ |.*//')
+say "9.1 the right picture at $right, clicked while the task is said"
+rights=$(count 'play \\sound\\spravne.mp3')
+point "$right"
+sleep 0.5
+[ "$(count 'play \\sound\\spravne.mp3')" -eq "$rights" ] || fail "9.1 took an answer while its task was said"
+markers_are YYYYYYYYYY
+sleep 4
+point "$right"
+wait_more 'play \\sound\\spravne.mp3' "$rights" 5
+markers_are GYYYYYYYYY
+click $back
+wait_log "hide form9" 1 10
+
+# --- 10.2: a syllable card clicked says itself; the cards dragged into their slots ---------------
+open_game 673 484 2 10
+pieces=$(count pieces)
+click $start
+wait_more pieces "$pieces" 10
+sleep 2.5
+moves=($(last pieces | cut -d' ' -f2-))
+first=${moves[0]%>*}
+say "10.2 the cards and their slots: ${moves[*]}"
+syllables=$(count 'play \\sound\\slabiky')
+point "$first"
+wait_more 'play \\sound\\slabiky' "$syllables" 5
+markers_are YYYYYYYYYY
+for m in "${moves[@]}"; do
+    from=${m%>*} to=${m#*>}
+    [ "$from" = "$to" ] && continue  # a card that belongs in no slot stays
+    drag "${from%,*}" "${from#*,}" "${to%,*}" "${to#*,}"
+    sleep 0.4
+done
+markers_are GYYYYYYYYY
+
 end_program
 grep -qx 't51=1' "$settings" || fail "the settings file does not hold t51=1"
 grep -qx 't61=1' "$settings" || fail "the settings file does not hold t61=1"
-say "played 5.1, 6.1 and 5.3 in $SECONDS s"
+say "played 5.1, 6.1, 5.3, 9.1 and 10.2 in $SECONDS s"
 ok=1
