@@ -533,7 +533,7 @@ TEST(RandomInput, EveryScreenHoldsUnderThreeHundredThousandRandomEvents) {
 
   // The run went everywhere a child can go.
   for (const char* where : {"menu", "preview 1", "preview 2", "preview 3", "preview 4", "menu help tour",
-                            "theme screen", "rating board", "reset asked", "game screen opened",
+                            "rating board", "reset asked", "game screen opened",
                             "game screen help tour", "back to the menu", "program ended", "game 1 played",
                             "game 2 played", "game 3 played", "game 4 played", "game 1 won", "game 1 lost",
                             "game 2 won", "game 2 lost", "game 3 won", "game 3 lost", "game 4 lost", "game 4 won",

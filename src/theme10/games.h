@@ -17,7 +17,7 @@ std::unique_ptr<games::Game> MakeLetterPexeso(games::GameScreen& screen);  // 10
 inline const games::RoundRules kRules = [] {
   games::RoundRules r = games::kBandedRound;
   r.holdWhileSpoken = true;
-  r.wrongPauseMs = 3000;
+  r.wrongPauseMs = 3200;
   return r;
 }();
 inline constexpr ui::Color kCardColour = 0xFFF8E7;
