@@ -27,7 +27,8 @@ wait_more() {
 point() { click "${1%,*}" "${1#*,}"; }
 # Presses at one point, moves there in steps with the button held, releases.
 drag() {
-    xdotool mousemove --sync "$1" "$2" mousedown 1
+    move_to "$1" "$2"
+    xdotool mousedown 1
     for j in 1 2 3 4 5 6 7 8; do xdotool mousemove $(($1 + ($3 - $1) * j / 8)) $(($2 + ($4 - $2) * j / 8)); sleep 0.03; done
     xdotool mouseup 1
 }

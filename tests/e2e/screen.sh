@@ -120,7 +120,13 @@ wait_log() {
     done
 }
 
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# Moves the pointer to X,Y and waits until it is there; xdotool's --sync would wait some 15 s
+# for a move to where the pointer already is.
+move_to() {
+    eval "$(xdotool getmouselocation --shell)"
+    [ "$X,$Y" = "$1,$2" ] || xdotool mousemove --sync "$1" "$2"
+}
+click() { move_to "$1" "$2"; xdotool click 1; }
 
 # A point of each marker above its middle, clear of the tick or cross drawn over it.
 marker() { echo "$(((600 + 300 * $1 + 240 + 127) / 15)),679"; }
