@@ -166,8 +166,9 @@ while IFS=$'\t' read -r file kind text _; do
     clips+=("$f")
     [ "$(soxi -c "$f")" = 1 ] || bad "$file is not mono"
     d=$(soxi -D "$f")
-    case "$kind" in
-        effect) lo=0.2 ;;
+    case "$kind:$file" in
+        effect:*) lo=0.2 ;;
+        *:sound/slabiky/*) lo=0.4 ;;    # a syllable alone, "ke" 0.44 s
         *) lo=0.5 ;;
     esac
     awk -v d="$d" -v lo="$lo" 'BEGIN{exit !(d >= lo && d <= 10)}' || bad "$file lasts $d s"
@@ -300,9 +301,13 @@ grep -v '^#' "$here/clips.tsv" | grep -o '{[^}]*}' | sort -u | while read -r x; 
     esac
 done || fail=1
 
-# Nothing of the new clips is cut at either end: their first and last 5 ms are
-# near silence (below 1 % of full scale), the sound starting and ending inside
-# the file, faded. The lone sounds (hlasky/) last as long as they are held:
+# Nothing of the new clips is cut at either end: their first and last 80 ms
+# are near silence (below 1 % of full scale), the sound starting and ending
+# inside the file, faded. sound.sh pads every clip with 50 ms of silence
+# before and 100 ms after; the encoder's delay puts 50 ms more before, where
+# a clip cut at its start would still begin silent (the MP3 smears its first
+# sound over 26 ms, so the sound's own first milliseconds cannot tell a fade
+# from a cut), hence the 80 ms. The lone sounds (hlasky/) last as long as they are held:
 # a short vowel about 0.22 s, the others about 0.6 s, within 0.15 s; measured
 # from the first to the last 10 ms whose RMS is within 20 dB of the loudest
 # 10 ms (the faint onset of an f is not counted, nor the margins).
@@ -322,10 +327,10 @@ for folder in ("s8", "s9", "s10", "hlasky", "slabiky", "slova", "deleni"):
     for path in sorted(glob.glob(os.path.join(media, "sound", folder, "*.mp3"))):
         name = os.path.relpath(path, media)
         d = samples(path)
-        edge = 110  # 5 ms
+        edge = 1764  # 80 ms
         first = max(abs(v) for v in d[:edge]); last = max(abs(v) for v in d[-edge:])
         if first >= 0.01 or last >= 0.01:
-            print(f"media check: {name} is cut: its first 5 ms reach {first:.3f}, its last {last:.3f}")
+            print(f"media check: {name} is cut: its first 80 ms reach {first:.3f}, its last {last:.3f}")
             ok = False
         if folder == "hlasky":
             w = 220

@@ -228,13 +228,16 @@ level_part() { # in.wav out.wav
 
 # A clip levelled and made an MP3, then measured as check.sh measures it (a
 # clip under 0.45 s with silence after it) and levelled again by what it
-# missed, up to four times, until it is within 0.1 LU of NAME_LOUDNESS: a
-# clip of a second or less moves by up to 1.5 LU in the encoder.
+# missed, up to eight times, until it is within 0.1 LU of NAME_LOUDNESS: a
+# clip of a second or less moves by up to 1.5 LU in the encoder. Where the
+# limiter holds the peaks of a clip down (the k and t of "Ra, ke, ta."), a
+# dB more asked brings it only a third of a dB, so from the second pass the
+# step is scaled by what the last step brought (at most 3 times).
 level_mp3() { # in.wav out.mp3
-    local length target=$LOUDNESS pass got
+    local length target=$LOUDNESS pass got last_target= last_got= step
     length=$(soxi -D "$1")
     sox "$1" "$work/lm.wav" pad 0 0.45
-    for pass in 1 2 3 4; do
+    for pass in 1 2 3 4 5 6 7 8; do
         /usr/bin/python3 "$here/loudness.py" --level "$target" $CEILING "$work/lm.wav" "$work/lml.wav"
         sox "$work/lml.wav" "$work/lmt.wav" trim 0 "$length"
         to_mp3 "$work/lmt.wav" "$2"
@@ -245,7 +248,12 @@ level_mp3() { # in.wav out.mp3
         fi
         got=$(/usr/bin/python3 "$here/loudness.py" "$work/lmm.wav" | cut -d' ' -f1)
         awk -v g="$got" -v a=$NAME_LOUDNESS 'BEGIN { d = a - g; exit !(d < 0.1 && d > -0.1) }' && return
-        target=$(awk -v t="$target" -v g="$got" -v a=$NAME_LOUDNESS 'BEGIN { printf "%.2f", t + a - g }')
+        step=$(awk -v t="$target" -v g="$got" -v lt="$last_target" -v lg="$last_got" -v a=$NAME_LOUDNESS '
+                   BEGIN { s = 1
+                           if (lt != "" && t != lt) { s = (g - lg) / (t - lt); s = s > 1 ? 1 : (s < 1/3 ? 1/3 : s) }
+                           printf "%.2f", (a - g) / s }')
+        last_target=$target last_got=$got
+        target=$(awk -v t="$target" -v s="$step" 'BEGIN { printf "%.2f", t + s }')
     done
 }
 
@@ -268,9 +276,12 @@ join_parts() { # out.mp3 tempo part.wav...
 # A text with lone sounds in it ("… začíná hláskou {m}?", "{a}, ananas.",
 # "{a}"): the text between the sounds spoken as any text, without the
 # punctuation that opens it, a part of punctuation alone (the "?") left
-# out; each sound made by lone(); each part levelled, then all joined.
+# out; each sound made by lone(); each part levelled, then all joined. A
+# task may last 5 s: a clip that comes out longer than 4.9 s is joined
+# again at the tempo that brings it to that (the longest, "Ruka, balon,
+# sova. Který obrázek začíná hláskou {s}?", 7 % faster).
 speak_sounds() { # text out.mp3 tempo
-    local rest=$1 before id n=0 parts=()
+    local rest=$1 before id n=0 parts=() longest=4.9 length
     while :; do
         before=${rest%%'{'*}
         before=${before#"${before%%[![:space:][:punct:]]*}"}
@@ -292,6 +303,10 @@ speak_sounds() { # text out.mp3 tempo
         parts+=("$work/part$n.wav")
     done
     join_parts "$2" "$3" "${parts[@]}"
+    length=$(soxi -D "$2")
+    if awk -v l="$length" -v m=$longest 'BEGIN { exit !(l > m) }'; then
+        join_parts "$2" "$(awk -v l="$length" -v m=$longest -v t="$3" 'BEGIN { printf "%.3f", t * l / m + 0.005 }')" "${parts[@]}"
+    fi
 }
 
 # A word said syllable by syllable, "Ži, ra, fa.": each syllable spoken
@@ -338,6 +353,14 @@ make_speech() { # text out.mp3 tempo
     speak "$1" "$work/clip.wav" "$3"
     to_mp3 "$work/clip.wav" "$2"
 }
+# A sentence of themes 8 to 10, levelled as MP3 (level_mp3): the single
+# levelling of make_speech leaves the MP3 anywhere from -17.7 to -18.4
+# LUFS, and the many short clips of these themes take up most of what
+# check.sh allows the clips to spread.
+make_task() { # text out.mp3 tempo
+    speak "$1" "$work/clip.wav" "$3"
+    level_mp3 "$work/clip.wav" "$2"
+}
 make_praise() { # text out.mp3
     speak "$1" "$work/words.wav"
     cheer "$work/cheer.wav"
@@ -360,17 +383,28 @@ make_sounds() { # text out.mp3 tempo
 make_word() { # word out.mp3
     say_name "$1" "$2"
 }
+# A syllable alone ("ko"): spoken as a word alone, levelled as MP3 as
+# check.sh measures it (the shortest, "ke", lasts 0.44 s).
+make_syllable() { # syllable out.mp3
+    printf '%s.\n' "$1" | iconv -f utf-8 -t iso-8859-2 \
+        | text2wave -eval "($VOICE)" -eval "(Parameter.set 'Duration_Stretch $NAME_STRETCH)" \
+            -o "$work/raw.wav"
+    even "$work/raw.wav" 1
+    level_mp3 "$work/even.wav" "$2"
+}
 make_syllables() { # text out.mp3
     say_syllables "$1" "$2"
 }
 
 # Which recipe makes a row of clips.tsv. A text with {..} holds lone
 # sounds; a text of one word without a sentence's stop or space (the
-# syllables "ko", "ry") is a word alone, made as a word.
-recipe() { # kind text
+# syllables "ko", "ry") is a syllable alone; a sentence of themes 8 to 10
+# is levelled as MP3.
+recipe() { # kind text file
     case "$1" in
         speech) if [[ $2 == *'{'* ]]; then echo make_sounds
-                elif [[ $2 =~ ^[^[:space:][:punct:]]+$ ]]; then echo make_word
+                elif [[ $2 =~ ^[^[:space:][:punct:]]+$ ]]; then echo make_syllable
+                elif [[ $3 == sound/s[89]/* || $3 == sound/s10/* ]]; then echo make_task
                 else echo make_speech; fi ;;
         praise) echo make_praise ;;
         effect) case "$2" in
@@ -431,9 +465,9 @@ clip() { # file recipe args...
 
 while IFS=$'\t' read -r file kind text speed; do
     case "$file" in ''|'#'*) continue ;; esac
-    r=$(recipe "$kind" "$text") || { echo "in the row of $file" >&2; exit 1; }
+    r=$(recipe "$kind" "$text" "$file") || { echo "in the row of $file" >&2; exit 1; }
     case "$r" in
-        make_speech|make_sounds) clip "$file" "$r" "$text" "${speed:-1}" ;;
+        make_speech|make_task|make_sounds) clip "$file" "$r" "$text" "${speed:-1}" ;;
         *) clip "$file" "$r" "$text" ;;
     esac
 done < "$here/clips.tsv"
