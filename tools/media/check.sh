@@ -166,8 +166,9 @@ while IFS=$'\t' read -r file kind text _; do
     clips+=("$f")
     [ "$(soxi -c "$f")" = 1 ] || bad "$file is not mono"
     d=$(soxi -D "$f")
-    case "$kind" in
-        effect) lo=0.2 ;;
+    case "$kind:$file" in
+        effect:*) lo=0.2 ;;
+        *:sound/slabiky/*) lo=0.4 ;;    # a syllable alone, "ke" 0.44 s
         *) lo=0.5 ;;
     esac
     awk -v d="$d" -v lo="$lo" 'BEGIN{exit !(d >= lo && d <= 10)}' || bad "$file lasts $d s"
@@ -183,7 +184,7 @@ while IFS=$'\t' read -r file kind text _; do
     peak=$(sox "$f" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}')
     awk -v p="$peak" 'BEGIN{exit !(p < 0.99)}' || bad "$file peaks at $peak"
 done < "$here/clips.tsv"
-[ "$count" = 208 ] || bad "clips.tsv lists $count clips, not 208"
+[ "$count" = 332 ] || bad "clips.tsv lists $count clips, not 332"
 
 # Themes 3, 4 and 7: each of the four games has its introduction and its eight
 # task clips, and their folders hold no clip that clips.tsv does not list.
@@ -254,6 +255,97 @@ if [ -f "$header" ]; then
          <(grep -o '{"[a-z]*", "[^"]*"}' "$header" | sed 's/^{"\([a-z]*\)", "\([^"]*\)"}$/\1\t\2/') \
         > /dev/null || bad "pupils.tsv and src/shell/pupil_pictures.h list different pictures or names"
 fi
+
+# --- themes 8 to 10: words, syllables, lone sounds ---------------------------------
+# Every word of words.tsv has its word clip (slova/) and the word said by its
+# syllables (deleni/, at most 2.2 s: it plays in the 2.5 s pause after a
+# wrong answer); those folders, the themes' folders, the lone sounds' and the
+# syllables' hold nothing else.
+declare -A words=()
+while IFS=$'\t' read -r id word syllables _; do
+    case "$id" in ''|'#'*) continue ;; esac
+    words[$id]=1
+    for dir in slova deleni; do
+        f=$media/sound/$dir/$id.mp3
+        [ -f "$f" ] || { bad "missing sound/$dir/$id.mp3"; continue; }
+        clips+=("$f")
+        [ "$(soxi -c "$f")" = 1 ] || bad "sound/$dir/$id.mp3 is not mono"
+        d=$(soxi -D "$f")
+        case "$dir" in slova) lo=0.45 hi=2 ;; deleni) lo=0.45 hi=2.2 ;; esac
+        awk -v d="$d" -v lo=$lo -v hi=$hi 'BEGIN{exit !(d >= lo && d <= hi)}' \
+            || bad "sound/$dir/$id.mp3 lasts $d s, not $lo to $hi s"
+        peak=$(sox "$f" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}')
+        awk -v p="$peak" 'BEGIN{exit !(p < 0.99)}' || bad "sound/$dir/$id.mp3 peaks at $peak"
+    done
+done < "$here/words.tsv"
+[ ${#words[@]} = 63 ] || bad "words.tsv lists ${#words[@]} words, not 63"
+for dir in slova deleni; do
+    for f in "$media"/sound/$dir/*; do
+        [ -e "$f" ] || continue
+        id=$(basename "$f" .mp3)
+        [ -n "${words[$id]:-}" ] || bad "sound/$dir/$(basename "$f") is not a word of words.tsv"
+    done
+done
+for dir in s8 s9 s10 hlasky slabiky; do
+    for f in "$media"/sound/$dir/*; do
+        [ -e "$f" ] || continue
+        [ -n "${inlist[${f#"$media"/}]:-}" ] || bad "${f#"$media"/} is not listed in clips.tsv"
+    done
+done
+
+# A lone sound ({m} in a text) is one of the fifteen sound.sh makes.
+grep -v '^#' "$here/clips.tsv" | grep -o '{[^}]*}' | sort -u | while read -r x; do
+    case "$x" in
+        '{a}'|'{e}'|'{i}'|'{o}'|'{u}'|'{m}'|'{n}'|'{nj}'|'{l}'|'{r}'|'{j}'|'{s}'|'{sh}'|'{f}'|'{ch}') ;;
+        *) echo "media check: clips.tsv asks for the lone sound $x, which sound.sh does not make" >&2; exit 1 ;;
+    esac
+done || fail=1
+
+# Nothing of the new clips is cut at either end: their first and last 80 ms
+# are near silence (below 1 % of full scale), the sound starting and ending
+# inside the file, faded. sound.sh pads every clip with 50 ms of silence
+# before and 100 ms after; the encoder's delay puts 50 ms more before, where
+# a clip cut at its start would still begin silent (the MP3 smears its first
+# sound over 26 ms, so the sound's own first milliseconds cannot tell a fade
+# from a cut), hence the 80 ms. The lone sounds (hlasky/) last as long as they are held:
+# a short vowel about 0.22 s, the others about 0.6 s, within 0.15 s; measured
+# from the first to the last 10 ms whose RMS is within 20 dB of the loudest
+# 10 ms (the faint onset of an f is not counted, nor the margins).
+/usr/bin/python3 - "$media" > "${TMPDIR:-/tmp}/media-ends.$$" <<'PY' || fail=1
+import array, glob, math, os, subprocess, sys
+media = sys.argv[1]
+def samples(path):
+    raw = subprocess.run(["sox", path, "-t", "raw", "-e", "floating-point", "-b", "32",
+                          "-c", "1", "-r", "22050", "-"], check=True, capture_output=True).stdout
+    d = array.array("f"); d.frombytes(raw)
+    if sys.byteorder != "little":
+        d.byteswap()
+    return d
+held = {"a": 0.22, "e": 0.22, "i": 0.22, "o": 0.22, "u": 0.22}
+ok = True
+for folder in ("s8", "s9", "s10", "hlasky", "slabiky", "slova", "deleni"):
+    for path in sorted(glob.glob(os.path.join(media, "sound", folder, "*.mp3"))):
+        name = os.path.relpath(path, media)
+        d = samples(path)
+        edge = 1764  # 80 ms
+        first = max(abs(v) for v in d[:edge]); last = max(abs(v) for v in d[-edge:])
+        if first >= 0.01 or last >= 0.01:
+            print(f"media check: {name} is cut: its first 80 ms reach {first:.3f}, its last {last:.3f}")
+            ok = False
+        if folder == "hlasky":
+            w = 220
+            rms = [math.sqrt(sum(v * v for v in d[i:i + w]) / w) for i in range(0, len(d) - w + 1, w)]
+            on = [i for i, r in enumerate(rms) if r > max(rms) * 0.1]
+            length = (on[-1] - on[0] + 1) * w / 22050
+            sound = os.path.basename(path)[:-4]
+            want = held.get(sound, 0.6)
+            if abs(length - want) > 0.15:
+                print(f"media check: {name} sounds {length:.2f} s, not {want} +- 0.15 s")
+                ok = False
+sys.exit(0 if ok else 1)
+PY
+while read -r line; do echo "$line" >&2; done < "${TMPDIR:-/tmp}/media-ends.$$"
+rm -f "${TMPDIR:-/tmp}/media-ends.$$"
 
 # The durations table names every clip once, each with its length.
 if [ -f "$media/sound/durations.tsv" ]; then
