@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "fakes.h"
 #include "games/game_screen.h"
@@ -27,6 +28,12 @@ struct GameSession : Session {
       s += m.backColor == ui::colors::kGreen ? 'G' : m.backColor == ui::colors::kRed ? 'R' : 'Y';
     }
     return s;
+  }
+  // The middle of a control on the canvas, where a hand takes it.
+  static std::pair<int, int> Middle(const ui::Control& c) {
+    int x, y;
+    games::Hand::Middle(c, x, y);
+    return {x, y};
   }
   std::string LastPlayed() const { return w.sound.played.empty() ? "" : w.sound.played.back(); }
   // The clip in the local form the sound service gets.

@@ -17,11 +17,6 @@ struct Said : ::testing::Test, fakes::GameSession {
     Click(*screen->Command2);
   }
   const games::Task& Task() { return *screen->game()->TaskOf(screen->round()->current()); }
-  std::pair<int, int> Middle(const ui::Control& c) {
-    int x, y;
-    games::Hand::Middle(c, x, y);
-    return {x, y};
-  }
 };
 
 // 9.1: a wrong picture: the tone at once, the word meant 650 ms later while its picture blinks,

@@ -62,11 +62,6 @@ struct Socks : ::testing::Test, fakes::GameSession {
     Click(*screen->Command2);
   }
   games::kinds::Drag& Game() { return *dynamic_cast<games::kinds::Drag*>(screen->game()); }
-  std::pair<int, int> Middle(const ui::Control& c) {
-    int x, y;
-    games::Hand::Middle(c, x, y);
-    return {x, y};
-  }
 };
 
 // A drop on no sock glides home and costs nothing; a drop on a wrong sock is wrong, the twin

@@ -15,11 +15,6 @@ struct Shopping : ::testing::Test, fakes::GameSession {
     Click(*screen->Command2);
   }
   games::kinds::Drag& Game() { return *dynamic_cast<games::kinds::Drag*>(screen->game()); }
-  std::pair<int, int> Middle(const ui::Control& c) {
-    int x, y;
-    games::Hand::Middle(c, x, y);
-    return {x, y};
-  }
   // Drags piece p into the basket.
   void Put(games::DesktopHand& hand, size_t p) {
     const auto [x, y] = Middle(*Game().pieces[p]);
