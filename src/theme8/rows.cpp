@@ -137,10 +137,12 @@ std::vector<Card> MatrixBoard(int n, shell::Random& random) {
   const int er = empty / size, ec = empty % size;
   std::vector<Card> board;
   constexpr int kCell = 150, kGap = 12;
-  const int top = (617 - size * kCell - (size - 1) * kGap) / 2;
+  // The table in the middle of the left part, the options on the right.
+  const int side = size * kCell + (size - 1) * kGap;
+  const int top = (617 - side) / 2, left = (560 - side) / 2;
   for (int r = 0; r < size; ++r)
     for (int c = 0; c < size; ++c) {
-      const ui::Rect place = Px(50 + c * (kCell + kGap), top + r * (kCell + kGap), kCell, kCell);
+      const ui::Rect place = Px(left + c * (kCell + kGap), top + r * (kCell + kGap), kCell, kCell);
       const bool gap = r == er && c == ec;
       Card card = Put(gap ? Thing{kAsk} : Cell(n, r, c), place, false);
       if (gap) card.ground = games::kinds::kSampleFrame;
