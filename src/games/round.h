@@ -38,6 +38,15 @@ inline const RoundRules kBandedRound{.tasks = 8, .firstRound = 8, .lostAt = 11,
                                      .askAgainOrder = {0, 1, 2, 3, 4, 5, 6, 7},
                                      .bandEnds = {3, 6, 8}, .rightPauseMs = 600};
 
+// The banded run of a listening game: no answer while the task is spoken, and a pause after a
+// wrong answer long enough for the word meant to be said again.
+inline RoundRules ListeningRound(int wrongPauseMs) {
+  RoundRules r = kBandedRound;
+  r.holdWhileSpoken = true;
+  r.wrongPauseMs = wrongPauseMs;
+  return r;
+}
+
 // The round of tasks of a game on the game screen: draws the tasks without repetition, asks
 // missed ones again, colours the markers, plays the wrong-answer tone and pauses, counts the
 // solved tasks and ends the game won or lost.

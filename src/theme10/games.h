@@ -14,12 +14,7 @@ std::unique_ptr<games::Game> MakeLetterPexeso(games::GameScreen& screen);  // 10
 
 // The word is heard before an answer is taken; the pause after a wrong answer says it again,
 // syllable by syllable, or its first sound and the word.
-inline const games::RoundRules kRules = [] {
-  games::RoundRules r = games::kBandedRound;
-  r.holdWhileSpoken = true;
-  r.wrongPauseMs = 3200;
-  return r;
-}();
+inline const games::RoundRules kRules = games::ListeningRound(3200);
 inline constexpr ui::Color kCardColour = 0xFFF8E7;
 
 // The tasks, for the checks of the word table.

@@ -14,12 +14,7 @@ std::unique_ptr<games::Game> MakeLastSound(games::GameScreen& screen);   // 9.4 
 
 // Every game of the theme is a listening game: no answer while the task is spoken, and the
 // word meant is said again in the pause after a wrong answer.
-inline const games::RoundRules kRules = [] {
-  games::RoundRules r = games::kBandedRound;
-  r.holdWhileSpoken = true;
-  r.wrongPauseMs = 2200;
-  return r;
-}();
+inline const games::RoundRules kRules = games::ListeningRound(2200);
 inline constexpr ui::Color kCardColour = 0xFFF8E7;
 
 // The tasks, for the checks of the word table. Pictures are words of games::words, named in

@@ -105,6 +105,16 @@ games::kinds::Drag::Board BasketBoard(int n, shell::Random&) {
   return board;
 }
 
+// 9.2 and 9.4: the three pictures named, the one whose word starts or ends with the sound.
+std::unique_ptr<games::Game> SoundGame(games::GameScreen& screen, std::span<const games::Task> tasks,
+                                       const SoundTask (&rows)[8]) {
+  return std::make_unique<games::kinds::Choose>(
+      screen, games::kinds::Choose::Spec{.tasks = tasks, .rules = kRules, .cardColour = kCardColour,
+                                         .board = [&rows](int n, shell::Random&) {
+                                           return Named(rows[n].ids, rows[n].right);
+                                         }});
+}
+
 }  // namespace
 
 std::unique_ptr<games::Game> MakeListening(games::GameScreen& screen) {
@@ -117,11 +127,7 @@ std::unique_ptr<games::Game> MakeListening(games::GameScreen& screen) {
 }
 
 std::unique_ptr<games::Game> MakeFirstSound(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kFirstTasks, .rules = kRules, .cardColour = kCardColour,
-                                         .board = [](int n, shell::Random&) {
-                                           return Named(kFirst[n].ids, kFirst[n].right);
-                                         }});
+  return SoundGame(screen, kFirstTasks, kFirst);
 }
 
 std::unique_ptr<games::Game> MakeBaskets(games::GameScreen& screen) {
@@ -130,11 +136,7 @@ std::unique_ptr<games::Game> MakeBaskets(games::GameScreen& screen) {
 }
 
 std::unique_ptr<games::Game> MakeLastSound(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kLastTasks, .rules = kRules, .cardColour = kCardColour,
-                                         .board = [](int n, shell::Random&) {
-                                           return Named(kLast[n].ids, kLast[n].right);
-                                         }});
+  return SoundGame(screen, kLastTasks, kLast);
 }
 
 std::span<const PairTask> PairTasks() { return kPairs; }
