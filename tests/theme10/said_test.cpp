@@ -3,10 +3,15 @@
 // put together.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "game_session.h"
 #include "games/desktop_hand.h"
 #include "games/kinds/choose.h"
 #include "games/kinds/drag.h"
+#include "games/words.h"
+#include "theme9/games.h"
 
 namespace {
 
@@ -44,6 +49,28 @@ TEST_F(Said, AWrongAnswerIsFollowedByTheWordMeant) {
   w.desktop.Advance(1000);
   EXPECT_EQ(LastPlayed(), Local(Task().clip));  // the next task, nothing said over it
   EXPECT_EQ(screen->round()->given(), 2);
+}
+
+// 9.1 asks either word of a pair, drawn anew each time, and the right card is the word asked.
+TEST_F(Said, EitherWordOfAPairIsAskedAndItsPictureIsRight) {
+  std::set<std::string> asked;
+  for (int run = 0; run < 4; ++run) {
+    Play(9, 1);
+    auto& game = dynamic_cast<games::kinds::Choose&>(*screen->game());
+    for (int task = 0; task < 8; ++task) {
+      const theme9::PairTask* row = nullptr;
+      for (const theme9::PairTask& p : theme9::PairTasks())
+        if (std::string(p.task.clip) == Task().clip) row = &p;
+      ASSERT_NE(row, nullptr) << Task().clip;
+      asked.insert(row->task.clip);
+      for (const auto& card : game.board())
+        EXPECT_EQ(card.right, std::string(card.picture) == games::words::Picture(row->ids[row->asked])) << Task().text;
+      for (size_t i = 0; i < game.board().size(); ++i)
+        if (game.board()[i].right) Click(*game.cards[i]);
+      w.desktop.Advance(700);
+    }
+  }
+  EXPECT_GT(asked.size(), 10u);  // both words of most pairs over four runs
 }
 
 // 10.2: a card clicked without moving says its syllable and stays; dragged onto a slot that is

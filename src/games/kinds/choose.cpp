@@ -65,7 +65,7 @@ ui::Control& Choose::Add(size_t i) {
 
 const Task* Choose::TaskOf(int n) const {
   if (phase_ != kAsk) return &spec_.preview->show;
-  const int row = n * spec_.variants + (n >= 0 && n < static_cast<int>(variant_.size()) ? variant_[n] : 0);
+  const int row = n * spec_.variants + variant_;
   return n >= 0 && row < static_cast<int>(spec_.tasks.size()) ? &spec_.tasks[row] : nullptr;
 }
 
@@ -73,13 +73,8 @@ bool Choose::Shown(const Card& c) const { return (c.phases & (phase_ == kAsk ? k
 
 void Choose::ShowTask(int n) {
   shell::Random& random = *f_.module().services().random;
-  int row = n;
-  if (spec_.variants > 1) {
-    if (static_cast<int>(variant_.size()) <= n) variant_.resize(n + 1, 0);
-    variant_[n] = Pick(spec_.variants, random);
-    row = n * spec_.variants + variant_[n];
-  }
-  board_ = spec_.board(row, random);
+  variant_ = spec_.variants > 1 ? Pick(spec_.variants, random) : 0;
+  board_ = spec_.board(n * spec_.variants + variant_, random);
   found_.assign(board_.size(), 0);
   if (spec_.preview) {
     phase_ = kShow;

@@ -50,7 +50,8 @@ class Choose : public Game {
     std::optional<Preview> preview;
     // Each task has this many versions, e.g. either word of a pair asked: the table holds
     // rules.tasks * variants rows, task n's versions in a row; one is drawn each time the
-    // task is given, and the board is laid for that row.
+    // task is given (a task asked again may come in another), and the board is laid for
+    // that row.
     int variants = 1;
   };
 
@@ -81,7 +82,7 @@ class Choose : public Game {
   Round& round_;
   std::vector<Card> board_;
   std::vector<char> found_;
-  std::vector<int> variant_;  // the version of each task given last
+  int variant_ = 0;  // the version of the task given now
   Stage phase_ = kAsk;
   ui::Timer* blink_ = nullptr;
   ui::Timer* preview_ = nullptr;
