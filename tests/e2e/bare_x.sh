@@ -13,17 +13,9 @@ program=$(realpath "$1")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tulimora-bare-x.XXXXXX")
 xvfb_pid='' program_pid='' ok=0
 
-say() { echo "bare-x: $*"; }
-fail() { say "$*"; exit 1; }
+tag=bare-x shot=$work/screen.png
+source "$(dirname "$0")/common.sh"
 
-stop() { # pid
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -TERM "$pid" 2>/dev/null || return 0
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
 cleanup() {
     trap - EXIT INT TERM
     stop "$program_pid"
@@ -36,28 +28,6 @@ trap 'exit 1' INT TERM
 for tool in Xvfb xdotool xprop xwininfo xrandr; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
-IM_CONVERT=/usr/bin/convert
-IM_IMPORT=/usr/bin/import
-
-shot=$work/screen.png
-pixels() { # X,Y ...: their colours RRGGBB
-    "$IM_IMPORT" -window root "$shot" 2>/dev/null || return 1
-    local format=''
-    for p in "$@"; do format+="%[hex:p{$p}] "; done
-    "$IM_CONVERT" "$shot" -format "$format" info: | tr ' ' '\n' | cut -c1-6 | tr '\n' ' ' | sed 's/ $//'
-}
-wait_screen() { # WHAT X,Y=RRGGBB ...
-    local what=$1 points=() want='' got=''
-    shift
-    for pw in "$@"; do points+=("${pw%%=*}"); want+="${want:+ }${pw##*=}"; done
-    for _ in $(seq 50); do
-        got=$(pixels "${points[@]}" || true)
-        [ "$got" = "$want" ] && return 0
-        sleep 0.2
-    done
-    cp "$shot" "$work/failed-$(date +%s).png" 2>/dev/null || true
-    fail "the screen does not show $what: at ${points[*]} it shows $got, not $want"
-}
 
 run() { # WIDTH HEIGHT [extra mode]
     local w=$1 h=$2 mode=${3:-} case=$1x$2${3:+-with-$3}
@@ -105,14 +75,14 @@ run() { # WIDTH HEIGHT [extra mode]
     at() { echo "$((cx + $1 * cw / 1024)),$((cy + $2 * ch / 768))"; }  # a canvas point on the screen
     local corners=("$(at 3 3)=216009" "$(at 1020 764)=216009" "$(at 512 60)=216009")
     [ $cy -gt 0 ] && corners+=("$((sw / 2)),$((cy / 2))=000000" "$((sw / 2)),$((sh - cy / 2))=000000")
-    wait_screen "the whole menu" "${corners[@]}"
+    wait_screen "the whole menu" 10 "${corners[@]}"
 
     # A click where theme 1's button is seen chooses it: the mouse meets the canvas where it is
     # drawn. Esc then ends the program, which sets the mode back.
     local p
     p=$(at 305 292)
-    xdotool mousemove --sync "${p%,*}" "${p#*,}" click 1
-    wait_screen "theme 1 chosen" "$(at 200 285)=FFFF00"
+    click "${p%,*}" "${p#*,}"
+    wait_screen "theme 1 chosen" 10 "$(at 200 285)=FFFF00"
     xdotool key Escape
     for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$program_pid" 2>/dev/null && fail "Esc did not end the program"

@@ -9,17 +9,8 @@ mkdir -p "$config" "$work/home"
 
 xvfb_pid='' openbox_pid='' program_pid='' watchdog_pid=''
 ok=0
-
-say() { echo "e2e: $*"; }
-
-stop() { # pid: asks it to end, then makes it
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -TERM "$pid" 2>/dev/null || return 0
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
+tag=e2e shot=$work/screen.png
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 cleanup() {
     trap - EXIT INT TERM
@@ -37,14 +28,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-fail() { say "$*"; exit 1; }
-
 for tool in Xvfb openbox xdotool xprop import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
-# ImageMagick's own, not a stand-in that may come first on PATH.
-IM_CONVERT=/usr/bin/convert
-IM_IMPORT=/usr/bin/import
 
 # The test ends itself, and everything it started, well before CTest would kill it. The watchdog
 # waits in bash itself, on a pipe that never speaks, so ending it leaves no sleeping child.
@@ -75,39 +61,7 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
 
-# --- reading the screen and the log -----------------------------------------------------------
-shot=$work/screen.png
-# Colours (RRGGBB) of the screen at the points given as X,Y.
-pixels() {
-    "$IM_IMPORT" -window root "$shot" 2>/dev/null || return 1
-    local format=''
-    for p in "$@"; do format+="%[hex:p{$p}] "; done
-    "$IM_CONVERT" "$shot" -format "$format" info: | tr ' ' '\n' | cut -c1-6 | tr '\n' ' '
-}
-
-# Waits until every point shows its colour (!RRGGBB: any other colour):
-# wait_screen WHAT SECONDS X,Y=RRGGBB ...
-wait_screen() {
-    local what=$1 seconds=$2
-    shift 2
-    local points=() want=() got=''
-    for pw in "$@"; do points+=("${pw%%=*}"); want+=("${pw##*=}"); done
-    local deadline=$((SECONDS + seconds))
-    while :; do
-        got=$(pixels "${points[@]}" || true)
-        local seen=($got) i all=1
-        for i in "${!want[@]}"; do
-            case ${want[$i]} in
-                !*) [ "${seen[$i]:-}" != "${want[$i]#!}" ] || all=0 ;;
-                *) [ "${seen[$i]:-}" = "${want[$i]}" ] || all=0 ;;
-            esac
-        done
-        [ $all = 1 ] && return 0
-        [ $SECONDS -lt $deadline ] || fail "the screen does not show $what: at ${points[*]} it shows $got, not ${want[*]}"
-        sleep 0.2
-    done
-}
-
+# --- reading the log -------------------------------------------------------------------------
 log=''
 lines() { grep -cF -x -e "$1" "$log" || true; }
 # Waits until the log holds a line COUNT times or more: wait_log LINE COUNT SECONDS
@@ -120,13 +74,6 @@ wait_log() {
     done
 }
 
-# Moves the pointer to X,Y and waits until it is there; xdotool's --sync would wait some 15 s
-# for a move to where the pointer already is.
-move_to() {
-    eval "$(xdotool getmouselocation --shell)"
-    [ "$X,$Y" = "$1,$2" ] || xdotool mousemove --sync "$1" "$2"
-}
-click() { move_to "$1" "$2"; xdotool click 1; }
 
 # A point of each marker above its middle, clear of the tick or cross drawn over it.
 marker() { echo "$(((600 + 300 * $1 + 240 + 127) / 15)),679"; }
