@@ -325,53 +325,49 @@ for fruit in jablko hruska svestka jahoda; do
     rsvg-convert -w 170 -h 170 -a "$svg/t7/$fruit.svg" -o "$work/ovoce.png"
     write "$work/ovoce.png" -background none -gravity center -extent 200x200 "$out/pics/t8/ovoce_$fruit.png"
 done
-# --- word pictures: nature and body (themes 9 and 10), under pics/slova/ ----------------
-# PNG with alpha, 240x240, one a word of words.tsv: the drawing rendered four times as
-# large, cut to its edge, fitted into 216x216 and centred, so that every picture fills
-# 90 % of its larger side whatever its drawing's own size. duha, slunce, strom, dum and
-# domek (the same house) are the pupils' pictures drawn again; slova_thin.css thins
-# their outlines, drawn for 96 px, to the width of the other word pictures at 240.
+# --- word pictures (themes 9 and 10), under pics/slova/ ---------------------------------
+# PNG with alpha, 240x240, one a word of words.tsv. Each drawing is measured at four
+# times its size, then drawn again at the zoom that brings its larger side to 216 px
+# (90 %), cut to its edge and centred: drawn, not enlarged, so the outlines stay sharp.
+# The pupils' pictures drawn again here (drawn for 96 px) are thinned by slova_thin.css,
+# the giraffe of theme 5 (drawn for 160 px) by giraffe_thin.css, to the 4 px outlines of
+# the other word pictures.
 mkdir -p "$out/pics/slova"
-slova_png() { # source.svg out.png [stylesheet]
-    local css=()
+word_png() { # source.svg id [stylesheet]
+    local css=() w h m s
     if [ $# -eq 3 ]; then css=(-s "$3"); fi
-    rsvg-convert "${css[@]}" -w 960 -h 960 -a "$1" -o "$work/slova.png"
-    $IM "$work/slova.png" -trim +repage -resize 216x216 -background none -gravity center \
-        -extent 240x240 -define png:exclude-chunks=date,time "PNG32:$2"
+    rsvg-convert "${css[@]}" -w 960 -h 960 -a "$1" -o "$work/word.png"
+    read -r w h <<< "$($IM "$work/word.png" -trim -format '%w %h' info:)"
+    m=$((w > h ? w : h))
+    s=$(((960 * 216 + m / 2) / m))
+    rsvg-convert "${css[@]}" -w "$s" -h "$s" -a "$1" -o "$work/word.png"
+    $IM "$work/word.png" -trim +repage -background none -gravity center -extent 240x240 \
+        -define png:exclude-chunks=date,time "PNG32:$out/pics/slova/$2.png"
 }
+# nature and body; domek is the house of dum
 for n in les sad louka trava dub hrad zub nos ucho oko ruka noha kamen mouka iglu; do
-    slova_png "$svg/slova/$n.svg" "$out/pics/slova/$n.png"
+    word_png "$svg/slova/$n.svg" "$n"
 done
 for pair in duha:rainbow slunce:sun strom:tree dum:house domek:house; do
-    slova_png "$svg/pupils/${pair#*:}.svg" "$out/pics/slova/${pair%%:*}.png" "$svg/slova/slova_thin.css"
+    word_png "$svg/pupils/${pair#*:}.svg" "${pair%%:*}" "$svg/slova/slova_thin.css"
 done
-# --- end of word pictures: nature and body ----------------------------------------------
-# --- word pictures: things and food (themes 9 and 10), media/pics/slova/ -----------
-# 240x240 PNG with alpha, one a word of words.tsv, named by its id. Each drawing is
-# scaled so that its larger side is 216 px (90 % of the picture) and centred by its
-# outline: drawn once to measure it, then at the zoom that fits. The drawings are
-# under svg/slova/; four words show a pupil's picture, drawn again from its source,
-# with the outlines thinned by a stylesheet to about the others' width.
-mkdir -p "$out/pics/slova"
-things_png() { # source.svg out.png [stylesheet]
-    local css=() wh z
-    if [ $# -eq 3 ]; then printf '%s\n' "$3" > "$work/things.css"; css=(-s "$work/things.css"); fi
-    rsvg-convert "${css[@]}" -z 4 "$1" -o "$work/things.png"
-    wh=$($IM "$work/things.png" -trim -format '%w %h' info:)
-    z=$(awk -v wh="$wh" 'BEGIN { split(wh, a, " "); m = a[1] > a[2] ? a[1] : a[2]; printf "%.6f", 4 * 216 / m }')
-    rsvg-convert "${css[@]}" -z "$z" "$1" -o "$work/things.png"
-    $IM "$work/things.png" -trim +repage -background none -gravity center -extent 240x240 \
-        -define png:exclude-chunks=date,time "PNG32:$2"
-}
+# things and food
 for id in kolo kosh kosa miska mydlo ananas okno balon lampa shala meloun syr paprika mic stul jahoda; do
-    things_png "$svg/slova/$id.svg" "$out/pics/slova/$id.png"
+    word_png "$svg/slova/$id.svg" "$id"
 done
-# The pupils' pictures are drawn at 96 with 3 px outlines; at 216 those would be
-# 7 px, so every outline of width 3 is drawn 1.5 wide (3.4 px).
-thin='[stroke-width="3"] { stroke-width: 1.5 } [stroke-width="2.5"] { stroke-width: 1.3 }'
 for pair in klic:key raketa:rocket jablko:apple auto:car; do
-    things_png "$svg/pupils/${pair#*:}.svg" "$out/pics/slova/${pair%%:*}.png" "$thin"
+    word_png "$svg/pupils/${pair#*:}.svg" "${pair%%:*}" "$svg/slova/slova_thin.css"
 done
+# animals; myska is the mouse of mys
+for n in lev krava koza kos vosa moucha mys slon pavouk rak kun hroch opice chobotnice had; do
+    word_png "$svg/slova/$n.svg" "$n"
+done
+word_png "$svg/slova/mys.svg" myska
+for pair in pes:dog sova:owl ryba:fish motyl:butterfly kocka:cat beruska:ladybird; do
+    word_png "$svg/pupils/${pair#*:}.svg" "${pair%%:*}" "$svg/slova/slova_thin.css"
+done
+word_png "$svg/t5/giraffe.svg" zirafa "$svg/slova/giraffe_thin.css"
+# --- end of word pictures -------------------------------------------------------------
 # --- theme 8 puzzles and parts, under pics/t8/ ----------------------------------------
 # Game 8.3: each picture of svg/t8/skladacka.tsv drawn 360x360 (its drawing set in
 # the viewBox that fills the square, turned if the line says so), then cut with
@@ -435,44 +431,3 @@ for part in ousko dvere kolo ocas noha hubicka nos zobak komin; do
     $IM "$work/t8.png" -define png:exclude-chunks=date,time "PNG32:$out/pics/t8/dil_$part.png"
 done
 # --- end of theme 8 puzzles and parts ------------------------------------------------
-# --- word pictures: animals (themes 9 and 10), under pics/slova/ ----------------------
-# PNG with alpha, 240x240, one a word of words.tsv. Each drawing is measured at four
-# times its size, then drawn again at the zoom that brings its larger side to 216 px
-# (90 %), cut to its edge and centred; drawn, not enlarged, so the outlines stay sharp.
-# myska is the drawing of mys; pes, sova, ryba, motyl, kocka and beruska are the
-# pupils' pictures, zirafa the giraffe of theme 5, each with a stylesheet that thins
-# their outlines, drawn for 96 px and 160 px, to the 4 px of the other word pictures.
-mkdir -p "$out/pics/slova"
-cat > "$work/zvirata96.css" <<'CSS'
-[stroke-width="1.5"] { stroke-width: 0.9 }
-[stroke-width="2"] { stroke-width: 1.1 }
-[stroke-width="2.5"] { stroke-width: 1.4 }
-[stroke-width="3"] { stroke-width: 1.65 }
-[stroke-width="3.5"] { stroke-width: 2 }
-[stroke-width="12"] { stroke-width: 9.3 }
-CSS
-cat > "$work/zvirata160.css" <<'CSS'
-[stroke-width="1.6"] { stroke-width: 1.1 }
-[stroke-width="2.4"] { stroke-width: 1.7 }
-[stroke-width="3"] { stroke-width: 2.2 }
-CSS
-zvire_png() { # source.svg id [stylesheet]
-    local css=() w h m s
-    if [ $# -eq 3 ]; then css=(-s "$3"); fi
-    rsvg-convert "${css[@]}" -w 960 -h 960 -a "$1" -o "$work/zvire.png"
-    read -r w h <<< "$($IM "$work/zvire.png" -trim -format '%w %h' info:)"
-    m=$((w > h ? w : h))
-    s=$(((960 * 216 + m / 2) / m))
-    rsvg-convert "${css[@]}" -w "$s" -h "$s" -a "$1" -o "$work/zvire.png"
-    $IM "$work/zvire.png" -trim +repage -background none -gravity center -extent 240x240 \
-        -define png:exclude-chunks=date,time "PNG32:$out/pics/slova/$2.png"
-}
-for n in lev krava koza kos vosa moucha mys slon pavouk rak kun hroch opice chobotnice had; do
-    zvire_png "$svg/slova/$n.svg" "$n"
-done
-zvire_png "$svg/slova/mys.svg" myska
-for pair in pes:dog sova:owl ryba:fish motyl:butterfly kocka:cat beruska:ladybird; do
-    zvire_png "$svg/pupils/${pair#*:}.svg" "${pair%%:*}" "$work/zvirata96.css"
-done
-zvire_png "$svg/t5/giraffe.svg" zirafa "$work/zvirata160.css"
-# --- end of word pictures: animals --------------------------------------------------------
