@@ -35,7 +35,7 @@ Module1::Module1(ui::Desktop& desktop, const Services& services)
 }
 
 namespace {
-// The short tones, which sound over the speech and are never cut by it; every other clip speaks.
+// The short tones of an answer: they cut the speech, and are never cut by it.
 constexpr std::string_view kEffects[] = {clips::kWrongAnswer, clips::kRightAnswer};
 }  // namespace
 
@@ -43,13 +43,26 @@ Module1::~Module1() { desktop_.CloseAll(); }
 
 void Module1::PlayClip(const std::string& clip) {
   const std::string file = LocalPath(AppShortPath, "\\" + clip);
+  StopVoice();
   if (std::find(std::begin(kEffects), std::end(kEffects), clip) == std::end(kEffects)) {
-    if (!voiceFile_.empty() && services_.sound->Stop(voiceFile_)) Log::Event("stop " + voice_);
     voice_ = clip;
     voiceFile_ = file;
+    voiceStartedAt_ = desktop_.clock().now();
   }
   Log::Event("play " + clip);
   services_.sound->Play(file);
+}
+
+void Module1::StopVoice() {
+  if (!voiceFile_.empty() && services_.sound->Stop(voiceFile_)) Log::Event("stop " + voice_);
+  voice_.clear();
+  voiceFile_.clear();
+}
+
+int Module1::VoiceLeftMs() {
+  if (voice_.empty()) return 0;
+  const std::int64_t left = voiceStartedAt_ + ClipMs(voice_) - desktop_.clock().now();
+  return left > 0 ? static_cast<int>(left) : 0;
 }
 
 int Module1::ClipMs(const std::string& clip) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,8 +46,15 @@ class Module1 {
   Ratings ratings;
 
   // Plays a clip named in the program's form. One voice at a time: a clip that speaks first
-  // stops the speech still playing; the short tones mix with whatever sounds.
+  // stops the speech still playing. A tone is the sound of an answer, and an answer ends the
+  // speech: it stops it too, and mixes only with other tones.
   void PlayClip(const std::string& clip);
+  // Stops the speech still sounding, if any (the log says which).
+  void StopVoice();
+  // When the last speech clip started (clock ms; meaningless while nothing has spoken) and how
+  // much of it is left by its length, 0 once it has ended, was stopped or has no known length.
+  std::int64_t VoiceStartedAt() const { return voiceStartedAt_; }
+  int VoiceLeftMs();
   // How long a clip speaks, in milliseconds, from the durations table the media build writes
   // (sound/durations.tsv, read at the first question); 0 for a clip it does not list.
   int ClipMs(const std::string& clip);
@@ -85,6 +93,7 @@ class Module1 {
   std::function<void(ui::Window&)> returnToMenu_;
   bool durationsRead_ = false;
   std::string voice_, voiceFile_;  // the last clip that spoke, in the program's form and as played
+  std::int64_t voiceStartedAt_ = 0;
 };
 
 }  // namespace shell

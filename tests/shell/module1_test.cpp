@@ -15,7 +15,7 @@ TEST(Paths, ClipsAndPicturesBecomeLocalPaths) {
 // One voice at a time. Each step plays a clip, lets every clip end by itself ("ended") or stops
 // them all ("stop all"); then the clips that sound (below the program's sound folder) and the
 // lines the verbose log gained are as the row says.
-TEST(PlayClip, ASpeakingClipCutsTheSpeechStillPlayingWhileTheTonesMix) {
+TEST(PlayClip, ASpeakingClipOrAToneCutsTheSpeechStillPlayingWhileTheTonesMix) {
   struct Step {
     std::string clip;
     std::vector<std::string> sounding;
@@ -23,15 +23,18 @@ TEST(PlayClip, ASpeakingClipCutsTheSpeechStillPlayingWhileTheTonesMix) {
   };
   const Step steps[] = {
       {"\\sound\\read\\napov.mp3", {"read/napov"}, {"play \\sound\\read\\napov.mp3"}},
-      {"\\sound\\false.mp3", {"read/napov", "false"}, {"play \\sound\\false.mp3"}},
-      {"\\sound\\s1\\g011.mp3", {"false", "s1/g011"},
-       {"stop \\sound\\read\\napov.mp3", "play \\sound\\s1\\g011.mp3"}},
-      {"\\sound\\spravne.mp3", {"false", "s1/g011", "spravne"}, {"play \\sound\\spravne.mp3"}},
+      // An answer's tone ends the sentence it was given over.
+      {"\\sound\\false.mp3", {"false"}, {"stop \\sound\\read\\napov.mp3", "play \\sound\\false.mp3"}},
+      {"\\sound\\s1\\g011.mp3", {"false", "s1/g011"}, {"play \\sound\\s1\\g011.mp3"}},
       // The same clip again starts afresh rather than as an echo.
-      {"\\sound\\s1\\g011.mp3", {"false", "spravne", "s1/g011"},
+      {"\\sound\\s1\\g011.mp3", {"false", "s1/g011"},
        {"stop \\sound\\s1\\g011.mp3", "play \\sound\\s1\\g011.mp3"}},
+      {"\\sound\\spravne.mp3", {"false", "spravne"}, {"stop \\sound\\s1\\g011.mp3", "play \\sound\\spravne.mp3"}},
+      // Tones mix with tones.
+      {"\\sound\\false.mp3", {"false", "spravne", "false"}, {"play \\sound\\false.mp3"}},
+      {"\\sound\\s1\\g011.mp3", {"false", "spravne", "false", "s1/g011"}, {"play \\sound\\s1\\g011.mp3"}},
       // The praise speaks before its cheer.
-      {"\\sound\\goodapl.mp3", {"false", "spravne", "goodapl"},
+      {"\\sound\\goodapl.mp3", {"false", "spravne", "false", "goodapl"},
        {"stop \\sound\\s1\\g011.mp3", "play \\sound\\goodapl.mp3"}},
       {"stop all", {}, {"stop all"}},
       {"\\sound\\gznovu.mp3", {"gznovu"}, {"play \\sound\\gznovu.mp3"}},

@@ -69,7 +69,9 @@ TEST_F(OneVoice, RepeatInThePauseAfterAWrongAnswerSpeaksOneInstructionAtATime) {
   Game1& g = PlayOne({1, 3});
   ClickTask(g, false);
   EXPECT_EQ(w.sound.playing.back(), Local("\\sound\\false.mp3"));
-  EXPECT_EQ(Voices().size(), 1u);  // the wrong-answer tone sounds over the task
+  // The answer ends the task's sentence: the wrong-answer tone sounds alone.
+  EXPECT_TRUE(Voices().empty());
+  EXPECT_EQ(Logged("stop " + std::string(Game1::kTable[1].clip)), 1);
   AdvanceWithOneVoice(300);
   ASSERT_TRUE(screen->Command3->enabled);
   Click(*screen->Command3);
