@@ -1,5 +1,7 @@
 #include "games/game_screen.h"
 
+#include <algorithm>
+
 #include "help/control_bar.h"
 #include "rating/form12.h"
 #include "shell/clips.h"
@@ -29,6 +31,16 @@ constexpr int MarkerLeft(int i) { return 300 * i + 240; }
 // A press this soon after the press that gave a new task is the second half of a double
 // click, not an answer to the task the child has not heard yet.
 constexpr int kDoubleClickMs = 500;
+
+// The start prompt of themes 2 to 10 first beeps this long after the introduction has ended: a
+// breath after the rule the game needs, about as long as theme 1's shortest (1.2 and 1.3 s after
+// the introductions of its first two games). Beeps come on the yellow turns, so the first
+// sounds 1.5 to 2.1 s after the end.
+constexpr int kBeepAfterIntroductionMs = 1500;
+
+// The praise or the try-again waits for the clip the last answer made the game say, but never
+// longer than this, whatever the durations table claims.
+constexpr int kLongestEndWaitMs = 5000;
 
 // The tick and the cross inside a marker, as two strokes each (twips inside the marker).
 struct Stroke {
@@ -108,6 +120,8 @@ GameScreen::GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int g
   listenSign->backColor = kYellow;
   listenSign->border = true;
   listenSign->visible = false;
+  endSay_ = &AddGameTimer("endSay", 1000);
+  endSay_->onTick = [this] { SayEndClip(); };
   listen_ = &AddGameTimer("listen", 1000);
   listen_->onTick = [this] {
     listen_->SetEnabled(false);
@@ -151,7 +165,11 @@ void GameScreen::Load() {
   for (int i = s.markers + 1; i <= kMarkers; ++i) indicat[i]->visible = false;
   if (gameNumber_ >= 1 && gameNumber_ <= 4) pic[gameNumber_]->visible = true;
   lSound->caption = s.introduction;
-  if (*s.introductionClip) m_.PlayClip(s.introductionClip);
+  if (*s.introductionClip) {
+    m_.PlayClip(s.introductionClip);
+    const int ms = theme_ >= 2 ? m_.ClipMs(s.introductionClip) : 0;
+    if (ms > 0) firstBeepAt_ = desktop().clock().now() + ms + kBeepAfterIntroductionMs;
+  }
   if (game_) game_->Open();
   // Enter presses the blinking door until Start is pressed.
   SetFocus(*Command2);
@@ -270,7 +288,7 @@ void GameScreen::Won() {
   StopGameTimers();
   m_.InputLocked = true;
   m_.RecordResult(theme_, gameNumber_, true);
-  m_.PlayClip(clips::kGameWon);
+  SayAtEnd(clips::kGameWon, false);
   backColor = kBlack;
   playArea().rect.left = kOutOfSight;
   lSound->caption.clear();
@@ -283,12 +301,31 @@ void GameScreen::Lost() {
   EndRepeat();
   StopGameTimers();
   m_.InputLocked = true;
-  m_.StopAllClips();
   Command3->enabled = false;
   m_.RecordResult(theme_, gameNumber_, false);
   lSound->caption = kTryAgain;
-  m_.PlayClip(clips::kTryAgain);
+  SayAtEnd(clips::kTryAgain, true);
   if (game_) game_->Ended(false);
+}
+
+// A clip the last answer made the game say (the card just turned, the word put together, the
+// word meant) is heard to its end before the game's last clip; a sentence or an introduction
+// still sounding from before that answer is cut by it. A screen left meanwhile takes its timers
+// with it, and the help tour stops them, so the clip is never said later over something else.
+void GameScreen::SayAtEnd(const char* clip, bool stopAll) {
+  endClip_ = clip;
+  endStopsAll_ = stopAll;
+  const bool saidByAnswer = answeredAt_ >= 0 && m_.VoiceStartedAt() >= answeredAt_;
+  const int wait = saidByAnswer ? std::min(m_.VoiceLeftMs(), kLongestEndWaitMs) : 0;
+  if (wait <= 0) return SayEndClip();
+  endSay_->SetInterval(wait);
+  endSay_->SetEnabled(true);
+}
+
+void GameScreen::SayEndClip() {
+  endSay_->SetEnabled(false);
+  if (endStopsAll_) m_.StopAllClips();
+  m_.PlayClip(endClip_);
 }
 
 // A repeat running when the game ends would otherwise finish over the ended game: speak a task

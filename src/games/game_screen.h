@@ -94,7 +94,10 @@ class GameScreen : public ui::Window {
 
  private:
   void DoorblickTick();
+  bool PromptBeepsNow() const;
   void TagainTick();
+  void SayAtEnd(const char* clip, bool stopAll);
+  void SayEndClip();
   void EndRepeat();
   void StopGameTimers();
 
@@ -110,6 +113,10 @@ class GameScreen : public ui::Window {
   bool over_ = false;
   std::int64_t answeredAt_ = -1'000'000;  // clock time of the last answer taken
   std::int64_t guardUntil_ = 0;            // presses before this are not judged
+  std::int64_t firstBeepAt_ = -1;          // clock time of the prompt's first beep; -1: by cycle
+  ui::Timer* endSay_ = nullptr;            // the praise or the try-again, once the last clip ends
+  const char* endClip_ = nullptr;
+  bool endStopsAll_ = false;
 };
 
 // Creates a fresh game screen for the chosen theme and game, opens and shows it: Enter on the

@@ -14,13 +14,20 @@ void GameScreen::DoorblickTick() {
   }
   if (casd == 1) {
     Command2->backColor = ui::colors::kYellow;
-    if (csm >= sheet().beepFrom) {
+    if (PromptBeepsNow()) {
       shell::Log::Event("beep");
       m_.services().beeper->Beep();
     }
   } else if (casd == 2) {
     Command2->backColor = ui::colors::kGreen;
   }
+}
+
+// Theme 1 beeps from its fixed cycle. The other themes wait for their introduction to end, so
+// no beep sounds over the rule it says; an introduction of unknown length keeps the cycle.
+bool GameScreen::PromptBeepsNow() const {
+  if (firstBeepAt_ >= 0) return desktop().clock().now() >= firstBeepAt_;
+  return csm >= sheet().beepFrom;
 }
 
 // The first tick empties the label (or gives the introduction again) and disables Repeat; once
