@@ -7,10 +7,12 @@
 #include "games/desktop_hand.h"
 #include "games/kinds/choose.h"
 #include "games/kinds/pairs.h"
+#include "shell/pupil_pictures.h"
 
 namespace {
 
-using ui::colors::kGreen, ui::colors::kRed, ui::colors::kWhite;
+using ui::colors::kGreen, ui::colors::kRed;
+constexpr ui::Color kLeft = games::kinds::Pairs::kMoveLeft, kSpent = games::kinds::Pairs::kMoveSpent;
 
 struct Pexeso : ::testing::Test, fakes::GameSession {
   void SetUp() override {
@@ -42,7 +44,7 @@ struct Pexeso : ::testing::Test, fakes::GameSession {
 // pairs stay up 1.2 s, take no clicks meanwhile, and turn back; every move spends a bar.
 TEST_F(Pexeso, PairsStayOthersTurnBackAndEveryMoveSpendsABar) {
   EXPECT_EQ(Markers(), "YYYYYY");
-  EXPECT_EQ(Bars(kWhite), 18);
+  EXPECT_EQ(Bars(kLeft), 18);
   auto [a, b] = Cards(0, true);
   Turn(a);
   EXPECT_EQ(LastPlayed(), Local(game->dealt()[a].clip));
@@ -50,12 +52,12 @@ TEST_F(Pexeso, PairsStayOthersTurnBackAndEveryMoveSpendsABar) {
   Turn(b);
   EXPECT_TRUE(game->faceUp(a) && game->faceUp(b));
   EXPECT_EQ(Markers(), "GYYYYY");
-  EXPECT_EQ(Bars(kRed), 1);
+  EXPECT_EQ(Bars(kSpent), 1);
 
   auto [c, d] = Cards(1, false);
   Turn(c);
   Turn(d);
-  EXPECT_EQ(Bars(kRed), 2);
+  EXPECT_EQ(Bars(kSpent), 2);
   EXPECT_EQ(Markers(), "GYYYYY");  // a miss is no fault
   const auto [e, f] = Cards(2, true);
   Turn(e);  // held while the two are up
@@ -67,7 +69,7 @@ TEST_F(Pexeso, PairsStayOthersTurnBackAndEveryMoveSpendsABar) {
   EXPECT_EQ(game->faces[c]->picture, "pics/t6/back.png");
   EXPECT_TRUE(game->faceUp(a) && game->faceUp(b));
   Turn(a);  // a card up already is no move
-  EXPECT_EQ(Bars(kRed), 2);
+  EXPECT_EQ(Bars(kSpent), 2);
 }
 
 // Lost when the eighteenth move is spent with pairs still hidden; won when the last pair is
@@ -87,6 +89,9 @@ TEST_F(Pexeso, TheMovesEndTheGame) {
   EXPECT_TRUE(screen->over());
   EXPECT_EQ(w.store.Get("t61"), "0");
   EXPECT_EQ(Markers(), "YYYYYY");
+  // Eighteen moves used up, none of them a wrong answer.
+  EXPECT_EQ(Bars(kSpent), 18);
+  EXPECT_EQ(Bars(kRed), 0);
   EXPECT_EQ(LastPlayed(), Local("\\sound\\gznovu.mp3"));
 }
 
@@ -102,9 +107,45 @@ TEST_F(Pexeso, TheLastPairOnTheLastMoveWins) {
     Turn(a);
     Turn(b);
   }
-  EXPECT_EQ(Bars(kRed), 18);
+  EXPECT_EQ(Bars(kSpent), 18);
   EXPECT_TRUE(screen->over());
   EXPECT_EQ(w.store.Get("t61"), "1");
+}
+
+// The last card's name is heard to its end before the praise; a game left meanwhile never
+// gives the praise later.
+TEST_F(Pexeso, ThePraiseWaitsForTheLastCardsName) {
+  for (const auto& picture : shell::kPupilPictures)
+    w.module.clipDurations["sound/pupils/" + std::string(picture.id) + ".mp3"] = 800;
+  auto winAndLeave = [&](const ui::Control* leave) {
+    for (int p = 0; p < 6; ++p) {
+      const auto [a, b] = Cards(p, true);
+      Turn(a);
+      w.desktop.Advance(900);
+      Turn(b);
+      if (p < 5) w.desktop.Advance(900);
+    }
+    const std::string last = LastPlayed();
+    EXPECT_TRUE(screen->over());
+    w.desktop.Advance(790);
+    EXPECT_EQ(LastPlayed(), last);
+    if (leave) Click(*leave);
+    w.desktop.Advance(20);
+    return last;
+  };
+  const std::string last = winAndLeave(nullptr);
+  EXPECT_EQ(LastPlayed(), Local("\\sound\\goodapl.mp3"));
+  EXPECT_TRUE(w.sound.stopped.empty() || w.sound.stopped.back() != last);
+
+  // The same again, left for the menu before the name has ended.
+  Click(*screen->ngame);
+  screen = dynamic_cast<games::GameScreen*>(w.desktop.Active());
+  Click(*screen->Command2);
+  game = dynamic_cast<games::kinds::Pairs*>(screen->game());
+  const auto played = w.sound.played.size();
+  winAndLeave(screen->Command5);
+  w.desktop.Advance(5000);
+  EXPECT_EQ(std::count(w.sound.played.begin() + played, w.sound.played.end(), Local("\\sound\\goodapl.mp3")), 0);
 }
 
 struct Shown : ::testing::Test, fakes::GameSession {

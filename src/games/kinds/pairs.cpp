@@ -34,7 +34,7 @@ Pairs::Pairs(GameScreen& screen, Spec spec) : f_(screen), spec_(std::move(spec))
   const int barsLeft = (kAreaWidth - spec_.moves * (kBarWidth + kBarGap) + kBarGap) / 2;
   for (int i = 0; i < spec_.moves; ++i) {
     ui::Control& bar = area.Add(ui::Kind::Label, "moveBar", {barsLeft + i * (kBarWidth + kBarGap), kBarTop, kBarWidth, kBarHeight}, i);
-    bar.backColor = kWhite;
+    bar.backColor = kMoveLeft;
     bar.border = true;
     bars.push_back(&bar);
   }
@@ -77,7 +77,7 @@ void Pairs::CardClick(size_t i) {
   }
   second_ = static_cast<int>(i);
   f_.NoteAnswer();
-  bars[moves_++]->backColor = kRed;
+  bars[moves_++]->backColor = kMoveSpent;
   if (dealt_[first_].pair == dealt_[second_].pair) {
     found_[first_] = found_[second_] = 1;
     cards[first_]->backColor = cards[second_]->backColor = kGreen;

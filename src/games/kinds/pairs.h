@@ -8,8 +8,9 @@ namespace games::kinds {
 
 // Pexeso: cards lie face down; a move turns two. Two of a pair stay face up, any other two turn
 // back after a while. One marker for each pair, green when it is found; the moves are counted
-// on a row of bars, one turning red at each move. The game is won with every pair found within
-// the moves, and lost when they are spent. A miss is no fault and marks nothing red.
+// on a row of white bars, one greying at each move. The game is won with every pair found within
+// the moves, and lost when they are spent. A miss is no fault and marks nothing red: a spent move
+// is grey, so a lost game reads as moves used up, not as answers wrong.
 class Pairs : public Game {
  public:
   struct Face {
@@ -27,6 +28,9 @@ class Pairs : public Game {
     // The faces of a run, two for each pair, in any order: they are shuffled onto the grid.
     std::function<std::vector<Face>(shell::Random& random)> deal;
   };
+
+  // A move still to play, and one spent.
+  static constexpr ui::Color kMoveLeft = 0xFFFFFF, kMoveSpent = 0x909090;
 
   Pairs(GameScreen& screen, Spec spec);
 
