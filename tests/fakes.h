@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -31,21 +32,50 @@ class Sound : public shell::SoundService {
     playing.push_back(file);
     played.push_back(file);
     if (journal) journal->lines.push_back("play " + file);
+    if (clock) heard.push_back({file, clock->now(), clock->now() + (lengthOf ? lengthOf(file) : 0), false});
   }
-  // A clip plays until it is stopped: the fake's clips never end by themselves.
+  // A clip plays until it is stopped: the fake's clips never end by themselves, unless the test
+  // gives them a clock and a length.
   bool Stop(const std::string& file) override {
-    if (std::erase(playing, file) == 0) return false;
+    Heard* sounding = Sounding(file);
+    const bool ended = clock && !sounding;  // on a clock, a clip past its length has ended
+    if (std::erase(playing, file) == 0 || ended) return false;
     stopped.push_back(file);
     if (journal) journal->lines.push_back("stop " + file);
+    if (sounding) Cut(*sounding);
     return true;
   }
   void StopAll() override {
     playing.clear();
     if (journal) journal->lines.push_back("stop");
+    for (Heard& h : heard)
+      if (clock && h.to > clock->now()) Cut(h);
   }
   Journal* journal;
   std::vector<std::string> played, playing;
   std::vector<std::string> stopped;  // each clip cut short by Stop, in order
+
+  // On a clock, every clip as it was heard: from its start to its end or to where it was cut.
+  struct Heard {
+    std::string file;
+    std::int64_t from, to;
+    bool cut;
+  };
+  const ui::Clock* clock = nullptr;
+  std::function<int(const std::string& file)> lengthOf;
+  std::vector<Heard> heard;
+
+ private:
+  Heard* Sounding(const std::string& file) {
+    if (!clock) return nullptr;
+    for (auto h = heard.rbegin(); h != heard.rend(); ++h)
+      if (h->file == file && h->to > clock->now()) return &*h;
+    return nullptr;
+  }
+  void Cut(Heard& h) {
+    h.to = clock->now();
+    h.cut = true;
+  }
 };
 
 class Display : public shell::DisplayModes {
