@@ -94,9 +94,11 @@ struct Voice : contract::Contract {
           if (s.cut && !Tone(s) && s.to == heard[i].from && !EndClip(s) && !sentences.contains(s.file))
             ADD_FAILURE() << Describe(heard[i]) << " cuts " << Describe(s) << ", said after the last answer";
     }
-    if (const Heard* intro = Introduction())
-      for (std::int64_t beep : w.beeper.times)
+    if (const Heard* intro = Introduction()) {
+      for (std::int64_t beep : w.beeper.times) {
         EXPECT_FALSE(beep >= intro->from && beep < intro->to) << "a beep at " << beep << " over " << Describe(*intro);
+      }
+    }
   }
   // Tones that cut a sentence as the answer was given.
   int AnswersOverASentence() {
@@ -118,7 +120,9 @@ TEST_P(Voice, AWonRunSpeaksOneVoiceAtATime) {
   PlayTo(true);
   EXPECT_EQ(Cell(), "1");
   ExpectOneVoice();
-  if (AnswersWhileSpeaking()) EXPECT_GT(AnswersOverASentence(), 0);
+  if (AnswersWhileSpeaking()) {
+    EXPECT_GT(AnswersOverASentence(), 0);
+  }
   EXPECT_EQ(w.sound.heard.back().file, Local(clips::kGameWon));
 }
 
@@ -126,7 +130,9 @@ TEST_P(Voice, ALostRunSpeaksOneVoiceAtATime) {
   PlayTo(false);
   EXPECT_EQ(Cell(), "0");
   ExpectOneVoice();
-  if (AnswersWhileSpeaking()) EXPECT_GT(AnswersOverASentence(), 0);
+  if (AnswersWhileSpeaking()) {
+    EXPECT_GT(AnswersOverASentence(), 0);
+  }
   EXPECT_EQ(w.sound.heard.back().file, Local(clips::kTryAgain));
 }
 

@@ -79,7 +79,8 @@ TEST_F(OneVoice, RepeatInThePauseAfterAWrongAnswerSpeaksOneInstructionAtATime) {
   EXPECT_EQ(screen->CurrentTask, 3);
   EXPECT_TRUE(screen->Command3->enabled);  // the repeat has ended
   EXPECT_EQ(Voices(), std::vector<std::string>{TaskClip()});
-  EXPECT_EQ(Logged("stop " + std::string(Game1::kTable[1].clip)), 1);
+  // Once by the answer's tone, once more as said again by the repeat, by the next task.
+  EXPECT_EQ(Logged("stop " + std::string(Game1::kTable[1].clip)), 2);
 }
 
 // Game 2's repeat speaks the introduction while the head walks on; a win during it gives the

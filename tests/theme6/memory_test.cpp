@@ -117,6 +117,8 @@ TEST_F(Pexeso, TheLastPairOnTheLastMoveWins) {
 TEST_F(Pexeso, ThePraiseWaitsForTheLastCardsName) {
   for (const auto& picture : shell::kPupilPictures)
     w.module.clipDurations["sound/pupils/" + std::string(picture.id) + ".mp3"] = 800;
+  w.sound.clock = &w.desktop.clock();
+  w.sound.lengthOf = [](const std::string&) { return 800; };
   auto winAndLeave = [&](const ui::Control* leave) {
     for (int p = 0; p < 6; ++p) {
       const auto [a, b] = Cards(p, true);
