@@ -42,6 +42,15 @@ constexpr int kBeepAfterIntroductionMs = 1500;
 // longer than this, whatever the durations table claims.
 constexpr int kLongestEndWaitMs = 5000;
 
+// A clip the last answer made the game say (the card just turned, the word put together, the
+// word meant) is heard to its end before the game's last clip; a sentence or an introduction
+// still sounding from before that answer is cut by it. A screen left meanwhile takes its timers
+// with it, and the help tour stops them, so the clip is never said later over something else.
+int EndWaitMs(shell::Module1& m, std::int64_t answeredAt) {
+  const bool saidByAnswer = answeredAt >= 0 && m.VoiceStartedAt() >= answeredAt;
+  return saidByAnswer ? std::min(m.VoiceLeftMs(), kLongestEndWaitMs) : 0;
+}
+
 // The tick and the cross inside a marker, as two strokes each (twips inside the marker).
 struct Stroke {
   int x1, y1, x2, y2;
@@ -301,6 +310,7 @@ void GameScreen::Lost() {
   EndRepeat();
   StopGameTimers();
   m_.InputLocked = true;
+  if (EndWaitMs(m_, answeredAt_) <= 0) m_.StopAllClips();
   Command3->enabled = false;
   m_.RecordResult(theme_, gameNumber_, false);
   lSound->caption = kTryAgain;
@@ -308,16 +318,14 @@ void GameScreen::Lost() {
   if (game_) game_->Ended(false);
 }
 
-// A clip the last answer made the game say (the card just turned, the word put together, the
-// word meant) is heard to its end before the game's last clip; a sentence or an introduction
-// still sounding from before that answer is cut by it. A screen left meanwhile takes its timers
-// with it, and the help tour stops them, so the clip is never said later over something else.
 void GameScreen::SayAtEnd(const char* clip, bool stopAll) {
   endClip_ = clip;
   endStopsAll_ = stopAll;
-  const bool saidByAnswer = answeredAt_ >= 0 && m_.VoiceStartedAt() >= answeredAt_;
-  const int wait = saidByAnswer ? std::min(m_.VoiceLeftMs(), kLongestEndWaitMs) : 0;
-  if (wait <= 0) return SayEndClip();
+  const int wait = EndWaitMs(m_, answeredAt_);
+  if (wait <= 0) {
+    m_.PlayClip(endClip_);
+    return;
+  }
   endSay_->SetInterval(wait);
   endSay_->SetEnabled(true);
 }

@@ -286,7 +286,9 @@ TEST_F(GameTwo, ALostGameSaysSoAndTakesNoMoreClicks) {
   w.journal.lines.clear();
   Cross(kTop);
   EXPECT_EQ(Markers(), "RGGGRR");
-  EXPECT_EQ(w.journal.lines, (std::vector<std::string>{"play " + Local("\\sound\\false.mp3"), "stop", "save",
+  // The miss's tone cuts the task's sentence.
+  EXPECT_EQ(w.journal.lines, (std::vector<std::string>{"stop " + Local("\\sound\\s1\\g022.mp3"),
+                                                       "play " + Local("\\sound\\false.mp3"), "stop", "save",
                                                        "play " + Local("\\sound\\gznovu.mp3")}));
   EXPECT_EQ(Instruction(), "Můžeš to zkusit znovu. Klikni na tlačítko s obrázkem nůžek");
   EXPECT_TRUE(w.module.HeadMoveLocked);
