@@ -1,9 +1,11 @@
 // 5.4 Najdi všechny stejné: a sample in a frame beside a field of sixteen small pictures; the
-// child finds every one that is the same as the sample, each found one ringed.
+// child finds every one that is the same as the sample, each found one ringed; under the sample
+// a row of empty circles, one for each still to find, fills as they are found.
 #include <string>
 
 #include "games/kinds/layouts.h"
 #include "theme5/games.h"
+#include "theme5/sample_frame.h"
 
 namespace theme5 {
 
@@ -42,7 +44,6 @@ std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
   sample.place = {(kFieldLeft - kSample) / 2, (games::kinds::kAreaHeight - kSample) / 2, kSample, kSample};
   sample.art = {(kSample - kSampleArt) / 2, (kSample - kSampleArt) / 2, kSampleArt, kSampleArt};
   sample.clickable = false;
-  sample.ground = games::kinds::kSampleFrame;
   std::vector<games::kinds::Card> board{sample};
   const int same = row.sameFrom + games::kinds::Pick(row.sameTo - row.sameFrom + 1, random);
   const std::vector<int> cells = games::kinds::Shuffled(16, random);
@@ -55,8 +56,73 @@ std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
     c.art = {(kCell - kArt) / 2, (kCell - kArt) / 2, kArt, kArt};
     board.push_back(c);
   }
-  return board;
+  return Framed(std::move(board));
 }
+
+// How many are left to find, for a child who cannot read yet: one circle under the sample for
+// each one to find, empty until it is found, then green with the picture in it.
+constexpr int kDot = 660, kDotRim = 60, kDotGap = 180, kDotArt = 420;
+constexpr int kDotsTop = (games::kinds::kAreaHeight + kSample) / 2 + kFrameWidth + 360;
+constexpr ui::Color kDotEmpty = 0xFFFFFF, kDotFound = ui::colors::kGreen, kDotRimColour = 0x2B2B2B;
+
+class AllSame : public games::kinds::Choose {
+ public:
+  AllSame(games::GameScreen& screen, Spec spec) : Choose(screen, std::move(spec)) {
+    for (int k = 0; k < kMaxSame; ++k) {
+      Dot& d = dots_[k];
+      d.rim = &screen.playArea().Add(ui::Kind::Shape, "toFindRim", {}, k);
+      d.rim->shape = ui::ShapeForm::Circle;
+      d.rim->fillColor = kDotRimColour;
+      d.face = &screen.playArea().Add(ui::Kind::Shape, "toFind", {}, k);
+      d.face->shape = ui::ShapeForm::Circle;
+      d.picture = &screen.playArea().Add(ui::Kind::Image, "toFindPicture", {}, k);
+      d.picture->stretch = true;
+    }
+  }
+
+  void ShowTask(int n) override {
+    Choose::ShowTask(n);
+    // Every click on a card may find one, so each card's click also recounts.
+    for (; wrapped_ < cards.size(); ++wrapped_)
+      for (ui::Control* c : {cards[wrapped_], pictures[wrapped_], rings[wrapped_]})
+        c->onClick = [this, click = c->onClick] {
+          click();
+          Count();
+        };
+    Count();
+  }
+
+ private:
+  struct Dot {
+    ui::Control *rim, *face, *picture;
+  };
+  void Count() {
+    int all = 0, found = 0;
+    const char* picture = "";
+    for (size_t i = 0; i < board().size(); ++i) {
+      if (!board()[i].clickable && !std::string(board()[i].picture).empty()) picture = board()[i].picture;
+      if (!board()[i].right) continue;
+      ++all;
+      found += rings[i]->visible;
+    }
+    // A row centred under the sample.
+    const int first = (kFieldLeft - all * kDot - (all - 1) * kDotGap) / 2;
+    for (int k = 0; k < kMaxSame; ++k) {
+      Dot& d = dots_[k];
+      d.rim->visible = d.face->visible = k < all;
+      d.picture->visible = k < found;
+      const int x = first + k * (kDot + kDotGap);
+      d.rim->rect = {x, kDotsTop, kDot, kDot};
+      d.face->rect = {x + kDotRim, kDotsTop + kDotRim, kDot - 2 * kDotRim, kDot - 2 * kDotRim};
+      d.face->fillColor = k < found ? kDotFound : kDotEmpty;
+      d.picture->rect = {x + (kDot - kDotArt) / 2, kDotsTop + (kDot - kDotArt) / 2, kDotArt, kDotArt};
+      d.picture->picture = picture;
+    }
+  }
+  static constexpr int kMaxSame = 4;
+  Dot dots_[kMaxSame];
+  size_t wrapped_ = 0;
+};
 
 }  // namespace
 
@@ -64,7 +130,7 @@ std::unique_ptr<games::Game> MakeAllSame(games::GameScreen& screen) {
   // Three tasks differ in colour, two in a detail, three in direction.
   games::RoundRules rules = kRules;
   rules.bandEnds = {3, 5, 8};
-  return std::make_unique<games::kinds::Choose>(
+  return std::make_unique<AllSame>(
       screen, games::kinds::Choose::Spec{.tasks = kTasks, .rules = rules, .cardColour = 0xFFFFFF,
                                          .board = Board, .answerAll = true});
 }

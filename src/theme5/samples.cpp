@@ -4,6 +4,7 @@
 
 #include "games/kinds/layouts.h"
 #include "theme5/games.h"
+#include "theme5/sample_frame.h"
 
 namespace theme5 {
 
@@ -23,7 +24,7 @@ std::vector<games::kinds::Card> SameBoard(int n, shell::Random& random) {
   const std::string id = std::string("pics/t5/same_") + kSame[n];
   std::vector<const char*> options{Kept(id + ".png")};
   for (int v = 1; v <= 3; ++v) options.push_back(Kept(id + "_" + std::to_string(v) + ".png"));
-  return games::kinds::SampleAndCards(options[0], options, 0, random);
+  return Framed(games::kinds::SampleAndCards(options[0], options, 0, random));
 }
 
 // 5.2: the coloured picture and four shadows: its own, mirrored, a similar thing's and its own
@@ -37,7 +38,7 @@ std::vector<games::kinds::Card> ShadowBoard(int n, shell::Random& random) {
   const std::string id = std::string("pics/t5/shadow_") + kShadow[n];
   std::vector<const char*> options;
   for (const char* kind : {"_right", "_mirror", "_other", "_missing"}) options.push_back(Kept(id + kind + ".png"));
-  return games::kinds::SampleAndCards(Kept(id + ".png"), options, 0, random);
+  return Framed(games::kinds::SampleAndCards(Kept(id + ".png"), options, 0, random));
 }
 
 }  // namespace

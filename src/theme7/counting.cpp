@@ -1,7 +1,12 @@
 // 7.2 Kde je víc?: plates and baskets with different numbers of things, the one with more,
 // fewer or the same to be clicked; and 7.4 Nakupujeme: the named number of things dragged
 // into a basket, then the done button.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "games/kinds/drag.h"
 #include "games/kinds/layouts.h"
@@ -19,15 +24,11 @@ constexpr int kPx = ui::kTwipsPerPixel;
 
 
 
-// Where the things lie on a dish, as offsets of their middles from its middle (pixels):
-// close together, or spread wide. How many there are must not follow from how much room
-// they take.
-constexpr int kClose[8][2] = {{-30, -30}, {30, 30}, {30, -30}, {-30, 30}, {0, 0}, {0, -60}, {0, 60}, {-60, 0}};
-constexpr int kWide[8][2] = {{-70, -60}, {70, 60}, {65, -65}, {-65, 65}, {0, 0}, {0, -85}, {0, 85}, {-85, 0}};
-
+// 7.2: how many there are must not follow from how crowded a dish looks: in half the tasks the
+// dish with the most has them close together or smaller, in the others spread wide.
 struct Dish {
   int count;
-  bool wide;
+  bool wide;   // spread over the whole dish, or close together in its middle
   bool small;  // the things drawn smaller
 };
 struct More {
@@ -40,25 +41,78 @@ struct More {
   int sample;  // things in the frame to match; 0: no frame
 };
 const More kMore[8] = {
-    {{"Klikni na talíř, na kterém je víc jahod.", "\\sound\\s7\\g2_01.mp3"}, "jahoda", false, {{2, true, false}, {6, false, false}}, 2, 1, 0},
+    {{"Klikni na talíř, na kterém je víc jahod.", "\\sound\\s7\\g2_01.mp3"}, "jahoda", false, {{2, false, false}, {6, true, false}}, 2, 1, 0},
     {{"Klikni na talíř, na kterém je méně hrušek.", "\\sound\\s7\\g2_02.mp3"}, "hruska", false, {{5, false, false}, {2, true, false}}, 2, 1, 0},
-    {{"Klikni na talíř, na kterém je víc jablek.", "\\sound\\s7\\g2_03.mp3"}, "jablko", false, {{3, true, false}, {7, false, true}}, 2, 1, 0},
+    {{"Klikni na talíř, na kterém je víc jablek.", "\\sound\\s7\\g2_03.mp3"}, "jablko", false, {{3, false, false}, {7, true, true}}, 2, 1, 0},
     {{"Klikni na talíř, na kterém je méně ořechů.", "\\sound\\s7\\g2_04.mp3"}, "orech", false, {{4, true, false}, {6, false, false}}, 2, 0, 0},
     {{"Klikni na talíř, na kterém je víc švestek.", "\\sound\\s7\\g2_05.mp3"}, "svestka", false, {{5, true, false}, {7, false, true}}, 2, 1, 0},
-    {{"Klikni na talíř, na kterém je méně třešní.", "\\sound\\s7\\g2_06.mp3"}, "tresen", false, {{3, true, false}, {4, false, false}}, 2, 0, 0},
-    {{"Klikni na košík, ve kterém je stejně hub jako v rámečku.", "\\sound\\s7\\g2_07.mp3"}, "houba", true, {{3, true, false}, {4, false, false}, {5, false, true}}, 3, 1, 4},
-    {{"Klikni na košík, ve kterém je nejvíc vajíček.", "\\sound\\s7\\g2_08.mp3"}, "vajicko", true, {{5, true, false}, {6, false, false}, {8, false, true}}, 3, 2, 0},
+    {{"Klikni na talíř, na kterém je méně třešní.", "\\sound\\s7\\g2_06.mp3"}, "tresen", false, {{3, false, false}, {4, true, false}}, 2, 0, 0},
+    {{"Klikni na košík, ve kterém je stejně hub jako v rámečku.", "\\sound\\s7\\g2_07.mp3"}, "houba", true, {{3, false, false}, {4, false, false}, {5, true, true}}, 3, 1, 4},
+    {{"Klikni na košík, ve kterém je nejvíc vajíček.", "\\sound\\s7\\g2_08.mp3"}, "vajicko", true, {{5, true, false}, {6, true, false}, {8, false, true}}, 3, 2, 0},
 };
 const auto kMoreTasks = games::kinds::Tasks(kMore);
 
-// The things of one dish around its middle (pixels).
-void Lay(std::vector<Card>& board, const char* item, const Dish& d, int cx, int cy, double squeeze) {
-  const int size = d.small ? 40 : 56;
+// Where things may lie (pixels of a picture drawn 260 wide, as in its drawing): on a plate
+// the white middle inside its blue line, in a basket the woven floor below the rim; in the
+// sample's frame its pale ground.
+struct Ground {
+  double cx, cy, rx, ry;
+};
+constexpr Ground kPlateGround{130, 130, 88, 88}, kBasketGround{130, 124, 106, 42};
+constexpr int kGap = 4;  // pixels between things lying close together
+// The things' sizes (pixels): baskets hold theirs on a narrow floor.
+constexpr int kOnPlate = 46, kOnPlateSmall = 34, kInBasket = 36, kInBasketSmall = 28;
+
+// Where n things lie, in steps of one thing and a gap, round the middle: one in the middle,
+// or a ring (with one more in its middle from seven on); in a basket two rows, each thing
+// between two of the other row.
+std::vector<std::pair<double, double>> Pattern(int n, bool rows) {
+  std::vector<std::pair<double, double>> at;
+  if (n == 1) return {{0, 0}};
+  if (rows) {
+    const int top = (n + 1) / 2, bottom = n / 2;
+    const double shift = top == bottom ? 0.25 : 0;
+    for (int i = 0; i < top; ++i) at.push_back({i - (top - 1) / 2.0 - shift, bottom ? -0.433 : 0});
+    for (int i = 0; i < bottom; ++i) at.push_back({i - (bottom - 1) / 2.0 + shift, 0.433});
+    return at;
+  }
+  int ring = n;
+  if (n >= 7) {
+    at.push_back({0, 0});
+    --ring;
+  }
+  const double radius = std::max(n >= 7 ? 1.0 : 0.0, 0.5 / std::sin(std::numbers::pi / ring));
+  for (int i = 0; i < ring; ++i) {
+    const double a = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / ring;
+    at.push_back({radius * std::cos(a), radius * std::sin(a)});
+  }
+  return at;
+}
+
+// Whether things of this size, with their middles at these points, lie wholly on the ground.
+bool OnGround(const std::vector<std::pair<double, double>>& at, double step, int size, const Ground& g) {
+  for (const auto& [x, y] : at)
+    for (int k = 0; k < 36; ++k) {
+      const double px = x * step + size / 2.0 * std::cos(k * std::numbers::pi / 18), py = y * step + size / 2.0 * std::sin(k * std::numbers::pi / 18);
+      if ((px / g.rx) * (px / g.rx) + (py / g.ry) * (py / g.ry) > 1) return false;
+    }
+  return true;
+}
+
+// The things of one dish drawn scale times its drawing's size, its left top at (left, top);
+// close together they lie a gap apart, spread wide as far apart as the ground allows.
+void Lay(std::vector<Card>& board, const char* item, const Dish& d, bool basket, Ground g, int left, int top,
+         double scale) {
+  const int size = basket ? (d.small ? kInBasketSmall : kInBasket) : (d.small ? kOnPlateSmall : kOnPlate);
+  g = {g.cx * scale, g.cy * scale, g.rx * scale, g.ry * scale};
+  const auto at = Pattern(d.count, basket);
+  double step = size + kGap;
+  while (d.wide && OnGround(at, step + 1, size, g)) ++step;
   const char* picture = Kept("pics/t7/item_" + std::string(item) + (d.small ? "_s" : "_m") + ".png");
-  for (int i = 0; i < d.count; ++i) {
-    const int(*at)[2] = d.wide ? kWide : kClose;
-    const int x = cx + static_cast<int>(at[i][0] * squeeze), y = cy + static_cast<int>(at[i][1] * squeeze);
-    board.push_back(Scenery(picture, Px(x - size / 2, y - size / 2, size, size)));
+  for (const auto& [x, y] : at) {
+    const int cx = left + static_cast<int>(std::lround(g.cx + x * step));
+    const int cy = top + static_cast<int>(std::lround(g.cy + y * step));
+    board.push_back(Scenery(picture, Px(cx - size / 2, cy - size / 2, size, size)));
   }
 }
 
@@ -67,23 +121,28 @@ std::vector<Card> MoreBoard(int n, shell::Random& random) {
   std::vector<Card> board;
   const int count = m.dishCount;
   const std::vector<int> at = games::kinds::Shuffled(count, random);
-  const int left0 = m.sample ? 230 : (937 - count * 260 - (count - 1) * 40) / 2;
-  const int step = m.sample ? 235 : 300;
-  const int width = m.sample ? 225 : 260, height = m.basket ? width * 220 / 260 : width;
+  // Three baskets stand beside the frame, or wider without it; two plates in the middle.
+  const int width = m.sample ? 240 : m.basket ? 290 : 260, height = m.basket ? width * 220 / 260 : width;
+  const int gap = m.sample ? 12 : 40;
+  const int frame = m.sample ? 170 : 0;
+  const int left0 = m.sample ? 10 + frame + gap : (937 - count * width - (count - 1) * gap) / 2;
+  const int step = width + gap, top = 150;
   if (m.sample) {
-    board.push_back(Scenery("pics/t7/ramecek.png", Px(15, 200, 200, 200)));
-    Lay(board, m.item, {m.sample, false, false}, 115, 300, 0.8);
+    // The frame's pale ground is 156 of its 200 pixels.
+    const int frameTop = top + (height - frame) / 2;
+    board.push_back(Scenery("pics/t7/ramecek.png", Px(10, frameTop, frame, frame)));
+    constexpr Ground kFrameGround{100, 100, 76, 76};
+    Lay(board, m.item, {m.sample, false, false}, false, kFrameGround, 10, frameTop, frame / 200.0);
   }
-  std::vector<size_t> spots;
   for (int i = 0; i < count; ++i) {
-    const int left = left0 + at[i] * step, top = 150;
+    const int left = left0 + at[i] * step;
     board.push_back(Scenery(m.basket ? "pics/t7/kosik.png" : "pics/t7/talir.png", Px(left, top, width, height)));
-    Lay(board, m.item, m.dishes[i], left + width / 2, top + height / 2, width / 260.0);
+    Lay(board, m.item, m.dishes[i], m.basket, m.basket ? kBasketGround : kPlateGround, left, top, width / 260.0);
   }
   // The dishes' hot spots lie above the things on them.
   for (int i = 0; i < count; ++i) {
     Card spot;
-    spot.place = Px(left0 + at[i] * step, 150, width, height);
+    spot.place = Px(left0 + at[i] * step, top, width, height);
     spot.transparent = true;
     spot.right = i == m.right;
     board.push_back(spot);

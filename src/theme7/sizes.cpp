@@ -45,6 +45,10 @@ const Compare kCompare[8] = {
 };
 const auto kCompareTasks = games::kinds::Tasks(kCompare);
 
+// The cards (pixels): standing things side by side, long things lying one above another.
+constexpr int kStandingWidth = 210, kStandingHeight = 300, kLyingWidth = 340, kLyingHeight = 130, kLyingLeft = 20;
+constexpr int kMargin = 10;
+
 std::vector<Card> CompareBoard(int n, shell::Random& random) {
   const Compare& c = kCompare[n];
   const SizePicture& p = Find(c.id);
@@ -55,20 +59,27 @@ std::vector<Card> CompareBoard(int n, shell::Random& random) {
     if (k != skip) sizes.push_back(k);
   const int answer = c.biggest ? sizes.back() : sizes.front();
   const std::vector<int> at = games::kinds::Shuffled(4, random);
+  // The largest fits its card with a margin all round, the others kept in proportion to it.
+  const double fit = c.lying ? std::min({1.0, (kLyingWidth - kLyingLeft - kMargin) / double(p.width[4]),
+                                         (kLyingHeight - 2 * kMargin) / double(p.height[4])})
+                             : std::min({1.0, (kStandingWidth - 2 * kMargin) / double(p.width[4]),
+                                         (kStandingHeight - 2 * kMargin) / double(p.height[4])});
   std::vector<Card> board;
   for (int i = 0; i < 4; ++i) {
     const int k = sizes[i];
+    const int w = static_cast<int>(p.width[k] * fit), h = static_cast<int>(p.height[k] * fit);
     Card card;
     card.picture = PictureOf(c.id, k);
     card.right = k == answer;
     if (c.lying) {
       // One above another, each starting somewhere else.
-      card.place = {(60 + games::kinds::Pick(280, random)) * kPx, (20 + at[i] * 150) * kPx, 340 * kPx, 130 * kPx};
-      card.art = {20 * kPx, (130 - p.height[k]) / 2 * kPx, p.width[k] * kPx, p.height[k] * kPx};
+      card.place = {(60 + games::kinds::Pick(280, random)) * kPx, (20 + at[i] * 150) * kPx, kLyingWidth * kPx,
+                    kLyingHeight * kPx};
+      card.art = {kLyingLeft * kPx, (kLyingHeight - h) / 2 * kPx, w * kPx, h * kPx};
     } else {
       // Side by side, standing on one line.
-      card.place = {(22 + at[i] * 229) * kPx, 150 * kPx, 210 * kPx, 300 * kPx};
-      card.art = {(210 - p.width[k]) / 2 * kPx, (290 - p.height[k]) * kPx, p.width[k] * kPx, p.height[k] * kPx};
+      card.place = {(22 + at[i] * 229) * kPx, 150 * kPx, kStandingWidth * kPx, kStandingHeight * kPx};
+      card.art = {(kStandingWidth - w) / 2 * kPx, (kStandingHeight - kMargin - h) * kPx, w * kPx, h * kPx};
     }
     board.push_back(card);
   }

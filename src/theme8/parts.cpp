@@ -70,11 +70,22 @@ const games::Task kMissingTask{"Co na obrázku chybí? Klikni na správný díle
 const games::Task kMissingTasks[8] = {kMissingTask, kMissingTask, kMissingTask, kMissingTask,
                                       kMissingTask, kMissingTask, kMissingTask, kMissingTask};
 
+constexpr int kPicture = 300, kPictureMargin = 12;  // pixels: the pictures are drawn 300 wide
+
 std::vector<games::kinds::Card> MissingBoard(int n, shell::Random& random) {
   const Missing& m = kMissing[n];
   std::vector<const char*> parts;
   for (const char* part : m.parts) parts.push_back(Kept("pics/t8/dil_" + std::string(part) + ".png"));
-  return games::kinds::SampleAndCards(Kept("pics/t8/chybi_" + std::string(m.id) + ".png"), parts, 0, random);
+  auto board = games::kinds::SampleAndCards(Kept("pics/t8/chybi_" + std::string(m.id) + ".png"), parts, 0, random);
+  // The picture is looked at closely, for a gap that may be small: it stands at its full size
+  // above the parts.
+  games::kinds::Card& picture = board.front();
+  picture.place = Px((937 - kPicture - 2 * kPictureMargin) / 2, 6, kPicture + 2 * kPictureMargin,
+                     kPicture + 2 * kPictureMargin);
+  picture.art = Px(kPictureMargin, kPictureMargin, kPicture, kPicture);
+  const int partsTop = picture.place.top + picture.place.height + 20 * ui::kTwipsPerPixel;
+  for (size_t i = 1; i < board.size(); ++i) board[i].place.top = partsTop;
+  return board;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // differences of two pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game_session.h"
 #include "games/desktop_hand.h"
 #include "games/kinds/choose.h"
@@ -31,8 +33,8 @@ struct AllSame : ::testing::Test, fakes::GameSession {
 TEST_F(AllSame, EveryOneFoundIsRingedAndTheLastMakesItRight) {
   const std::vector<size_t> right = Cards(true);
   ASSERT_GE(right.size(), 2u);
-  EXPECT_EQ(Game().board().size(), 17u);  // the sample and the field of sixteen
-  Click(*Game().cards[0]);                // the sample
+  EXPECT_EQ(Game().board().size(), 19u);  // the frame's two edges, the sample and the field of sixteen
+  Click(*Game().cards[2]);                // the sample
   for (size_t k = 0; k + 1 < right.size(); ++k) {
     Click(*Game().cards[right[k]]);
     w.desktop.Advance(600);
@@ -42,6 +44,30 @@ TEST_F(AllSame, EveryOneFoundIsRingedAndTheLastMakesItRight) {
   EXPECT_EQ(Markers(), "YYYYYYYYYY");
   Click(*Game().cards[right.back()]);
   EXPECT_EQ(Markers(), "GYYYYYYYYY");
+}
+
+// Under the sample one circle stands for each one to find: all empty at first, one more green
+// with each found, so a child who cannot read sees how many are left; a new task starts empty.
+TEST_F(AllSame, CirclesUnderTheSampleFillAsTheyAreFound) {
+  auto circles = [&](ui::Color colour) {
+    int n = 0;
+    for (const auto& c : screen->playArea().children())
+      n += c->name == "toFind" && c->visible && c->fillColor == colour;
+    return n;
+  };
+  games::DesktopHand hand(w.desktop);
+  for (int task = 0; task < 3; ++task) {
+    const std::vector<size_t> right = Cards(true);
+    EXPECT_EQ(circles(ui::colors::kWhite), static_cast<int>(right.size()));
+    EXPECT_EQ(circles(kGreen), 0);
+    for (size_t k = 0; k < right.size(); ++k) {
+      Click(*Game().cards[right[k]]);
+      EXPECT_EQ(circles(kGreen), static_cast<int>(k + 1));
+      EXPECT_EQ(circles(ui::colors::kWhite), static_cast<int>(right.size() - k - 1));
+      w.desktop.Advance(200);
+    }
+    hand.Wait(2500);
+  }
 }
 
 // A wrong one ends the task wrong, whatever was found before it.
@@ -54,6 +80,49 @@ TEST_F(AllSame, AWrongOneEndsTheTaskWrong) {
   // The next task starts with no ring.
   for (ui::Control* r : Game().rings) EXPECT_FALSE(r->visible);
 }
+
+// The sentences send the child to the picture "v rámečku": in 5.1, 5.2 and 5.4 the sample
+// stands in a frame, a border that encloses it on every side and stands out from it, from the
+// cards and from the play area's ground; the frame is no answer.
+struct SampleFrame : ::testing::TestWithParam<int>, fakes::GameSession {};
+
+double Luminance(ui::Color c) {
+  return (0.299 * (c >> 16 & 0xFF) + 0.587 * (c >> 8 & 0xFF) + 0.114 * (c & 0xFF)) / 255;
+}
+
+TEST_P(SampleFrame, TheSampleStandsInAFrame) {
+  w.random.seeded = true;
+  Open(GetParam(), 5);
+  Click(*screen->Command2);
+  auto& game = *dynamic_cast<games::kinds::Choose*>(screen->game());
+  const auto& board = game.board();
+  size_t sample = board.size();
+  for (size_t i = 0; i < board.size(); ++i)
+    if (!board[i].clickable && *board[i].picture) sample = i;
+  ASSERT_LT(sample, board.size());
+  const ui::Rect s = board[sample].place;
+  const ui::Color inside = game.cards[sample]->backColor;
+  constexpr int kBorder = 10 * ui::kTwipsPerPixel;
+  bool framed = false;
+  for (size_t i = 0; i < sample; ++i) {
+    const ui::Rect f = board[i].place;
+    if (board[i].clickable || *board[i].picture || f.left > s.left - kBorder || f.top > s.top - kBorder ||
+        f.left + f.width < s.left + s.width + kBorder || f.top + f.height < s.top + s.height + kBorder)
+      continue;
+    const ui::Color edge = game.cards[i]->backColor;
+    bool standsOut = std::abs(Luminance(edge) - Luminance(inside)) > 0.3 &&
+                     std::abs(Luminance(edge) - Luminance(screen->playArea().backColor)) > 0.3;
+    for (size_t k = 0; k < board.size(); ++k)
+      if (board[k].clickable) standsOut &= std::abs(Luminance(edge) - Luminance(game.cards[k]->backColor)) > 0.3;
+    framed |= standsOut;
+  }
+  EXPECT_TRUE(framed);
+  // A click on the frame answers nothing.
+  Click(*game.cards[0]);
+  EXPECT_EQ(Markers(), "YYYYYYYYYY");
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleGames, SampleFrame, ::testing::Values(1, 2, 4));
 
 struct Socks : ::testing::Test, fakes::GameSession {
   void SetUp() override {

@@ -871,6 +871,10 @@ for pair in hrnek:ousko dum:dvere auto:kolo kocka:ocas stul:noha konvice:hubicka
     awk -v n="${near:-0}" 'BEGIN{exit !(n >= 400)}' || bad "pics/t8/chybi_$id.png shows its part missing in only ${near:-0} pixels"
     [ "$(/usr/bin/convert "$tmp_t8/gap.png" -alpha extract -format '%[fx:round(mean*w*h) >= 200]' info:)" = 1 ] \
         || bad "svg/t8/chybi_$id.svg: the part's place (class mezera) is hardly drawn"
+    # The place is marked boldly in magenta (svg/t8/t8_gap.css), which no picture uses.
+    marked=$(/usr/bin/convert "$t8/chybi_$id.png" -alpha off -fuzz 12% -fill black +opaque '#e0007a' \
+        -fill white -opaque '#e0007a' -format '%[fx:round(mean*w*h)]' info:)
+    awk -v n="$marked" 'BEGIN{exit !(n >= 300)}' || bad "pics/t8/chybi_$id.png marks the missing part's place in only $marked pixels"
     if [ -f "$t8/dil_$part.png" ]; then
         a=$(t8_main "$tmp_t8/part.png") b=$(t8_main "$t8/dil_$part.png")
         [ -n "$a" ] && [ "$a" = "$b" ] || bad "pics/t8/dil_$part.png is mainly ${b:-?}, the part on chybi_$id.png ${a:-?}"

@@ -419,10 +419,12 @@ while IFS=$'\t' read -r id src box turn pieces; do
 done < "$svg/t8/skladacka.tsv"
 # Game 8.4: each picture with one part missing, 300x300: its drawing holds the
 # picture (class telo), the part (class dil) and the part's place, dashed or a bare
-# doorway (class mezera); chybi_<id> is drawn without the part. The parts, 160x160,
-# are each drawn alone (svg/t8/dil_<part>.svg) with the same shape and colours.
+# doorway (class mezera); chybi_<id> is drawn without the part, its place white with a
+# bold magenta dashed edge (t8_gap.css), a colour none of the pictures uses, so that a
+# child sees at once where something is missing. The parts, 160x160, are each drawn
+# alone (svg/t8/dil_<part>.svg) with the same shape and colours.
 for id in hrnek dum auto kocka stul konvice oblicej ptacek; do
-    printf '.dil { display: none }\n' > "$work/t8.css"
+    cat "$svg/t8/t8_gap.css" > "$work/t8.css"
     rsvg-convert -s "$work/t8.css" "$svg/t8/chybi_$id.svg" -o "$work/t8.png"
     $IM "$work/t8.png" -define png:exclude-chunks=date,time "PNG32:$out/pics/t8/chybi_$id.png"
 done
