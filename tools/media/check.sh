@@ -75,8 +75,10 @@ if [ -f "$scene" ]; then
         expect_size "$f" "${w}x$h"
         [ -f "$media/$f" ] || continue
         [ "$(/usr/bin/identify -format '%X%Y' "$media/$f")" = "+$x+$y" ] || bad "$f does not lie at $x,$y"
-        [ "$(/usr/bin/convert "$media/$f" -alpha extract -format '%@' info:)" = "${w}x$h+0+0" ] \
-            || bad "$f has clear edges"
+        for edge in "${w}x1+0+0" "${w}x1+0+$((h - 1))" "1x$h+0+0" "1x$h+$((w - 1))+0"; do
+            [ "$(/usr/bin/convert "$media/$f" +repage -alpha extract -crop "$edge" -format '%[fx:maxima]' info:)" != 0 ] \
+                || bad "$f has a clear edge ($edge)"
+        done
     done <<< "$table"
 fi
 
