@@ -38,29 +38,46 @@ constexpr int kPx = ui::kTwipsPerPixel;
 constexpr ui::Rect kScene{(14055 - kSceneWidthPx * kPx) / 2, 150, kSceneWidthPx * kPx, kSceneHeightPx * kPx};
 constexpr int kPotWidth = 1500, kPotHeight = 1830, kPotTop = 9255 - kPotHeight - 150;
 constexpr int kPotGap = (14055 - 8 * kPotWidth) / 9;
-constexpr int kSnap = 20 * kPx;  // a drop this near a part still reaches it
+constexpr double kReachPx = 20;  // a release with the pointer this near a part still reaches it
 constexpr int kGlideMs = 15, kGlideSteps = 12;
+// After a miss the part asked shows its paint, a short paler beat in each pulse so the eye finds
+// it; a wrong paint on the part asked is seen landing first.
+constexpr int kShowStepMs = 100, kPulseMs = 600, kPaleMs = 100, kWrongPaintSeenMs = 300;
+constexpr int kShowAnswerMs = 1700;
+
+// The pause after a miss is long enough to take in the answer shown in it.
+games::RoundRules PainterRules() {
+  games::RoundRules r = kRules;
+  r.wrongPauseMs = std::max(r.wrongPauseMs, kWrongPaintSeenMs + kShowAnswerMs);
+  return r;
+}
 
 ui::Rect Home(int pot) { return {kPotGap + pot * (kPotWidth + kPotGap), kPotTop, kPotWidth, kPotHeight}; }
 
-// A part's hot spot in the play area's twips.
-ui::Rect Spot(int region) {
-  const ui::Rect& s = kMalirRegions[region].spot;
-  return {kScene.left + s.left * kPx, kScene.top + s.top * kPx, s.width * kPx, s.height * kPx};
+// Where a part of the scene lies in the play area (twips).
+ui::Rect OnScene(const ui::Rect& at) {
+  return {kScene.left + at.left * kPx, kScene.top + at.top * kPx, at.width * kPx, at.height * kPx};
+}
+
+// Halfway to white: the paint of a part asked, in the pale beat of its pulse.
+ui::Color Pale(ui::Color c) {
+  ui::Color out = 0;
+  for (int shift : {0, 8, 16}) out |= ((((c >> shift) & 0xFF) + 0xFF) / 2) << shift;
+  return out;
 }
 
 class Painter : public games::Game {
  public:
-  explicit Painter(games::GameScreen& screen) : f_(screen), round_(screen.PlayRound(kRules)) {
+  explicit Painter(games::GameScreen& screen) : f_(screen), round_(screen.PlayRound(PainterRules())) {
     ui::Control& area = f_.playArea();
-    ui::Control& paper = area.Add(ui::Kind::Image, "malirPozadi", kScene);
-    paper.picture = "pics/t2/malir_pozadi.png";
+    ui::Control& paper = area.Add(ui::Kind::Shape, "malirPozadi", kScene);
+    paper.fillColor = kWhite;
     for (int r = 0; r < kRegions; ++r) {
-      parts_[r] = &area.Add(ui::Kind::Image, "malirCast", kScene, r);
+      parts_[r] = &area.Add(ui::Kind::Image, "malirCast", OnScene(kMalirRegions[r].at), r);
       parts_[r]->picture = kMalirRegions[r].layer;
     }
-    ui::Control& outline = area.Add(ui::Kind::Image, "malirObrys", kScene);
-    outline.picture = "pics/t2/malir_obrys.png";
+    ui::Control& outline = area.Add(ui::Kind::Image, "malirObrys", OnScene(kMalirOutlines.at));
+    outline.picture = kMalirOutlines.layer;
     for (int p = 0; p < 8; ++p) {
       pots_[p] = &area.Add(ui::Kind::Image, "hrnec", Home(p), p);
       pots_[p]->picture = "pics/t2/hrnec.png";
@@ -75,26 +92,27 @@ class Painter : public games::Game {
         c->onRelease = [this, p](int x, int y) { Drop(p, x, y); };
       }
     }
+    colours_.fill(kWhite);
     glide_ = &f_.AddGameTimer("glide", kGlideMs);
     glide_->onTick = [this] { GlideTick(); };
-    blink_ = &f_.AddGameTimer("blink", 200);
-    blink_->onTick = [this] {
-      ++blinks_;
-      parts_[kRows[round_.current()].region]->tint = blinks_ % 2 ? kTint[kRows[round_.current()].colour] : kWhite;
+    show_ = &f_.AddGameTimer("showAnswer", kShowStepMs);
+    show_->onTick = [this] {
+      shownMs_ += kShowStepMs;
+      ShowAnswer();
     };
   }
 
   const games::Task* TaskOf(int n) const override { return n >= 0 && n < 8 ? &kRows[n].task : nullptr; }
 
   void WrongPauseBegins() override {
-    blinks_ = 0;
-    blink_->SetEnabled(true);
+    shownMs_ = 0;
+    ShowAnswer();
+    show_->SetEnabled(true);
   }
-  // A wrong paint is washed off, and the part asked blinks no more.
+  // A wrong paint is washed off: every part shows again the paint it had before.
   void WrongPauseEnds() override {
-    blink_->SetEnabled(false);
-    for (int r = 0; r < kRegions; ++r)
-      if (!painted_[r]) parts_[r]->tint = kWhite;
+    show_->SetEnabled(false);
+    for (int r = 0; r < kRegions; ++r) parts_[r]->tint = colours_[r];
   }
 
   bool Answer(bool right, games::Hand& hand) override {
@@ -105,18 +123,47 @@ class Painter : public games::Game {
     int region = row.region;
     if (!right)
       for (int r = 0; r < kRegions; ++r)
-        if (r != row.region && !painted_[r]) region = r;
+        if (r != row.region && colours_[r] == kWhite) region = r;
+    // A child holds the pot by its paint, on the pot's top.
     int fx, fy;
     games::Hand::Middle(*pots_[pot], fx, fy);
-    int ox, oy;
-    f_.playArea().WindowOrigin(ox, oy);
-    const ui::Rect s = Spot(region);
-    hand.Drag(fx, fy, (ox + s.left + s.width / 2) / kPx, (oy + s.top + s.height / 2) / kPx);
-    hand.Wait(f_.round()->rules().wrongPauseMs + 100);
+    fy -= pots_[pot]->rect.height * 3 / 10 / kPx;
+    int tx, ty;
+    ScenePointOnCanvas(kMalirRegions[region].aim, tx, ty);
+    hand.Drag(fx, fy, tx, ty);
+    hand.Wait(round_.rules().wrongPauseMs + 100);
     return true;
   }
 
  private:
+  void ScenePointOnCanvas(ScenePoint p, int& x, int& y) const {
+    int ox, oy;
+    f_.playArea().WindowOrigin(ox, oy);
+    x = (ox + kScene.left) / kPx + static_cast<int>(p.x);
+    y = (oy + kScene.top) / kPx + static_cast<int>(p.y);
+  }
+  // The part under a point of the window (twips), or the nearest within reach; -1 for none.
+  int PartAt(int x, int y) const {
+    int ox, oy;
+    f_.playArea().WindowOrigin(ox, oy);
+    const ScenePoint p{double(x - ox - kScene.left) / kPx, double(y - oy - kScene.top) / kPx};
+    int hit = -1;
+    double nearest = kReachPx;
+    for (int r = 0; r < kRegions; ++r)
+      if (const double d = Distance(kMalirRegions[r], p); d <= nearest && (hit < 0 || d < nearest)) {
+        hit = r;
+        nearest = d;
+      }
+    return hit;
+  }
+  // The part asked in its paint through the pause after a miss, pulsing, and no other.
+  void ShowAnswer() {
+    const Row& row = kRows[round_.current()];
+    const int from = wrongOnAsked_ ? kWrongPaintSeenMs : 0;
+    if (shownMs_ < from) return;
+    const bool pale = (shownMs_ - from) % kPulseMs >= kPulseMs - kPaleMs;
+    parts_[row.region]->tint = pale ? Pale(kTint[row.colour]) : kTint[row.colour];
+  }
   void Press(int p, int x, int y) {
     if (!f_.TakesInput() || dragged_ >= 0) return;
     if (glide_->enabled()) EndGlide();
@@ -139,24 +186,19 @@ class Painter : public games::Game {
     const int top = std::clamp(y - oy - grabY_, -kPotHeight / 2, area.height - kPotHeight / 2);
     PlacePot(p, left, top);
   }
-  void Drop(int p, int, int) {
+  // The paint goes where the hand is, wherever on the pot it holds it.
+  void Drop(int p, int x, int y) {
     if (dragged_ != p) return;
     dragged_ = -1;
-    const ui::Rect& pot = pots_[p]->rect;
-    const int cx = pot.left + pot.width / 2, cy = pot.top + pot.height / 2;
-    int hit = -1;
-    for (int r = 0; r < kRegions && hit < 0; ++r) {
-      const ui::Rect s = Spot(r);
-      if (cx >= s.left - kSnap && cx < s.left + s.width + kSnap && cy >= s.top - kSnap && cy < s.top + s.height + kSnap)
-        hit = r;
-    }
+    const int hit = PartAt(x, y);
     StartGlide(p);
     // A drop on no part is a slip of the hand, not an answer: the pot glides home.
     if (hit < 0 || !f_.TakesInput()) return;
     const Row& row = kRows[round_.current()];
     parts_[hit]->tint = kTint[kPots[p]];
     const bool right = hit == row.region && kPots[p] == row.colour;
-    if (right) painted_[hit] = true;
+    if (right) colours_[hit] = kTint[kPots[p]];
+    wrongOnAsked_ = hit == row.region;
     round_.Answer(right);
   }
   void PlacePot(int p, int left, int top) {
@@ -189,11 +231,12 @@ class Painter : public games::Game {
   games::GameScreen& f_;
   games::Round& round_;
   std::array<ui::Control*, kRegions> parts_{};
-  std::array<bool, kRegions> painted_{};
+  std::array<ui::Color, kRegions> colours_{};  // each part's paint, white until painted right
   std::array<ui::Control*, 8> pots_{}, paints_{};
   ui::Timer* glide_ = nullptr;
-  ui::Timer* blink_ = nullptr;
-  int blinks_ = 0;
+  ui::Timer* show_ = nullptr;
+  int shownMs_ = 0;
+  bool wrongOnAsked_ = false;
   int dragged_ = -1, grabX_ = 0, grabY_ = 0;
   int gliding_ = -1, glideStep_ = 0, glideFromX_ = 0, glideFromY_ = 0;
 };

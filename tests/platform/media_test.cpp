@@ -16,7 +16,6 @@
 #include "theme1/game1.h"
 #include "theme1/game2.h"
 #include "theme1/game3/plan.h"
-#include "theme2/malir_scene.h"
 #include "themes/theme_form.h"
 
 namespace {
@@ -59,46 +58,6 @@ TEST(Media, EveryPictureTheProgramNamesLoads) {
       EXPECT_GE(s->h, 440) << p;
       SDL_FreeSurface(s);
     }
-}
-
-// Alpha of every pixel of a picture, row by row.
-std::vector<Uint8> AlphaOf(const std::string& path, int& w, int& h) {
-  SDL_Surface* loaded = IMG_Load(shell::LocalPath(kMedia, path).c_str());
-  if (loaded == nullptr) return {};
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  w = s->w, h = s->h;
-  std::vector<Uint8> alpha(size_t(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) alpha[size_t(y) * w + x] = static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3];
-  SDL_FreeSurface(s);
-  return alpha;
-}
-
-// A pot dropped on a region's hot spot paints that region: the spot must lie
-// wholly where its layer is painted, and on no other region's layer.
-TEST(Media, ThePaintersHotSpotsLieEachOnItsOwnRegion) {
-  for (const auto& region : theme2::kMalirRegions) {
-    int w = 0, h = 0;
-    const std::vector<Uint8> alpha = AlphaOf(region.layer, w, h);
-    ASSERT_FALSE(alpha.empty()) << region.layer << ": " << IMG_GetError();
-    ASSERT_EQ(w, theme2::kSceneWidthPx) << region.layer;
-    ASSERT_EQ(h, theme2::kSceneHeightPx) << region.layer;
-    for (const auto& other : theme2::kMalirRegions) {
-      const ui::Rect& r = other.spot;
-      ASSERT_GE(r.left, 0);
-      ASSERT_GE(r.top, 0);
-      ASSERT_LE(r.left + r.width, w);
-      ASSERT_LE(r.top + r.height, h);
-      int painted = 0;
-      for (int y = r.top; y < r.top + r.height; ++y)
-        for (int x = r.left; x < r.left + r.width; ++x) painted += alpha[size_t(y) * w + x] >= 128;
-      if (&other == &region)
-        EXPECT_EQ(painted, r.width * r.height) << "the spot of " << other.id << " leaves its region";
-      else
-        EXPECT_EQ(painted, 0) << "the spot of " << other.id << " lies on " << region.id;
-    }
-  }
 }
 
 TEST(Media, EveryClipLoadsAndLastsAPlausibleTime) {

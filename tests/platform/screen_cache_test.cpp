@@ -65,7 +65,7 @@ TEST(ScreenCaches, AMostlyClearPictureTakesTheMemoryOfItsVisiblePartAlone) {
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   {
     fakes::LogCapture quiet(false);
-    const char* layer = "pics/t2/malir_dvere.png";
+    const char* layer = "pics/t4/pokoj_krabice.png";
     SDL_Surface* whole = IMG_Load((TULIMORA_SOURCE_DIR "/media/" + std::string(layer)).c_str());
     ASSERT_NE(whole, nullptr);
     ui::Desktop desktop;

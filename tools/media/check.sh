@@ -60,30 +60,26 @@ expect_alpha pics/t2/obdelnik.png 240x120
 for n in hodiny talir mince okno ubrousek dlazdice znacka vlajecka syr dvere kniha tabule televize; do
     expect_alpha "pics/t2/$n.png" 220x220
 done
-expect_size pics/t2/malir_pozadi.png 900x440
-for n in strecha dvere okno komin plot slunce trava kvetina obrys; do expect_alpha "pics/t2/malir_$n.png" 900x440; done
 for n in hrnec hrnec_barva; do expect_alpha "pics/t2/$n.png" 90x110; done
 
-# The painter's hot spots in the program are the numbers the scene is drawn
-# with; each lies wholly on its own layer and on no other.
+# The painter's layers: each cut to the part of the scene it draws, at the place
+# the program's table (src/theme2/malir_scene.h) puts it, and that place kept
+# in the file as its page offset; the paper is the program's own white.
+[ -e "$media/pics/t2/malir_pozadi.png" ] && bad "pics/t2/malir_pozadi.png is no longer read"
 scene=$here/../../src/theme2/malir_scene.h
 if [ -f "$scene" ]; then
-    drawn=$(sed -n 's/^ *<!-- spot \([a-z]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) \([0-9]*\) -->$/\1 \2 \3 \4 \5/p' "$here/svg/t2/malir.svg")
-    table=$(sed -n 's/^ *{"\([a-z]*\)", "pics\/t2\/malir_\1\.png", {\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}},.*$/\1 \2 \3 \4 \5/p' "$scene")
-    [ "$drawn" = "$table" ] && [ "$(wc -l <<< "$table")" = 8 ] \
-        || bad "the hot spots of svg/t2/malir.svg and src/theme2/malir_scene.h differ"
-    while read -r id x y w h; do
-        for n in strecha dvere okno komin plot slunce trava kvetina; do
-            f=$media/pics/t2/malir_$n.png
-            [ -f "$f" ] || continue
-            cover=$(/usr/bin/convert "$f" -alpha extract -crop "${w}x$h+$x+$y" +repage -format '%[fx:mean]' info:)
-            if [ "$n" = "$id" ]; then
-                awk -v c="$cover" 'BEGIN{exit !(c >= 0.999)}' || bad "the hot spot of $id is not wholly on malir_$id.png ($cover)"
-            else
-                awk -v c="$cover" 'BEGIN{exit !(c == 0)}' || bad "the hot spot of $id reaches onto malir_$n.png"
-            fi
+    table=$(sed -n 's/^.*"pics\/t2\/malir_\([a-z]*\)\.png", {\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}.*$/\1 \2 \3 \4 \5/p' "$scene")
+    [ "$(wc -l <<< "$table")" = 9 ] || bad "src/theme2/malir_scene.h does not place nine layers"
+    while read -r n x y w h; do
+        f=pics/t2/malir_$n.png
+        expect_size "$f" "${w}x$h"
+        [ -f "$media/$f" ] || continue
+        [ "$(/usr/bin/identify -format '%X%Y' "$media/$f")" = "+$x+$y" ] || bad "$f does not lie at $x,$y"
+        for edge in "${w}x1+0+0" "${w}x1+0+$((h - 1))" "1x$h+0+0" "1x$h+$((w - 1))+0"; do
+            [ "$(/usr/bin/convert "$media/$f" +repage -alpha extract -crop "$edge" -format '%[fx:maxima]' info:)" != 0 ] \
+                || bad "$f has a clear edge ($edge)"
         done
-    done <<< "$drawn"
+    done <<< "$table"
 fi
 
 for t in 01 02 03 04 05 06 07 08 09 10; do

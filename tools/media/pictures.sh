@@ -86,11 +86,17 @@ for n in balonek kruh ctverec obdelnik trojuhelnik trojuhelnik2 trojuhelnik3 \
     png "$svg/t2/$n.svg" "$out/pics/t2/$n.png"
 done
 # The painter's scene is one drawing; each of its layers is rendered alone, a
-# stylesheet hiding every other, so all of them lie exactly over each other.
-for n in pozadi strecha dvere okno komin plot slunce trava kvetina obrys; do
+# stylesheet hiding every other, so all of them lie exactly over each other,
+# then cut to the part it draws: the file keeps where that part lies on the
+# canvas as its page offset (check.sh compares it with the program's table).
+# The paper is plain white and drawn by the program.
+for n in strecha dvere okno komin plot slunce trava kvetina obrys; do
     printf '.layer { display: none } #%s { display: inline }\n' "$n" > "$work/layer.css"
-    rsvg-convert -s "$work/layer.css" "$svg/t2/malir.svg" -o "$out/pics/t2/malir_$n.png"
+    rsvg-convert -s "$work/layer.css" "$svg/t2/malir.svg" -o "$work/layer.png"
+    drawn=$($IM "$work/layer.png" -alpha extract -format '%@' info:)
+    $IM "$work/layer.png" -crop "$drawn" -define png:exclude-chunks=date,time "PNG32:$out/pics/t2/malir_$n.png"
 done
+rm -f "$out/pics/t2/malir_pozadi.png"
 
 # --- theme 5, PNG with alpha ------------------------------------------------------
 # t5.tsv lists each picture: its drawing under svg/t5/, its size, a stylesheet
