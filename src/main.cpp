@@ -21,6 +21,7 @@
 
 #include "menu/frm_uvod.h"
 #include "menu/game_media.h"
+#include "platform/bare_x11.h"
 #include "platform/class_files.h"
 #include "platform/class_folder.h"
 #include "platform/event_loop.h"
@@ -289,7 +290,8 @@ int main(int argc, char** argv) {
     }
     platform::TraceStartup("display");
     // From here until the window is up the start is bounded, and SIGTERM ends it at once.
-    platform::StartGuard startGuard(platform::StartSecondsOf(std::getenv("TULIMORA_START_SECONDS")));
+    platform::StartGuard startGuard(platform::StartSecondsOf(std::getenv("TULIMORA_START_SECONDS")),
+                                    [] { platform::MapOwnWindowsAgain(); });
     if (NoScreen()) {
       std::fputs(shell::Say("tulimora: no screen to show the games on: no X or Wayland display was found "
                             "(is DISPLAY set?)\n",

@@ -1,5 +1,6 @@
 #include "platform/start_guard.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -41,8 +42,8 @@ std::string StartGuard::Why(int seconds) {
          std::to_string(kExitNoWindow) + ")\n";
 }
 
-StartGuard::StartGuard(int seconds)
-    : StartGuard(seconds, nullptr, [](const std::string& why) {
+StartGuard::StartGuard(int seconds, AskAgain askAgain)
+    : StartGuard(seconds, std::move(askAgain), nullptr, [](const std::string& why) {
         std::fputs(why.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(kExitNoWindow);
@@ -59,11 +60,17 @@ StartGuard::StartGuard(int seconds)
 #endif
 }
 
-StartGuard::StartGuard(int seconds, Wait wait, GiveUp giveUp)
-    : seconds_(seconds), wait_(std::move(wait)), giveUp_(std::move(giveUp)) {
+StartGuard::StartGuard(int seconds, AskAgain askAgain, Wait wait, GiveUp giveUp)
+    : seconds_(seconds), askAgain_(std::move(askAgain)), wait_(std::move(wait)), giveUp_(std::move(giveUp)) {
   if (!wait_) wait_ = [this](std::chrono::milliseconds ms) { return WaitReal(ms); };
   watch_ = std::thread([this] {
-    if (!wait_(std::chrono::seconds(seconds_))) giveUp_(Why(seconds_));
+    for (std::chrono::milliseconds left = std::chrono::seconds(seconds_); left.count() > 0;) {
+      const auto step = std::min(left, std::chrono::milliseconds(kAskAgainMs));
+      if (wait_(step)) return;
+      left -= step;
+      if (left.count() > 0 && askAgain_) askAgain_();
+    }
+    giveUp_(Why(seconds_));
   });
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The start as a lab's login session makes it: the window manager and the program started
-# right after each other, on a busy machine, many times. Each run must end its start one way
-# or the other within a bound: the menu is shown, or the program gives up with exit code 75
+# right after each other, on a busy machine, many times. Openbox, starting, often lets the
+# request to map the window go unanswered; the program asks again. Each run must end its start
+# one way or the other within a bound: the menu is shown, or the program gives up with exit code 75
 # and says why, so that the login script can start it again. SIGTERM ends it wherever the
 # start is.
 #
@@ -16,7 +17,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tulimora-start-wm.XXXXXX")
 xvfb_pid='' wm_pid='' program_pid='' load_pids=() ok=0
 # The start's own bound, shortened from the program's default so that many runs fit; the
 # script waits a little longer than that for the program to end or show the menu.
-bound=8 patience=15
+bound=12 patience=20
 
 tag=start-after-wm shot=$work/screen.png
 source "$(dirname "$0")/common.sh"
@@ -40,7 +41,7 @@ done
 # other work of the machine goes on.
 for _ in $(seq "$(nproc)"); do nice -n 19 sh -c 'while :; do :; done' & load_pids+=($!); done
 
-shown=0 gave_up=0 termed=0
+shown=0 gave_up=0 termed=0 asked=0
 for run in $(seq "$runs"); do
     exec 3>"$work/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
@@ -87,7 +88,9 @@ for run in $(seq "$runs"); do
         sleep 0.1
     done
     case $state in
-        shown) shown=$((shown + 1)) ;;
+        shown)
+            shown=$((shown + 1))
+            grep -q "it is asked again" "$log" && asked=$((asked + 1)) ;;
         'ended 75')
             grep -q "the window did not appear" "$log" || fail "run $run: exit 75 without saying why"
             gave_up=$((gave_up + 1)) ;;
@@ -112,5 +115,7 @@ for run in $(seq "$runs"); do
     stop "$wm_pid"; wm_pid=''
     stop "$xvfb_pid"; xvfb_pid=''
 done
+# Asked again, the window manager shows the window: no start has to be given up.
+[ "$gave_up" = 0 ] || fail "$gave_up of $runs starts gave up: the window was never shown"
 ok=1
-say "$runs starts after the window manager: $shown showed the menu, $gave_up gave up with exit code 75, $termed ended by SIGTERM while starting"
+say "$runs starts after the window manager: $shown showed the menu ($asked once the window was asked for again), $gave_up gave up with exit code 75, $termed ended by SIGTERM while starting"

@@ -1,5 +1,6 @@
-// The start is bounded: a window that is not up within the bound ends the start with a
-// message and its own exit code; a window up in time lets the guard go quietly.
+// The start is bounded: the window is asked for again while it does not come, a window that
+// is not up within the bound ends the start with a message and its own exit code, and a
+// window up in time lets the guard go quietly.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,29 +11,42 @@ namespace {
 
 using platform::StartGuard;
 
-TEST(StartGuard, GivesUpOnlyWhenTheWindowIsNotUpWithinTheBound) {
+// The wait stands for the clock: each call passes the time asked for, and the window comes up
+// once `upAtMs` has passed (never when it is negative).
+TEST(StartGuard, AsksAgainMeanwhileAndGivesUpOnlyPastTheBound) {
   struct Case {
     int seconds;
-    bool upInTime;
-  } const cases[] = {{30, true}, {30, false}, {1, false}, {600, true}};
+    long long upAtMs;
+    int askedAgain;  // times the window was asked for again
+    bool givenUp;
+  } const cases[] = {
+      {30, 500, 0, false},    // up at once
+      {30, 2500, 1, false},   // up after the first request made again
+      {30, 29000, 14, false}, // up late, still within the bound
+      {30, -1, 14, true},     // never: asked again every 2 s, then given up at 30 s
+      {1, -1, 0, true},       // a bound shorter than the pause: no request again
+      {5, -1, 2, true},       // 2 s, 4 s, given up at 5 s
+  };
   for (const Case& c : cases) {
-    long long asked = -1;
+    long long now = 0;
+    int asked = 0;
     std::string why;
     {
-      // The wait stands for the clock: it is asked for the whole bound at once and answers
-      // whether the window came within it.
       StartGuard guard(
-          c.seconds,
+          c.seconds, [&] { ++asked; },
           [&](std::chrono::milliseconds ms) {
-            asked = ms.count();
-            return c.upInTime;
+            if (c.upAtMs >= 0 && now + ms.count() >= c.upAtMs) return true;
+            now += ms.count();
+            return false;
           },
           [&](const std::string& w) { why = w; });
       guard.Done();
     }
-    EXPECT_EQ(asked, c.seconds * 1000LL) << c.seconds;
-    EXPECT_EQ(why.empty(), c.upInTime) << c.seconds;
-    if (!c.upInTime) {
+    SCOPED_TRACE(::testing::Message() << c.seconds << " s, up at " << c.upAtMs);
+    EXPECT_EQ(asked, c.askedAgain);
+    EXPECT_EQ(!why.empty(), c.givenUp);
+    if (c.givenUp) {
+      EXPECT_EQ(now, c.seconds * 1000LL);
       EXPECT_NE(why.find(std::to_string(c.seconds) + " s"), std::string::npos) << why;
       EXPECT_NE(why.find("(exit code 75)"), std::string::npos) << why;
     }
