@@ -57,9 +57,9 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
   Label5 = &Add(ui::Kind::Label, "Label5", {840, 10080, 2535, 495});
   Label5->Text(kCredits, kYellow, {"MS Sans Serif", 8.25, true}, ui::Align::Left, true);
 
-  // Beneath the themes, in sight of the door the child pressed.
-  lNoGame = &Add(ui::Kind::Label, "lNoGame", {1320, 8040, 10875, 615});
-  lNoGame->Text(kCannotOpen, kYellow, {"Comic Sans MS", 18, true}, ui::Align::Center, true);
+  // At the foot of the menu, which the preview of the chosen game leaves in sight.
+  lNoGame = &Add(ui::Kind::Label, "lNoGame", {3600, 10320, 9000, 600});
+  lNoGame->Text(kCannotOpen, kYellow, {"Comic Sans MS", 15.75, true}, ui::Align::Center, true);
   lNoGame->backColor = 0x800000;
   lNoGame->visible = false;
 

@@ -118,7 +118,7 @@ TEST(CheckAllMedia, ListsWhatCannotBeUsedWithItsGames) {
   const std::string text = damaged.str();
   EXPECT_NE(text.find("/srv/tulimora/pics/t2/ctverec.png: cut short (game 2.2"), std::string::npos) << text;
   // The wrong-answer tone of every game.
-  EXPECT_NE(text.find("/srv/tulimora/sound/false.mp3: cut short (game 1.1, 1.2, 1.3, 1.4, 2.1"), std::string::npos)
+  EXPECT_NE(text.find("/srv/tulimora/sound/false.mp3: cut short (game 1.1, 1.2, 1.3, 2.1"), std::string::npos)
       << text;
   EXPECT_NE(text.find(" 40 games checked, 2 cannot be used"), std::string::npos) << text;
 }

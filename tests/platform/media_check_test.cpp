@@ -56,7 +56,7 @@ TEST(MediaCheck, WholeFilesPassAndDamagedOnesAreNamed) {
 // The frames of an MP3 chain from the first byte to the last, past the tags at either end.
 TEST(MediaCheck, Mp3FramesChainToTheEnd) {
   // An MPEG-2 layer III frame header, 48 kbit/s at 22,050 Hz: 72 * 48000 / 22050 = 156 bytes.
-  const std::string frame = std::string("\xFF\xF3\x64\x00", 4) + std::string(152, '\0');
+  const std::string frame = std::string("\xFF\xF3\x60\x00", 4) + std::string(152, '\0');
   const std::string id3 = std::string("ID3\x03\x00\x00\x00\x00\x00\x05", 10) + "abcde";
   const std::string tail = "TAG" + std::string(125, ' ');
   const std::pair<std::string, std::string> cases[] = {
