@@ -20,13 +20,17 @@
 #endif
 
 #include "menu/frm_uvod.h"
+#include "menu/game_media.h"
+#include "platform/bare_x11.h"
 #include "platform/class_files.h"
 #include "platform/class_folder.h"
 #include "platform/event_loop.h"
 #include "platform/ini_store.h"
+#include "platform/media_check.h"
 #include "platform/paths.h"
 #include "platform/sdl_screen.h"
 #include "platform/sdl_sound.h"
+#include "platform/start_guard.h"
 #include "platform/startup_trace.h"
 #include "rating/class_board.h"
 #include "shell/class_commands.h"
@@ -47,16 +51,28 @@ const char* Usage() {
       "\n"
       "  --windowed   run in a 1024 x 768 window and leave the display mode alone\n"
       "  --verbose    log every clip, window and saved rating to standard error\n"
+      "  --check-media  check every picture and clip of every game (there, readable,\n"
+      "               whole), print those that cannot be used and exit: 0 all can be\n"
+      "               used, 65 some cannot\n"
       "  --help       show this help and exit\n"
-      "  --version    show the version and exit\n",
+      "  --version    show the version and exit\n"
+      "\n"
+      "A start whose window does not appear within 30 seconds (TULIMORA_START_SECONDS)\n"
+      "ends with exit code 75; it may be started again.\n\n",
       "Použití: tulimora [VOLBA]...\n"
       "Výukové hry pro žáky 1. ročníku základní školy, ovládané myší.\n"
       "\n"
       "  --windowed   hry v okně 1024 x 768, bez přepnutí rozlišení obrazovky\n"
       "  --verbose    vypisuje každou zvukovou nahrávku, okno a uložení hodnocení\n"
       "               na standardní chybový výstup\n"
+      "  --check-media  zkontroluje všechny obrázky a zvuky všech her (jsou na místě,\n"
+      "               čitelné, celé), vypíše ty, které nelze použít, a skončí:\n"
+      "               0 všechny lze použít, 65 některé ne\n"
       "  --help       vypíše tuto nápovědu a skončí\n"
-      "  --version    vypíše verzi a skončí\n");
+      "  --version    vypíše verzi a skončí\n"
+      "\n"
+      "Když se okno do 30 sekund (TULIMORA_START_SECONDS) neobjeví, program skončí\n"
+      "s návratovým kódem 75; lze ho spustit znovu.\n\n");
 }
 
 // The folder that holds sound/, screen/, pics/ and the pictures of the controls: beside the
@@ -200,7 +216,7 @@ int main(int argc, char** argv) {
     };
     return shell::RunClassCommand(args, files, writeExport, out, error, NewSalt());
   }
-  bool windowed = false, teacher = false;
+  bool windowed = false, teacher = false, checkMedia = false;
   for (const std::string& a : args) {
     if (a == "--windowed") {
       windowed = true;
@@ -208,6 +224,8 @@ int main(int argc, char** argv) {
       teacher = true;
     } else if (a == "--verbose") {
       shell::Log::SetVerbose(true);
+    } else if (a == "--check-media") {
+      checkMedia = true;
     } else if (a == "--help") {
       std::fputs(Usage(), stdout);
       std::fputs(shell::ClassUsageText(), stdout);
@@ -220,6 +238,13 @@ int main(int argc, char** argv) {
                                       "tulimora: neznámá volba „%s“ (viz --help)\n"), a.c_str());
       return 2;
     }
+  }
+
+  if (checkMedia) {
+    platform::FileMediaCheck check;
+    FileStreamBuf outBuffer(stdout);
+    std::ostream out(&outBuffer);
+    return menu::CheckAllMedia(FindMediaFolder(), check, out);
   }
 
 #ifdef SIGPIPE
@@ -248,8 +273,9 @@ int main(int argc, char** argv) {
     platform::ClassFiles classFiles = classFilesOf();
     shell::Log::Event("class " + classFiles.ListFile());
     shell::ClockRandom random;
+    platform::FileMediaCheck mediaCheck;
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
-                             &store, &random, &sound, media, &classFiles};
+                             &store, &random, &sound, media, &classFiles, &mediaCheck};
 
     ui::Desktop desktop;
     shell::Module1 module(desktop, services);
@@ -263,6 +289,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     platform::TraceStartup("display");
+    // From here until the window is up the start is bounded, and SIGTERM ends it at once.
+    platform::StartGuard startGuard(platform::StartSecondsOf(std::getenv("TULIMORA_START_SECONDS")),
+                                    [] { platform::MapOwnWindowsAgain(); });
     if (NoScreen()) {
       std::fputs(shell::Say("tulimora: no screen to show the games on: no X or Wayland display was found "
                             "(is DISPLAY set?)\n",
@@ -280,6 +309,7 @@ int main(int argc, char** argv) {
       SDL_Quit();
       return 1;
     }
+    startGuard.Done();
     platform::TraceStartup("window");
     frmUvod.Load();
     desktop.Show(frmUvod);

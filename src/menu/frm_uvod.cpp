@@ -5,6 +5,8 @@
 #include "shell/clips.h"
 #include "menu/sign_in.h"
 #include "games/game_screen.h"
+#include "menu/game_media.h"
+#include "shell/log.h"
 #include "themes/theme_form.h"
 
 namespace menu {
@@ -23,6 +25,7 @@ constexpr ThemeRow kThemeButtons[11] = {
 };
 
 const char* const kCredits = "Tulimora 1.1 · hry pro prvňáčky";
+const char* const kCannotOpen = "Tahle hra teď nejde spustit. Zavolej paní učitelku.";
 
 }  // namespace
 
@@ -53,6 +56,12 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
 
   Label5 = &Add(ui::Kind::Label, "Label5", {840, 10080, 2535, 495});
   Label5->Text(kCredits, kYellow, {"MS Sans Serif", 8.25, true}, ui::Align::Left, true);
+
+  // At the foot of the menu, which the preview of the chosen game leaves in sight.
+  lNoGame = &Add(ui::Kind::Label, "lNoGame", {3600, 10320, 9000, 600});
+  lNoGame->Text(kCannotOpen, kYellow, {"Comic Sans MS", 15.75, true}, ui::Align::Center, true);
+  lNoGame->backColor = 0x800000;
+  lNoGame->visible = false;
 
   cPupil = &Add(ui::Kind::Button, "cPupil", {240, 240, 1680, 1680});
   cPupil->backColor = kDarkGreen;
@@ -184,6 +193,7 @@ void FrmUvod::TemaClick(int i) {
     Timer1->SetEnabled(false);
     cs = 0;
   }
+  ShowWhetherPlayable();
   SetFocus(*vstup);
 }
 
@@ -211,7 +221,29 @@ void FrmUvod::InfoClick(int n) {
     info[n]->caption = std::to_string(n);
   }
   LoadGamePreview();
+  ShowWhetherPlayable();
   SetFocus(*vstup);
+}
+
+bool FrmUvod::Playable(int theme, int game) {
+  shell::MediaCheck* check = m_.services().media;
+  const games::CatalogRow* row = games::FindGame(theme, game);
+  if (!check || !row) return true;
+  auto [at, added] = playable_.try_emplace({theme, game}, true);
+  if (added) {
+    const std::string name = std::to_string(theme) + "." + std::to_string(game);
+    for (const MediaProblem& p : GameMediaProblems(*row, m_.services().programFolder, *check)) {
+      shell::Log::Warn("warning: game " + name + " cannot be opened: " +
+                       shell::LocalPath(m_.services().programFolder, p.file) + ": " + p.why);
+      at->second = false;
+    }
+  }
+  return at->second;
+}
+
+void FrmUvod::ShowWhetherPlayable() {
+  const int t = m_.CurrentTheme, g = m_.CurrentGame;
+  lNoGame->visible = t != 0 && g != 0 && !Playable(t, g);
 }
 
 std::string FrmUvod::PreviewPath(int theme, int game) {
@@ -233,6 +265,10 @@ void FrmUvod::VstupClick() {
   }
   if (m_.CurrentGame == 0) {
     Timer2->SetEnabled(true);
+    return;
+  }
+  if (!Playable(m_.CurrentTheme, m_.CurrentGame)) {
+    lNoGame->visible = true;
     return;
   }
   Frame1->backColor = kDarkGreen;

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "help/help_strip.h"
 #include "shell/module1.h"
@@ -53,6 +55,7 @@ class FrmUvod : public ui::Window {
   ui::Control* vstup = nullptr;
   ui::Control* Image1 = nullptr;
   ui::Control* Label5 = nullptr;
+  ui::Control* lNoGame = nullptr;  // says that the chosen game cannot be opened now
   ui::Control* cPupil = nullptr;  // the signed-in pupil's picture, in the corner
   ui::Control* lPupil = nullptr;  // and name
   std::array<ui::Control*, 5> hra{};  // preview boxes hra1 .. hra4
@@ -67,6 +70,13 @@ class FrmUvod : public ui::Window {
   void BuildThemeFrame();
   void BuildGameFrame();
   bool ShowSignIn();
+  // Whether the game's pictures and clips are all there and whole; a game that cannot be
+  // played as it is made is not opened. Checked once a run, its damaged files logged.
+  bool Playable(int theme, int game);
+  // The note under the choice says whether the chosen game can be opened.
+  void ShowWhetherPlayable();
+
+  std::map<std::pair<int, int>, bool> playable_;
 
   shell::Module1& m_;
 };

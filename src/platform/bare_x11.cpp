@@ -8,6 +8,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -34,6 +35,11 @@ struct Xlib {
   decltype(&::XSetInputFocus) SetInputFocus;
   decltype(&::XSync) Sync;
   decltype(&::XSetErrorHandler) SetErrorHandler;
+  decltype(&::XOpenDisplay) OpenDisplay;
+  decltype(&::XCloseDisplay) CloseDisplay;
+  decltype(&::XQueryTree) QueryTree;
+  decltype(&::XGetWindowAttributes) GetWindowAttributes;
+  decltype(&::XMapRaised) MapRaised;
 };
 
 const Xlib* OpenXlib() {
@@ -48,7 +54,10 @@ const Xlib* OpenXlib() {
     if (take(x.InternAtom, "XInternAtom") && take(x.GetWindowProperty, "XGetWindowProperty") &&
         take(x.Free, "XFree") && take(x.MoveResizeWindow, "XMoveResizeWindow") &&
         take(x.RaiseWindow, "XRaiseWindow") && take(x.SetInputFocus, "XSetInputFocus") &&
-        take(x.Sync, "XSync") && take(x.SetErrorHandler, "XSetErrorHandler"))
+        take(x.Sync, "XSync") && take(x.SetErrorHandler, "XSetErrorHandler") &&
+        take(x.OpenDisplay, "XOpenDisplay") && take(x.CloseDisplay, "XCloseDisplay") &&
+        take(x.QueryTree, "XQueryTree") && take(x.GetWindowAttributes, "XGetWindowAttributes") &&
+        take(x.MapRaised, "XMapRaised"))
       return &x;
     return nullptr;
   }();
@@ -126,9 +135,57 @@ bool FillScreenWithoutWindowManager(SDL_Window* window) {
   return true;
 }
 
+namespace {
+
+// Maps the unmapped top-level windows of this process; how many it asked for.
+int MapUnmapped(const Xlib& x, Display* display) {
+  // Another client's window may go between the listing and the asking.
+  PassErrorsOver quietly(x, display);
+  const Atom pidAtom = x.InternAtom(display, "_NET_WM_PID", False);
+  const unsigned long self = static_cast<unsigned long>(getpid());
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  int mapped = 0;
+  if (!x.QueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count; ++i) {
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, left = 0;
+    unsigned char* data = nullptr;
+    bool ours = false;
+    if (x.GetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &n, &left,
+                            &data) == Success &&
+        type == XA_CARDINAL && format == 32 && n == 1 && data)
+      ours = *reinterpret_cast<unsigned long*>(data) == self;
+    if (data) x.Free(data);
+    XWindowAttributes a;
+    if (ours && x.GetWindowAttributes(display, children[i], &a) && a.map_state == IsUnmapped &&
+        !a.override_redirect) {
+      x.MapRaised(display, children[i]);
+      ++mapped;
+    }
+  }
+  if (children) x.Free(children);
+  return mapped;
+}
+
+}  // namespace
+
+bool MapOwnWindowsAgain() {
+  const Xlib* x = OpenXlib();
+  if (!x) return false;
+  Display* display = x->OpenDisplay(nullptr);
+  if (!display) return false;
+  const int mapped = MapUnmapped(*x, display);
+  x->CloseDisplay(display);
+  if (mapped) shell::Log::Warn("warning: the window manager has not shown the window yet; it is asked again");
+  return true;
+}
+
 #else
 
 bool FillScreenWithoutWindowManager(SDL_Window*) { return false; }
+bool MapOwnWindowsAgain() { return false; }
 
 #endif
 

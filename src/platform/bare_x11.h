@@ -13,4 +13,10 @@ namespace platform {
 // True when it did the window manager's work.
 bool FillScreenWithoutWindowManager(SDL_Window* window);
 
+// Asks again, on a connection of its own, that this process's top-level windows that are still
+// unmapped be shown. A window manager that is itself starting may let the first request go
+// unanswered, while SDL waits for the window to be shown; the request made again is answered,
+// and SDL's wait ends. Safe from any thread; false when there is no X display to ask.
+bool MapOwnWindowsAgain();
+
 }  // namespace platform

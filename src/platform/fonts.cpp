@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -73,20 +74,35 @@ std::vector<std::string> FontFolders() {
 #endif
 }
 
-std::string FindFontFile(const std::vector<std::string>& folders, const std::string& family, bool bold) {
+std::vector<std::string> FindFontFiles(const std::vector<std::string>& folders, const std::string& family,
+                                       bool bold) {
+  std::vector<std::string> files;
+  auto add = [&](const char* file) {
+    if (auto p = Locate(folders, file); !p.empty() && std::find(files.begin(), files.end(), p) == files.end())
+      files.push_back(p);
+  };
   for (const Face& f : kFaces) {
     if (family != f.family) continue;
-    if (auto p = Locate(folders, bold ? f.ownBold : f.ownRegular); !p.empty()) return p;
-    if (auto p = Locate(folders, bold ? f.freeBold : f.freeRegular); !p.empty()) return p;
+    add(bold ? f.ownBold : f.ownRegular);
+    add(bold ? f.freeBold : f.freeRegular);
   }
-  for (const char* file : bold ? kLastResortBold : kLastResortRegular)
-    if (auto p = Locate(folders, file); !p.empty()) return p;
-  return "";
+  for (const char* file : bold ? kLastResortBold : kLastResortRegular) add(file);
+  return files;
+}
+
+std::string FindFontFile(const std::vector<std::string>& folders, const std::string& family, bool bold) {
+  const auto files = FindFontFiles(folders, family, bold);
+  return files.empty() ? "" : files.front();
+}
+
+std::vector<std::string> FontFilesFor(const std::string& family, bool bold) {
+  static const std::vector<std::string> folders = FontFolders();
+  return FindFontFiles(folders, family, bold);
 }
 
 std::string FontFileFor(const std::string& family, bool bold) {
-  static const std::vector<std::string> folders = FontFolders();
-  return FindFontFile(folders, family, bold);
+  const auto files = FontFilesFor(family, bold);
+  return files.empty() ? "" : files.front();
 }
 
 int FontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }

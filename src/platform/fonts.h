@@ -11,6 +11,11 @@ namespace platform {
 std::string FontFileFor(const std::string& family, bool bold);
 // The same search over the given folders (UTF-8 paths), best first.
 std::string FindFontFile(const std::vector<std::string>& folders, const std::string& family, bool bold);
+// Every font file that may draw the face, best first: where the best cannot be read or draws
+// nothing (a damaged file), the next one stands in.
+std::vector<std::string> FindFontFiles(const std::vector<std::string>& folders, const std::string& family,
+                                       bool bold);
+std::vector<std::string> FontFilesFor(const std::string& family, bool bold);
 // The folders FontFileFor searches on this system.
 std::vector<std::string> FontFolders();
 // Pixel size of a point size on the 96 dpi design canvas.

@@ -327,25 +327,60 @@ bool SdlScreen::Refill(bool changed) {
 // ---- resources
 
 TTF_Font* SdlScreen::FontOf(const ui::Font& font) {
-  auto [at, added] = fontFiles_.try_emplace({font.family, font.bold});
-  if (added) at->second = FontFileFor(font.family, font.bold);
-  const std::string& file = at->second;
   const int size = FontPixels(font.points);
-  auto [it, opened] = faces_.try_emplace(file);
-  Face& face = it->second;
-  if (opened && !file.empty() && hasText_) {
-    face.file = std::make_unique<FontBytes>(file);
-    if (face.file->data())
-      face.font = Ttf()->TTF_OpenFontRW(SDL_RWFromConstMem(face.file->data(), static_cast<int>(face.file->size())), 1, size);
-    face.size = size;
+  auto [at, added] = fontFiles_.try_emplace({font.family, font.bold});
+  if (added) {
+    // The first file that opens and draws: a damaged one is named once and the next stands in.
+    const auto files = fontFolders_.empty() ? FontFilesFor(font.family, font.bold)
+                                            : FindFontFiles(fontFolders_, font.family, font.bold);
+    for (const std::string& file : files)
+      if (OpenFace(file, size)) {
+        at->second = file;
+        break;
+      }
   }
-  if (!face.font) {
+  const auto it = faces_.find(at->second);
+  if (it == faces_.end() || !it->second.font) {
     if (reported_.insert("font:" + font.family).second)
       shell::Log::Warn("warning: no font for \"" + font.family + "\"");
     return nullptr;
   }
+  Face& face = it->second;
   if (face.size != size && Ttf()->TTF_SetFontSize(face.font, size) == 0) face.size = size;
   return face.font;
+}
+
+bool SdlScreen::OpenFace(const std::string& file, int size) {
+  auto [it, added] = faces_.try_emplace(file);
+  Face& face = it->second;
+  if (!added || !hasText_) return face.font != nullptr;
+  const TtfLibrary& ttf = *Ttf();
+  face.file = std::make_unique<FontBytes>(file);
+  if (face.file->data() && face.file->size() > 0)
+    face.font = ttf.TTF_OpenFontRW(SDL_RWFromConstMem(face.file->data(), static_cast<int>(face.file->size())), 1, size);
+  face.size = size;
+  // A cut-off file may open and still have no glyphs to draw: a Czech letter is drawn to see.
+  if (face.font) {
+    SDL_Surface* sample = ttf.TTF_RenderUTF8_Blended(face.font, "Řž", SDL_Color{0, 0, 0, 255});
+    bool inked = false;
+    if (sample && SDL_LockSurface(sample) == 0) {
+      for (int y = 0; y < sample->h && !inked; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sample->pixels) + y * sample->pitch);
+        for (int x = 0; x < sample->w && !inked; ++x) inked = (row[x] & sample->format->Amask) != 0;
+      }
+      SDL_UnlockSurface(sample);
+    }
+    SDL_FreeSurface(sample);
+    if (!inked) {
+      ttf.TTF_CloseFont(face.font);
+      face.font = nullptr;
+    }
+  }
+  if (!face.font) {
+    face.file.reset();
+    shell::Log::Warn("warning: the font file " + file + " cannot be drawn with (damaged?); the next font stands in");
+  }
+  return face.font != nullptr;
 }
 
 // Reads a picture file; on any thread. A picture with an alpha channel blends, one with a

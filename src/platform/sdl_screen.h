@@ -65,6 +65,9 @@ class SdlScreen : public shell::DisplayModes {
   // Where the canvas lies in the window.
   void CanvasArea(int& x, int& y, int& w, int& h);
 
+  // Looks for font files in these folders only, best first (before the first text is drawn).
+  void SetFontFolders(std::vector<std::string> folders) { fontFolders_ = std::move(folders); }
+
   // The memory the caches of texts and of pictures hold now, in bytes.
   size_t textCacheBytes() const { return textBytes_; }
   size_t pictureCacheBytes() const { return pictureBytes_; }
@@ -119,6 +122,8 @@ class SdlScreen : public shell::DisplayModes {
   ui::Rect Extent(const ui::DrawOp& op);
 
   TTF_Font* FontOf(const ui::Font& font);
+  // Opens a font file once; false when it cannot be read or draws nothing.
+  bool OpenFace(const std::string& file, int size);
   Picture& PictureOf(const std::string& path);
   Picture ReadPicture(const std::string& file, std::string& error);
   Picture& Keep(const std::string& path, Picture p, const std::string& error);
@@ -167,6 +172,7 @@ class SdlScreen : public shell::DisplayModes {
   std::map<std::string, Picture> pictures_;
   std::set<std::string> reported_;
   std::map<std::pair<std::string, bool>, std::string> fontFiles_;  // by family and boldness
+  std::vector<std::string> fontFolders_;                               // none: the system's
   std::map<std::string, Face> faces_;                                  // by file
   std::map<std::string, TextBlock> texts_;
   size_t textBytes_ = 0, pictureBytes_ = 0;

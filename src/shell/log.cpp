@@ -14,6 +14,7 @@ bool gVerbose = false;
 
 void Log::SetSink(Sink sink) { SinkRef() = std::move(sink); }
 void Log::SetVerbose(bool on) { gVerbose = on; }
+bool Log::Verbose() { return gVerbose; }
 void Log::Warn(const std::string& line) { SinkRef()(line); }
 void Log::Event(const std::string& line) {
   if (gVerbose) SinkRef()(line);

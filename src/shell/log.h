@@ -10,6 +10,7 @@ class Log {
   using Sink = std::function<void(const std::string& line)>;
   static void SetSink(Sink sink);
   static void SetVerbose(bool on);
+  static bool Verbose();
   static void Warn(const std::string& line);
   static void Event(const std::string& line);  // only when verbose
 };

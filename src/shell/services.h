@@ -9,6 +9,8 @@
 
 namespace shell {
 
+class MediaCheck;
+
 // Plays clip files in the background, several at once.
 class SoundService {
  public:
@@ -127,6 +129,7 @@ struct Services {
   Beeper* beeper;
   std::string programFolder;  // long form, local path; pictures and clips lie below it
   ClassFiles* pupils = nullptr;  // none: the ratings of the one user, as without a class
+  MediaCheck* media = nullptr;   // none: a game's pictures and clips are not checked before it opens
 };
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "contract.h"
+#include "menu/game_media.h"
 
 namespace {
 
@@ -68,26 +69,8 @@ TEST_P(Contract, UnderTheHelpTourNothingMovesOrIsJudged) {
 // Every picture and clip the game names lies in the media folder.
 TEST_P(Contract, EveryPictureAndClipItNamesIsThere) {
   const std::string media = TULIMORA_SOURCE_DIR "/media";
-  std::vector<std::string> files{GetParam().sheet.introductionClip, GetParam().preview};
-  auto tasks = [&] {
-    for (int n = 0; n < 64; ++n)
-      if (const games::Task* t = Game().TaskOf(n))
-        for (const char* clip : {t->clip, t->correction, t->afterRight})
-          if (clip) files.push_back(clip);
-  };
-  tasks();
-  std::function<void(const ui::Control&)> collect = [&](const ui::Control& c) {
-    if (!c.picture.empty()) files.push_back(c.picture);
-    for (const auto& k : c.children()) collect(*k);
-  };
-  Click(*screen->Command2);
-  for (int n = 0; n < 3; ++n) {
-    collect(*screen);
-    tasks();
-    Give(n != 1);
-  }
-  for (const std::string& f : files)
-    EXPECT_TRUE(std::filesystem::is_regular_file(shell::LocalPath(media, f.front() == '\\' ? f : "\\" + f))) << f;
+  for (const std::string& f : menu::MediaOfGame(GetParam()))
+    EXPECT_TRUE(std::filesystem::is_regular_file(shell::LocalPath(media, f))) << f;
 }
 
 // Czech letters to small ones, and the lone sounds of a spoken text ({sh}) to their letters: the

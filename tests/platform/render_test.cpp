@@ -1,5 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "fakes.h"
 #include "menu/frm_uvod.h"
@@ -85,3 +91,53 @@ TEST(Render, ShapesLinesAndClippedPictures) {
 }
 
 }  // namespace
+
+// A damaged bold font gives way to the next one installed: the menu's title, drawn bold, is
+// still there whether the best file is cut in half, empty or not a font at all.
+TEST(Render, ADamagedFontGivesWayToTheNextOne) {
+  namespace fs = std::filesystem;
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  const fs::path folder = fs::temp_directory_path() / ("tulimora-damaged-fonts-" + std::to_string(::getpid()));
+  const fs::path dejavu = "/usr/share/fonts/truetype/dejavu", liberation = "/usr/share/fonts/truetype/liberation";
+  if (!fs::exists(dejavu / "DejaVuSans-Bold.ttf") || !fs::exists(liberation / "LiberationSans-Bold.ttf"))
+    GTEST_SKIP() << "needs fonts-dejavu-core and fonts-liberation";
+  const std::pair<const char*, std::function<std::string(const std::string&)>> damages[] = {
+      {"cut in half", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"not a font", [](const std::string& whole) { return std::string(whole.size(), 'x'); }},
+  };
+  for (const auto& [damage, damaged] : damages) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* f : {"LiberationSans-Regular.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"})
+      fs::copy_file(liberation / f, folder / f);
+    fs::copy_file(dejavu / "DejaVuSans-Bold.ttf", folder / "DejaVuSans-Bold.ttf");
+    std::ifstream in(liberation / "LiberationSans-Bold.ttf", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(folder / "LiberationSans-Bold.ttf", std::ios::binary) << damaged(whole);
+
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+      fakes::World w;
+      fakes::LogCapture log(false);
+      platform::SdlScreen screen(TULIMORA_SOURCE_DIR "/media", true);
+      screen.SetFontFolders({folder.string()});
+      ASSERT_TRUE(screen.Open());
+      auto& menu = w.desktop.Create<menu::FrmUvod>(w.module);
+      menu.Load();
+      w.desktop.Show(menu);
+      screen.Show(ui::Paint(w.desktop));
+      auto px = screen.ReadCanvas();
+      int yellow = 0;
+      for (int y = 104; y < 193; ++y)
+        for (int x = 152; x < 865; ++x) yellow += px[y * 1024 + x] == 0xFFFF00;
+      EXPECT_GT(yellow, 2000) << damage;
+      const std::string named = (folder / "LiberationSans-Bold.ttf").string();
+      EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(),
+                              [&](const std::string& l) { return l.find(named) != std::string::npos; }))
+          << damage;
+    }
+    SDL_Quit();
+  }
+  fs::remove_all(folder);
+}
