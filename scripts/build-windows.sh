@@ -4,7 +4,9 @@
 # Tulimora against them, and packs tulimora.exe, its DLLs, media/ and the free fonts into
 # build-windows/tulimora-<version>-windows-x64.zip and, with NSIS, into the installer
 # build-windows/tulimora-<version>-setup.exe. Run as root or as a user with sudo; it
-# installs what it needs and enables Debian's source packages on the way.
+# installs what it needs. Debian's source packages are fetched through an apt setup of the
+# work folder's own (the machine's archives as deb-src), so the machine's apt sources and
+# package lists stay as they were.
 # Usage: scripts/build-windows.sh [work folder, default build-windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -62,19 +64,26 @@ mkdir -p "$work/sources"
 cd "$work/sources"
 printf '%s\n' "$sha256sums" | sed '/^$/d' >SHA256SUMS
 if ! sha256sum --quiet -c SHA256SUMS >/dev/null 2>&1; then
-  if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
-    echo "Enabling Debian's source packages (deb-src) beside the binary ones"
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [ -e "$f" ] && $SUDO sed -i 's/^Types: deb$/Types: deb deb-src/' "$f"
-    done
-    if [ -f /etc/apt/sources.list ]; then
-      grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | $SUDO tee -a /etc/apt/sources.list >/dev/null
-    fi
-    apt_get update
-  fi
+  # The machine's archives, as source archives, in a list of the work folder's own.
+  apt_src=$work/apt
+  mkdir -p "$apt_src/sources.list.d" "$apt_src/lists/partial" "$apt_src/cache/archives/partial"
+  rm -f "$apt_src/sources.list.d/"*
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_src/sources.list.d/$(basename "$f")"
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -e "$f" ] && { grep '^deb ' "$f" | sed 's/^deb /deb-src /' >>"$apt_src/sources.list.d/machine.list" || true; }
+  done
+  apt_src_options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt_src/sources.list.d"
+    -o "Dir::State::Lists=$apt_src/lists" -o "Dir::Cache=$apt_src/cache" -o "APT::Sandbox::User=root")
+  echo "Reading Debian's source package lists (kept in $apt_src)"
+  apt-get -qq "${apt_src_options[@]}" update >"$work/apt-update.log" 2>&1 || {
+    cat "$work/apt-update.log" >&2
+    exit 1
+  }
   # Run as root, apt warns that its unprivileged downloader cannot write here; the sums above
   # are what the files are trusted by, whoever fetched them.
-  apt-get source --download-only -qq "${sources[@]}" >"$work/apt-source.log" 2>&1 || {
+  apt-get source --download-only -qq "${apt_src_options[@]}" "${sources[@]}" >"$work/apt-source.log" 2>&1 || {
     grep -v "unsandboxed" "$work/apt-source.log" >&2
     echo "apt could not fetch the pinned sources; if Debian has replaced one by a newer revision," \
       "pin that one here after checking it" >&2

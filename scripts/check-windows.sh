@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Proves the Windows build under Wine on a virtual X screen (display :93): the zip, unpacked
+# Proves the Windows build under Wine on a virtual X screen of its own (a free display, or the
+# one TULIMORA_WINE_DISPLAY names, e.g. :95): the zip, unpacked
 # into a folder with Czech letters in its name and run by a Windows user with Czech letters in
 # theirs, shows the menu as the Linux build does (screenshots compared), plays the opening
 # clip (SDL's disk audio driver writes what the mixer plays to a file, which must hold sound),
@@ -17,7 +18,6 @@ cd "$(dirname "$0")/.."
 project=$(pwd)
 work=$(realpath -m "${1:-build-windows}")
 out=$work/wine-check
-display=:93
 started=$(date +%s)
 
 packages=(wine wine64 xvfb openbox imagemagick xdotool x11-utils unzip)
@@ -59,9 +59,21 @@ trap cleanup EXIT
 
 # ---- the screen (kept from resetting when its first client, the probe below, leaves), with a
 # window manager so that full-screen windows cover it
-[ ! -e /tmp/.X93-lock ] || fail "display $display is in use (/tmp/.X93-lock)"
-Xvfb $display -screen 0 1024x768x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
-pids+=($!)
+# A display given by the caller is taken as it is; otherwise Xvfb picks a free one and writes its
+# number when it is ready, so a machine that already runs a screen on :93 does not stop the check.
+if [ -n "${TULIMORA_WINE_DISPLAY:-}" ]; then
+  display=$TULIMORA_WINE_DISPLAY
+  [ ! -e "/tmp/.X${display#:}-lock" ] || fail "display $display is in use (/tmp/.X${display#:}-lock)"
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+  pids+=($!)
+else
+  rm -f "$out/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 3>"$out/display" &
+  pids+=($!)
+  wait_until 20 test -s "$out/display" || fail "Xvfb gave no display number: $(cat "$out/xvfb.log")"
+  display=:$(head -n1 "$out/display")
+fi
+echo "X display $display"
 export DISPLAY=$display
 wait_until 20 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 openbox >"$out/openbox.log" 2>&1 &
