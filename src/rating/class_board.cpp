@@ -604,6 +604,8 @@ void ClassBoard::ShowWaiting() {
     line += (line.empty() ? "" : "; ") + who + " (" + shell::GamesOf(results) + ")";
   }
   const bool reachable = pending.Reachable();
+  // A class that cannot be read is not an empty one.
+  if (!reachable) lEmpty->visible = false;
   if (!reachable)
     lWaiting->caption = "Složka třídy teď není dostupná." +
                         (line.empty() ? std::string(" Výsledky her se uloží v tomto počítači, než bude zase dostupná.")

@@ -95,6 +95,8 @@ bool Module1::LoadRatings() {
       for (const auto& [key, result] : Pending().Of(CurrentPupil))
         if (int theme = 0, game = 0; CellOfKey(key, theme, game)) ratings.Set(theme, game, result.value, result.at);
   }
+  // A class's folder that has gone holds no cells: the board keeps showing those it has.
+  if (CurrentPupil > 0 && services_.pupils && !services_.pupils->Reachable()) return true;
   if (ratings.Load(RatingsStore())) return true;
   Log::Warn("warning: the ratings" + (CurrentPupil > 0 ? " of pupil " + std::to_string(CurrentPupil) : std::string()) +
             " cannot be read; they are not saved over until they can");

@@ -129,7 +129,7 @@ bool PendingResults::Keep() {
   SettingsStore* local = files_ ? files_->Pending() : nullptr;
   if (changed_.empty()) return true;
   if (!local) return false;
-  // Each of the pupil's forty cells: what waits, or nothing.
+  // Each of the pupil's cells: what waits, or nothing.
   std::vector<std::pair<std::string, std::string>> lines;
   for (int pupil : changed_) {
     const Results& cells = Of(pupil);
@@ -139,6 +139,8 @@ bool PendingResults::Keep() {
       for (int g = 1; g <= kGamesPerTheme; ++g) {
         const std::string key = RatingKey(t, g);
         auto it = cells.find(key);
+        // A cell that waits no more is cleared only where the file may hold it.
+        if (it == cells.end() && !inFile_.count(pupil)) continue;
         lines.emplace_back(std::to_string(pupil) + "." + key,
                            it == cells.end() ? "" : it->second.value + " " + std::to_string(it->second.at));
       }

@@ -120,7 +120,9 @@ TEST_F(PendingTest, AResultPlayedWhileTheShareIsAwayWaitsOnThePcAndReachesTheCla
       way.leave(classDir);
       pc.module.RecordResult(2, 1, true);
       EXPECT_FALSE(pc.module.SaveRatings());
+      pc.module.LoadRatings();
       EXPECT_EQ(pc.module.ratings.Get(2, 1), "1") << "the child's board shows the game won";
+      EXPECT_EQ(pc.module.ratings.Get(1, 1), "1") << "and the games saved before";
       EXPECT_EQ(fs::exists(classDir), way.leave == Unmount) << "the class's folder is never made again";
       EXPECT_TRUE(!fs::exists(classDir) || fs::is_empty(classDir)) << "nothing lands in a bare mount point";
       EXPECT_TRUE(Warned("cannot be saved to the class now: the class folder cannot be reached"));
