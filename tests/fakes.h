@@ -146,6 +146,8 @@ class Pupils : public shell::ClassFiles {
     ratings.erase(pupil);
     return true;
   }
+  bool Reachable() override { return reachable; }
+  bool reachable = true;
   std::vector<int> deleted;
   std::string exported, exportFails;
   Store list;

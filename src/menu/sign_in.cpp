@@ -43,6 +43,9 @@ SignIn::SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<shell::Pupil
     name.Text(Shortened(pupils_[i].name, nameHeight / kNameLine), 0xFFFFFF, {"Microsoft Sans Serif", 11.25, true}, ui::Align::Center, true);
     pupilName.push_back(&name);
   }
+  lWaiting = &Add(ui::Kind::Label, "lWaiting", {240, 11100, 14880, 360});
+  lWaiting->Text("", 0xFFFFFF, {"Microsoft Sans Serif", 9.75, false}, ui::Align::Center, true);
+  ShowWaiting();
   // No picture has the focus until Tab or an arrow moves there, so that a child pressing keys at
   // random signs in as nobody.
   onKeyDown = [this, columns](int key) {
@@ -99,6 +102,22 @@ std::string SignIn::Shortened(const std::string& name, int lines) {
     for (const std::string& letter : line) text += letter;
   }
   return text;
+}
+
+void SignIn::ShowWaiting() {
+  // A sign-in is when results kept on this PC go to the class, if it is back.
+  shell::PendingResults& pending = m_.Pending();
+  pending.DeliverAll();
+  std::string line;
+  for (const auto& [number, results] : pending.all()) {
+    std::string who = "č. " + std::to_string(number);
+    for (const auto& p : pupils_)
+      if (p.number == number) who = p.name;
+    line += (line.empty() ? "" : "; ") + who + " (" + shell::GamesOf(results) + ")";
+  }
+  // Said quietly, for the teacher: the child's results are safe on this PC meanwhile.
+  lWaiting->caption = line.empty() ? "" : "Čeká na uložení do třídy: " + line;
+  lWaiting->visible = !line.empty();
 }
 
 std::string SignIn::NameClip(const std::string& picture) { return "\\sound\\pupils\\" + picture + ".mp3"; }

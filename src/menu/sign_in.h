@@ -24,12 +24,15 @@ class SignIn : public ui::Window {
   static std::string Shortened(const std::string& name, int lines);
 
   ui::Control* Label1 = nullptr;
+  // The results that wait on this PC to be saved to the class, and whose they are.
+  ui::Control* lWaiting = nullptr;
   std::vector<ui::Control*> pupil;      // the pictures, in the class's order
   std::vector<ui::Control*> pupilName;  // the names beneath them
   const std::vector<shell::Pupil>& pupils() const { return pupils_; }
 
  private:
   void FocusOn(size_t i);
+  void ShowWaiting();
 
   shell::Module1& m_;
   std::vector<shell::Pupil> pupils_;

@@ -235,8 +235,7 @@ FolderLock::FolderLock(const fs::path& folder, int waitMs) : key_(Utf8Of(folder.
     held_ = true;
     return;
   }
-  std::error_code ec;
-  fs::create_directories(folder, ec);
+  // A folder that is not there is not made here: a class's folder that has gone must stay gone.
   const fs::path file = folder / "lock";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   HeldLock lock;

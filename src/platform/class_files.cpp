@@ -9,10 +9,23 @@
 #include "platform/paths.h"
 #include "shell/language.h"
 #include "shell/module1.h"
+#include "shell/sha256.h"
 
 namespace platform {
 
 std::string ClassFiles::ListFile() const { return list_.FileOf(shell::kAppTitle); }
+
+std::string ClassFiles::PendingFileName(const std::string& listFile) {
+  const std::string path = Utf8Of(PathFromUtf8(listFile).lexically_normal());
+  const auto digest = shell::Sha256(path);
+  return "pending-" + shell::Hex(digest.data(), 8) + ".ini";
+}
+
+bool ClassFiles::Reachable() {
+  const std::string list = ListFile();
+  std::error_code ec;
+  return !list.empty() && std::filesystem::is_regular_file(PathFromUtf8(list), ec);
+}
 
 shell::SettingsStore& ClassFiles::Ratings(int pupil) {
   auto& store = ratings_[pupil];

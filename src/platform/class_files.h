@@ -14,9 +14,13 @@ namespace platform {
 class ClassFiles : public shell::ClassFiles {
  public:
   // Beside the settings file, in <root>/Tulimora/.
-  explicit ClassFiles(std::string root) : root_(std::move(root)), list_(root_, "class.ini") {}
-  // In a class folder of its own, such as one that the PCs of a lab share.
-  static ClassFiles InFolder(std::string folder) { return ClassFiles(std::move(folder), false); }
+  explicit ClassFiles(std::string root)
+      : root_(std::move(root)), list_(root_, "class.ini"), pending_(root_, PendingFileName(ListFile())) {}
+  // In a class folder of its own, such as one that the PCs of a lab share; the results that wait
+  // for it are kept beside the settings under `localRoot`.
+  static ClassFiles InFolder(std::string folder, const std::string& localRoot = IniStore::DefaultRoot()) {
+    return ClassFiles(std::move(folder), false, localRoot);
+  }
   shell::SettingsStore& List() override { return list_; }
   // Where the class list lies, for the log.
   std::string ListFile() const;
@@ -25,19 +29,27 @@ class ClassFiles : public shell::ClassFiles {
   std::string SaveExport(const std::string& csv, std::string& why) override;
   bool DeleteRatings(int pupil) override;
   bool RatingsExist(int pupil) override;
+  bool Reachable() override;
+  shell::SettingsStore* Pending() override { return &pending_; }
+  // pending-<hash of the class list's path>.ini: each class its own.
+  static std::string PendingFileName(const std::string& listFile);
   // Through WriteFileAtomically, a link in its place replaced and never written through; never
   // into the folder of the class's own files.
   std::string WriteExport(const std::string& file, const std::string& text) override;
 
  private:
   static std::string RatingsFileName(int pupil) { return "pupil-" + std::to_string(pupil) + ".ini"; }
-  ClassFiles(std::string folder, bool appFolder)
-      : root_(std::move(folder)), appFolder_(appFolder), list_(root_, "class.ini", appFolder) {}
+  ClassFiles(std::string folder, bool appFolder, const std::string& localRoot)
+      : root_(std::move(folder)),
+        appFolder_(appFolder),
+        list_(root_, "class.ini", appFolder),
+        pending_(localRoot, PendingFileName(ListFile())) {}
   IniStore StoreOf(int pupil) const { return IniStore(root_, RatingsFileName(pupil), appFolder_); }
 
   std::string root_;
   bool appFolder_ = true;
   IniStore list_;
+  IniStore pending_;
   std::map<int, std::unique_ptr<IniStore>> ratings_;
 };
 

@@ -377,7 +377,12 @@ struct HeldFolder : shell::StoreLock {
 
 std::unique_ptr<shell::StoreLock> IniStore::Hold(const std::string& app, std::string& why) {
   if (root_.empty()) return std::make_unique<shell::StoreLock>();
-  auto held = std::make_unique<HeldFolder>(PathFromUtf8(FileOf(app)).parent_path(), lockWaitMs_);
+  const fs::path folder = PathFromUtf8(FileOf(app)).parent_path();
+  // The program's own folder in the user's configuration is made when first needed; a folder
+  // named to it (a class's, perhaps on a share that is away) never is.
+  std::error_code ec;
+  if (appFolder_) fs::create_directories(folder, ec);
+  auto held = std::make_unique<HeldFolder>(folder, lockWaitMs_);
   if (!held->lock.held()) {
     why = held->lock.why();
     return nullptr;
@@ -505,7 +510,7 @@ bool IniStore::WriteSection(const std::string& app, const std::string& section,
   Section& target = c->sections[c->PlaceOf(section)];
   for (const auto& [key, value] : values) target.Set(Clean(key), Clean(value));
   std::error_code ec;
-  fs::create_directories(c->file.parent_path(), ec);
+  if (appFolder_) fs::create_directories(c->file.parent_path(), ec);
   RemoveStaleTemporaries(c->file);
   FileId id;
 #ifndef _WIN32

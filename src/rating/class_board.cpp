@@ -2,6 +2,7 @@
 
 #include "shell/class_commands.h"
 #include "shell/log.h"
+#include "shell/pending_results.h"
 #include "shell/pupil_class.h"
 #include "shell/pupil_pictures.h"
 #include "shell/ratings.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <ctime>
 #include <set>
 #include <utility>
 
@@ -249,11 +252,14 @@ void ClassBoard::BuildActions() {
   cReset->caption = "Vynulovat hodnocení";
   cRemove = &fBoard->Add(ui::Kind::Button, "cRemove", {10800, 10560, 2520, 600});
   cRemove->caption = "Odebrat ze třídy";
-  for (ui::Control* b : {cAdd, cRename, cReset, cRemove, cPicture}) {
+  cResetAll = &fBoard->Add(ui::Kind::Button, "cResetAll", {240, 240, 3120, 540});
+  cResetAll->caption = "Vynulovat celou třídu";
+  for (ui::Control* b : {cAdd, cRename, cReset, cRemove, cPicture, cResetAll}) {
     b->backColor = kFace;
     b->font = {"Microsoft Sans Serif", 9.75, true};
-    b->enabled = b == cAdd;
+    b->enabled = b == cAdd || b == cResetAll;
   }
+  cResetAll->onClick = [this] { ResetAllClick(); };
   cAdd->onClick = [this] { NameClick(false); };
   cExport = &fBoard->Add(ui::Kind::Button, "cExport", {12600, 240, 2520, 540});
   cExport->caption = "Uložit do CSV";
@@ -266,6 +272,8 @@ void ClassBoard::BuildActions() {
   cPicture->onClick = [this] { PictureClick(); };
   lProblem = &fBoard->Add(ui::Kind::Label, "lProblem", {240, 10080, 13440, 400});
   lProblem->Text("", 0xFF80FF, {"Microsoft Sans Serif", 9.75, true}, ui::Align::Left, true);
+  lWaiting = &fBoard->Add(ui::Kind::Label, "lWaiting", {240, 11190, 14880, 330});
+  lWaiting->Text("", kYellow, {"Microsoft Sans Serif", 9.75, true}, ui::Align::Left, true);
 
   // Eight pictures a row, each as large as on the sign-in screen.
   fPictures = &fBoard->Add(ui::Kind::Frame, "fPictures", {480, 1440, 14400, 8700});
@@ -349,6 +357,32 @@ void ClassBoard::ResetClick() {
   cAlsoRatings->visible = false;
   fConfirm->visible = true;
   SetFocus(*cNe);
+}
+
+void ClassBoard::ResetAllClick() {
+  if (fConfirm->visible || fPictures->visible || fName->visible) return;
+  const auto shown = std::count_if(rows.begin(), rows.end(), [](const PupilRow& r) { return !r.removed; });
+  if (shown == 0) return;
+  pending_ = Pending::ResetAll;
+  lConfirm->caption = "Opravdu vynulovat hodnocení celé třídy (" + std::to_string(shown) + " žáků)?";
+  cAlsoRatings->visible = false;
+  fConfirm->visible = true;
+  SetFocus(*cNe);
+}
+
+bool ClassBoard::ResetRow(PupilRow& row) {
+  shell::Results zeros;
+  const auto now = static_cast<std::int64_t>(std::time(nullptr));
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g) zeros[shell::RatingKey(t, g)] = {"0", now};
+  std::string why;
+  if (!shell::MergeResults(m_.services().pupils->Ratings(row.number), zeros, why)) {
+    shell::Log::Warn("warning: the ratings of pupil " + std::to_string(row.number) + " cannot be reset: " + why);
+    return false;
+  }
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g) row.mark[t][g]->fillColor = kRed;
+  return true;
 }
 
 void ClassBoard::RemoveClick() {
@@ -498,14 +532,23 @@ void ClassBoard::YesClick() {
   fConfirm->visible = false;
   const Pending what = std::exchange(pending_, Pending::None);
   shell::ClassFiles* files = m_.services().pupils;
-  if (selected_ < 0 || !files) return;
+  if (!files) return;
+  if ((what == Pending::Reset || what == Pending::ResetAll) && !files->Reachable())
+    return Problem("Složka třídy teď není dostupná; nic se nezměnilo.");
+  if (what == Pending::ResetAll) {
+    int failed = 0;
+    for (auto& row : rows)
+      if (!row.removed && !ResetRow(row)) ++failed;
+    if (failed > 0)
+      Problem("Hodnocení " + std::to_string(failed) + " žáků nelze uložit; jejich hodnocení se nezměnilo.");
+    ShowWaiting();
+    return;
+  }
+  if (selected_ < 0) return;
   PupilRow& row = rows[static_cast<size_t>(selected_)];
   if (what == Pending::Reset) {
-    shell::Ratings zeros;
-    zeros.SetAll("0");
-    if (!zeros.Save(files->Ratings(row.number))) return Problem("Hodnocení nelze uložit; nic se nezměnilo.");
-    for (int t = 1; t <= 10; ++t)
-      for (int g = 1; g <= 4; ++g) row.mark[t][g]->fillColor = kRed;
+    if (!ResetRow(row)) return Problem("Hodnocení nelze uložit; nic se nezměnilo.");
+    ShowWaiting();
   } else if (what == Pending::Remove) {
     shell::ClassList list(*files);
     if (auto outcome = list.Remove(row.number); !outcome)
@@ -542,10 +585,34 @@ void ClassBoard::BuildBoard() {
   lEmpty = &fBoard->Add(ui::Kind::Label, "lEmpty", {0, kRowsTop, 15360, 600});
   lEmpty->Text("Třída zatím nemá žádné žáky.", 0xFFFFFF, {"Microsoft Sans Serif", 12, true}, ui::Align::Center, true);
   lEmpty->visible = pupils.empty();
+  // What waits on this PC goes to the class now if it can; the rest is shown with the class's.
+  m_.Pending().DeliverAll();
   for (const auto& p : pupils) AddRow(p);
   Relayout();
+  ShowWaiting();
   if (passedOver > 0)
     Problem("Seznam třídy je poškozený: některé jeho řádky nelze použít. Kopie souboru je uložena vedle něj.");
+}
+
+void ClassBoard::ShowWaiting() {
+  shell::PendingResults& pending = m_.Pending();
+  std::string line;
+  for (const auto& [number, results] : pending.all()) {
+    std::string who = "č. " + std::to_string(number);
+    for (const auto& row : rows)
+      if (row.number == number) who = row.name->caption;
+    line += (line.empty() ? "" : "; ") + who + " (" + shell::GamesOf(results) + ")";
+  }
+  const bool reachable = pending.Reachable();
+  // A class that cannot be read is not an empty one.
+  if (!reachable) lEmpty->visible = false;
+  if (!reachable)
+    lWaiting->caption = "Složka třídy teď není dostupná." +
+                        (line.empty() ? std::string(" Výsledky her se uloží v tomto počítači, než bude zase dostupná.")
+                                      : " Výsledky čekají v tomto počítači: " + line);
+  else
+    lWaiting->caption = line.empty() ? "" : "Výsledky čekají na uložení do třídy: " + line;
+  lWaiting->visible = !lWaiting->caption.empty();
 }
 
 void ClassBoard::Relayout() {
@@ -580,6 +647,8 @@ void ClassBoard::AddRow(const shell::Pupil& p) {
   row.picture->onClick = row.name->onClick = [this, index] { SelectPupil(index); };
   shell::Ratings cells;
   const bool readable = cells.Load(files.Ratings(p.number));
+  for (const auto& [key, result] : m_.Pending().Of(p.number))
+    if (int t = 0, g = 0; shell::CellOfKey(key, t, g)) cells.Set(t, g, result.value);
   if (!readable) Problem("Nelze přečíst hodnocení: " + p.name + "; kroužky jsou proto šedé.");
   for (int t = 1; t <= 10; ++t)
     for (int g = 1; g <= 4; ++g) {

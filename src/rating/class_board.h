@@ -28,6 +28,8 @@ class ClassBoard : public ui::Window {
   // One pupil's row chosen, for the buttons beneath the board.
   void SelectPupil(size_t row);
   void ResetClick();
+  // Every pupil's ratings to "0", after a confirmation.
+  void ResetAllClick();
   void RemoveClick();
   void YesClick();
   // The pictures no other pupil has, to choose the chosen pupil's new one from.
@@ -69,6 +71,9 @@ class ClassBoard : public ui::Window {
   };
   std::vector<PupilRow> rows;
   ui::Control* cReset = nullptr;   // one pupil's ratings to "0", after a confirmation
+  ui::Control* cResetAll = nullptr;  // the whole class's
+  // The results that wait on this PC for the class, and whether the class's folder is there.
+  ui::Control* lWaiting = nullptr;
   ui::Control* cRemove = nullptr;  // one pupil out of the class, the ratings file kept
   ui::Control* cPicture = nullptr;  // another picture for one pupil
   ui::Control* cAdd = nullptr;
@@ -105,6 +110,9 @@ class ClassBoard : public ui::Window {
   void AddRow(const shell::Pupil& p);
   static std::string CzechProblem(shell::ClassProblem p);
   void Problem(const std::string& text);
+  // Saved with the time of the reset, so that an older result waiting on a PC does not undo it.
+  bool ResetRow(PupilRow& row);
+  void ShowWaiting();
 
   shell::Module1& m_;
   int a_ = 0, b_ = 0;
@@ -116,7 +124,7 @@ class ClassBoard : public ui::Window {
   int selected_ = -1;  // a row of `rows`
   bool adding_ = false, renaming_ = false, alsoRatings_ = false;
   std::string typed_;
-  enum class Pending { None, Reset, Remove } pending_ = Pending::None;
+  enum class Pending { None, Reset, ResetAll, Remove } pending_ = Pending::None;
 };
 
 }  // namespace rating

@@ -139,7 +139,12 @@ void Form12::Refresh() {
       circles_[t][g]->fillColor = value == "1" ? kGreen : kRed;
     }
   lUnreadable->visible = !m_.ratings.readable();
+  // A pupil's record is the class's, which the teacher keeps: only the teacher's screen resets it.
+  cnulovat->visible = !InClass();
+  if (InClass()) picka->visible = false;
 }
+
+bool Form12::InClass() const { return m_.CurrentPupil > 0 && m_.services().pupils; }
 
 void Form12::Activate() {
   m_.LoadRatings();
@@ -149,6 +154,7 @@ void Form12::Activate() {
 }
 
 void Form12::ResetRatings() {
+  if (InClass()) return;
   m_.ratings.SetAll("0");
   m_.SaveRatings();
 }

@@ -24,7 +24,10 @@ class Form12 : public ui::Window {
   ui::Control& Circle(int theme, int game) { return *circles_[theme][game]; }
 
   void Activate();
+  // Sets every cell to "0"; not for a pupil of a class, whose board offers no reset.
   void ResetRatings();
+  // A pupil of a class is signed in.
+  bool InClass() const;
 
   ui::Control* picSet = nullptr;
   ui::Control* Frame1 = nullptr;

@@ -93,11 +93,23 @@ SettingsStore& Module1::RatingsStore() {
   return *services_.store;
 }
 
+PendingResults& Module1::Pending() {
+  if (!pending_) pending_ = std::make_unique<PendingResults>(services_.pupils);
+  return *pending_;
+}
+
 bool Module1::LoadRatings() {
   if (ratingsOf_ != CurrentPupil) {
     ratings.Clear();
     ratingsOf_ = CurrentPupil;
+    // What waits for the class from an earlier sign-in or run is the pupil's, played later than
+    // what the class holds of those games.
+    if (CurrentPupil > 0 && services_.pupils)
+      for (const auto& [key, result] : Pending().Of(CurrentPupil))
+        if (int theme = 0, game = 0; CellOfKey(key, theme, game)) ratings.Set(theme, game, result.value, result.at);
   }
+  // A class's folder that has gone holds no cells: the board keeps showing those it has.
+  if (CurrentPupil > 0 && services_.pupils && !services_.pupils->Reachable()) return true;
   if (ratings.Load(RatingsStore())) return true;
   Log::Warn("warning: the ratings" + (CurrentPupil > 0 ? " of pupil " + std::to_string(CurrentPupil) : std::string()) +
             " cannot be read; they are not saved over until they can");
@@ -115,7 +127,29 @@ bool Module1::SaveRatings() {
   }
   // Cells changed for one pupil never go into another pupil's file.
   if (ratingsOf_ != CurrentPupil) return false;
+  if (CurrentPupil > 0 && services_.pupils) return SavePupilsRatings();
   return ratings.Save(RatingsStore());
+}
+
+bool Module1::SavePupilsRatings() {
+  PendingResults& pending = Pending();
+  const auto changes = ratings.Changes();
+  for (const auto& c : changes) pending.Add(CurrentPupil, RatingKey(c.theme, c.game), {c.value, c.at});
+  const bool saved = pending.Deliver(CurrentPupil);
+  const Results& waiting = pending.Of(CurrentPupil);
+  for (const auto& c : changes)
+    if (!waiting.count(RatingKey(c.theme, c.game))) ratings.Settled(c.theme, c.game);
+  const bool kept = pending.Keep();
+  if (saved) {
+    if (!ratings.readable()) ratings.Load(RatingsStore());
+    return true;
+  }
+  // The child plays on; the teacher's screen and the next sign-in say what waits.
+  Log::Warn("warning: the results of pupil " + std::to_string(CurrentPupil) + " (" + GamesOf(waiting) +
+            ") cannot be saved to the class now: " + pending.why() +
+            (kept ? "; they wait on this PC and are saved to the class once it can be written"
+                  : "; they wait in memory, and the file to keep them on this PC cannot be written either"));
+  return false;
 }
 
 void Module1::LoadTextBoxes(ui::Window&) { LoadRatings(); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/display_mode.h"
+#include "shell/pending_results.h"
 #include "shell/ratings.h"
 #include "shell/services.h"
 #include "ui/desktop.h"
@@ -79,6 +80,8 @@ class Module1 {
 
   // Where the cells of the current pupil are kept.
   SettingsStore& RatingsStore();
+  // The class's results that could not be saved to it yet, made when first asked for.
+  PendingResults& Pending();
 
   ui::Desktop& desktop() { return desktop_; }
   const Services& services() const { return services_; }
@@ -89,6 +92,9 @@ class Module1 {
   Services services_;
   DisplayModeSwitch display_;
   bool finished_ = false;
+  // A pupil's save: through the results that wait for the class, never making its folder again.
+  bool SavePupilsRatings();
+  std::unique_ptr<PendingResults> pending_;
   int ratingsOf_ = -1;  // the pupil whose cells `ratings` holds; -1 before they are first read
   std::function<void(ui::Window&)> returnToMenu_;
   bool durationsRead_ = false;

@@ -1,5 +1,7 @@
 #include "shell/ratings.h"
 
+#include <ctime>
+
 #include "shell/module1.h"
 
 namespace shell {
@@ -12,21 +14,44 @@ std::string Valid(const std::string& value) { return value == "0" || value == "1
 
 std::string RatingKey(int theme, int game) { return "t" + std::to_string(theme) + std::to_string(game); }
 
+bool CellOfKey(const std::string& key, int& theme, int& game) {
+  for (theme = 1; theme <= kThemeCount; ++theme)
+    for (game = 1; game <= kGamesPerTheme; ++game)
+      if (key == RatingKey(theme, game)) return true;
+  return false;
+}
+
 const std::string& Ratings::Get(int theme, int game) const {
   return InRange(theme, game) ? cells_[theme - 1][game - 1] : kNone;
 }
 
-void Ratings::Set(int theme, int game, const std::string& value) {
+void Ratings::Set(int theme, int game, const std::string& value) { Set(theme, game, value, std::time(nullptr)); }
+
+void Ratings::Set(int theme, int game, const std::string& value, std::int64_t at) {
   if (!InRange(theme, game)) return;
   cells_[theme - 1][game - 1] = Valid(value);
   dirty_[theme - 1][game - 1] = true;
+  at_[theme - 1][game - 1] = at;
   Changed();
 }
 
 void Ratings::SetAll(const std::string& value) {
   for (auto& row : cells_) row.fill(Valid(value));
   for (auto& row : dirty_) row.fill(true);
+  for (auto& row : at_) row.fill(std::time(nullptr));
   Changed();
+}
+
+std::vector<Ratings::Change> Ratings::Changes() const {
+  std::vector<Change> changes;
+  for (int t = 1; t <= kThemeCount; ++t)
+    for (int g = 1; g <= kGamesPerTheme; ++g)
+      if (dirty_[t - 1][g - 1]) changes.push_back({t, g, cells_[t - 1][g - 1], at_[t - 1][g - 1]});
+  return changes;
+}
+
+void Ratings::Settled(int theme, int game) {
+  if (InRange(theme, game)) dirty_[theme - 1][game - 1] = false;
 }
 
 void Ratings::Clear() {

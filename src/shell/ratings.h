@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/services.h"
 
@@ -12,6 +14,8 @@ constexpr int kGamesPerTheme = 4;
 
 // The key of a game's rating cell in every store and export: "t<theme><game>", t11 .. t104.
 std::string RatingKey(int theme, int game);
+// The theme and game of a cell's key; false for a key that is no cell's.
+bool CellOfKey(const std::string& key, int& theme, int& game);
 
 // The ratings of one player, a cell a game: "" not played yet, "0" played and not completed,
 // "1" completed. The board draws them, a game's end sets one, the class's screens and exports
@@ -23,8 +27,21 @@ class Ratings {
   // Anything but "0" and "1" is taken as "".
   void Set(int theme, int game, const std::string& value);
   void SetAll(const std::string& value);
+  // A cell as it was played at `at` (seconds since 1970): one waiting to be saved since an
+  // earlier run keeps the time it was played at, which decides against another save of it.
+  void Set(int theme, int game, const std::string& value, std::int64_t at);
   // Every cell empty and unchanged, as for another player.
   void Clear();
+
+  // A cell changed since the last save, with the time it was changed at.
+  struct Change {
+    int theme, game;
+    std::string value;
+    std::int64_t at;
+  };
+  std::vector<Change> Changes() const;
+  // The cell's change is in the store now, or the store holds a newer one: nothing is left to save.
+  void Settled(int theme, int game);
 
   // Reads the store's cells into every cell not changed since the last save. False when the
   // store cannot be read: the cells not changed stay as they were.
@@ -52,6 +69,7 @@ class Ratings {
 
   std::array<std::array<std::string, kGamesPerTheme>, kThemeCount> cells_{};
   std::array<std::array<bool, kGamesPerTheme>, kThemeCount> dirty_{};
+  std::array<std::array<std::int64_t, kGamesPerTheme>, kThemeCount> at_{};
   bool readable_ = true;
 };
 

@@ -115,6 +115,12 @@ class ClassFiles {
   virtual bool DeleteRatings(int pupil) = 0;
   // Whether a ratings file of that number is there, so that its number is not given again.
   virtual bool RatingsExist(int /*pupil*/) { return false; }
+  // Whether the class's folder is there, holding its class list: a share renamed away or
+  // unmounted (its bare mount point left) is not.
+  virtual bool Reachable() { return true; }
+  // This PC's user's own file for the pupils' results that wait for the class; none: they wait
+  // in memory only.
+  virtual SettingsStore* Pending() { return nullptr; }
   // Writes an export where the teacher named it; gives why it failed, or nothing.
   virtual std::string WriteExport(const std::string& /*file*/, const std::string& /*text*/) {
     return "exports are not written here";

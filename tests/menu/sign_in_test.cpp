@@ -116,9 +116,9 @@ TEST_F(SignInTest, EachPupilsPictureLargeWithTheNameBeneathAndTabEnterSignsIn) {
 
   // The corner picture: saved, silent, and the sign-in screen again.
   w.sound.Play("/opt/tulimora/sound/vstup.mp3");
-  const int writes = w.pupils.ratings[3].writes;
+  w.module.ratings.Set(2, 1, "1");  // a game won since the last save
   Click(*menu->cPupil);
-  EXPECT_EQ(w.pupils.ratings[3].writes, writes + 1);
+  EXPECT_EQ(w.pupils.ratings[3].Get("t21"), "1");
   EXPECT_TRUE(w.sound.playing.empty());
   ASSERT_NE(SignInScreen(), nullptr);
   w.desktop.KeyDown(ui::keys::kEscape);

@@ -2,6 +2,7 @@
 
 #include "fakes.h"
 #include "menu/frm_uvod.h"
+#include "menu/sign_in.h"
 #include "rating/form12.h"
 
 namespace {
@@ -109,6 +110,28 @@ TEST_F(Board, EndButtonEndsTheProgram) {
   Show();
   fakes::ClickOn(w.desktop, *board->Command4);
   EXPECT_TRUE(w.module.finished());
+}
+
+// A pupil's record is the class's: the child's own board offers no reset, and the reset does
+// nothing there however it is reached; without a class the board keeps its reset.
+TEST(BoardReset, TheChildsBoardResetsTheRatingsOnlyWithoutAClass) {
+  for (bool inClass : {false, true}) {
+    SCOPED_TRACE(inClass ? "a pupil signed in" : "no class");
+    fakes::Session s;
+    if (inClass) s.w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}};
+    fakes::Store& cells = inClass ? s.w.pupils.ratings[1] : s.w.store;
+    cells.data["Tulimora/1.1"]["t21"] = "1";
+    s.Start();
+    if (inClass) s.Click(*static_cast<menu::SignIn*>(s.w.desktop.Find("frmSignIn"))->pupil[0]);
+    s.Click(*s.menu->Command6);
+    EXPECT_EQ(s.board->cnulovat->visible, !inClass);
+    s.Click(*s.board->cnulovat);
+    EXPECT_EQ(s.board->picka->visible, !inClass);
+    s.Click(*s.board->cAno);
+    s.board->ResetRatings();
+    EXPECT_EQ(cells.Get("t21"), inClass ? "1" : "0");
+    EXPECT_EQ(s.board->Cell(2, 1).caption, inClass ? "1" : "0");
+  }
 }
 
 }  // namespace

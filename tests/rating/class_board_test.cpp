@@ -3,10 +3,12 @@
 #include "fakes.h"
 #include "rating/class_board.h"
 #include "shell/class_commands.h"
+#include "shell/pending_results.h"
 #include "shell/pupil_pictures.h"
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -391,6 +393,60 @@ TEST_F(ClassBoardTest, TheBoardSaysWhatCannotBeReadAndExportsNothingWithoutIt) {
   fakes::ClickOn(w.desktop, *board->cExport);
   EXPECT_EQ(board->lProblem->caption, "Nelze přečíst hodnocení: Petr; soubor nebyl uložen.");
   EXPECT_EQ(w.pupils.exported, "");
+}
+
+// The class-wide reset asks first; after it no result older than the reset, waiting on this PC
+// for the class, brings a game back, while one played later does.
+TEST_F(ClassBoardTest, TheWholeClassIsResetAfterAConfirmationAndOnlyLaterResultsStand) {
+  w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}, {"3", "cat Petr"}};
+  w.pupils.ratings[1].data["Tulimora/1.1"] = {{"t11", "1"}};
+  w.pupils.ratings[3].data["Tulimora/1.1"] = {{"t12", "1"}};
+  w.random.values = Ask(3, 3);
+  Open();
+  Type("9\n");
+  ASSERT_TRUE(board->open());
+  EXPECT_TRUE(board->cResetAll->enabled) << "no pupil need be chosen";
+  fakes::ClickOn(w.desktop, *board->cResetAll);
+  EXPECT_EQ(board->lConfirm->caption, "Opravdu vynulovat hodnocení celé třídy (2 žáků)?");
+  fakes::ClickOn(w.desktop, *board->cNe);
+  EXPECT_EQ(w.pupils.ratings[1].writes + w.pupils.ratings[3].writes, 0);
+  fakes::ClickOn(w.desktop, *board->cResetAll);
+  fakes::ClickOn(w.desktop, *board->cAno);
+  for (int pupil : {1, 3})
+    for (int t = 1; t <= 10; ++t)
+      for (int g = 1; g <= 4; ++g) EXPECT_EQ(w.pupils.ratings[pupil].Get(shell::RatingKey(t, g)), "0") << pupil;
+  for (const auto& row : board->rows) EXPECT_EQ(row.mark[1][1]->fillColor, kRed);
+
+  const auto now = static_cast<std::int64_t>(std::time(nullptr));
+  shell::PendingResults& pending = w.module.Pending();
+  pending.Add(1, "t11", {"1", now - 3600});  // played an hour before the reset
+  pending.Add(3, "t12", {"1", now + 3600});  // played after it
+  EXPECT_TRUE(pending.DeliverAll());
+  EXPECT_EQ(w.pupils.ratings[1].Get("t11"), "0");
+  EXPECT_EQ(w.pupils.ratings[3].Get("t12"), "1");
+}
+
+// What waits on this PC for the class is shown on the board and listed beneath it; with the
+// class's folder away the teacher reads that it is.
+TEST_F(ClassBoardTest, ResultsWaitingForTheClassAreShownAndListed) {
+  w.pupils.list.data["Tulimora/pupils"] = {{"1", "fox Anička"}, {"3", "cat Petr"}};
+  w.pupils.reachable = false;
+  w.module.Pending().Add(3, "t21", {"1", 100});
+  w.module.Pending().Add(3, "t104", {"0", 100});
+  w.random.values = Ask(3, 3);
+  Open();
+  Type("9\n");
+  ASSERT_TRUE(board->open());
+  EXPECT_EQ(board->rows[1].mark[2][1]->fillColor, kGreen);
+  EXPECT_EQ(board->rows[1].mark[10][4]->fillColor, kRed);
+  EXPECT_TRUE(board->lWaiting->visible);
+  EXPECT_EQ(board->lWaiting->caption, "Složka třídy teď není dostupná. Výsledky čekají v tomto počítači: Petr (2.1, 10.4)");
+  EXPECT_EQ(w.pupils.ratings[3].writes, 0);
+  fakes::ClickOn(w.desktop, *board->rows[1].name);
+  fakes::ClickOn(w.desktop, *board->cReset);
+  fakes::ClickOn(w.desktop, *board->cAno);
+  EXPECT_EQ(board->lProblem->caption, "Složka třídy teď není dostupná; nic se nezměnilo.");
+  EXPECT_EQ(w.pupils.ratings[3].writes, 0);
 }
 
 }  // namespace

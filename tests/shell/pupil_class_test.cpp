@@ -202,8 +202,9 @@ TEST_F(ClassFilesTest, NamesNeverBecomePathsAndEachPupilsCellsHaveTheirOwnFile) 
                                             "Tulimora/pupil-2.ini", "Tulimora/pupil-5.ini"}));
   EXPECT_EQ(Read(folder / "class.ini"), "[pupils]\nhighest=5\n1=fox ../../etc/passwd\n2=cat Žofie \"Zó\" / Ř\n"
                                         "3=owl C:\\Windows\n4=dog *?<>|\n5=frog ..\n");
-  EXPECT_EQ(Read(folder / "pupil-2.ini"), "[1.1]\nt11=1\n");
-  EXPECT_EQ(Read(folder / "pupil-5.ini"), "[1.1]\nt11=0\n");
+  // Each cell with the time it was saved at, which decides against a result saved later.
+  EXPECT_EQ(Read(folder / "pupil-2.ini").rfind("[1.1]\nt11=1\n\n[saved]\nt11=", 0), 0u) << Read(folder / "pupil-2.ini");
+  EXPECT_EQ(Read(folder / "pupil-5.ini").rfind("[1.1]\nt11=0\n\n[saved]\nt11=", 0), 0u) << Read(folder / "pupil-5.ini");
   EXPECT_EQ(store.writes, 0) << "no pupil's cells reach the settings of a PC without a class";
 
   module.CurrentPupil = 2;

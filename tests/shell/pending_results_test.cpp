@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "fakes.h"
+#include "menu/frm_uvod.h"
+#include "menu/sign_in.h"
+#include "platform/class_files.h"
+#include "shell/pending_results.h"
+#include "shell/pupil_class.h"
+
+// A class on a share that goes away mid-game, turns read-only or fills up: the child's results
+// wait on the PC and reach the class when it is back, and the class's folder is never made again.
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One run of the program on one PC: the class in its folder, this user's own files in `config`.
+struct Pc {
+  Pc(const fs::path& classDir, const fs::path& config)
+      : files(platform::ClassFiles::InFolder(classDir.string(), config.string())) {
+    menu = &desktop.Create<menu::FrmUvod>(module);
+    menu->Load();
+    desktop.Show(*menu);
+  }
+  // The sign-in screen as the program starts on it; nothing when the class cannot be read.
+  menu::SignIn* Start() {
+    menu->SignInAtStart();
+    return static_cast<menu::SignIn*>(desktop.Find("frmSignIn"));
+  }
+  void SignIn(int pupil) {
+    module.CurrentPupil = pupil;
+    module.LoadRatings();
+  }
+
+  ui::Desktop desktop;
+  fakes::Store store;
+  shell::NullSound sound;
+  shell::NullDisplayModes display;
+  fakes::Random random;
+  shell::NullBeeper beeper;
+  platform::ClassFiles files;
+  shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora", &files}};
+  menu::FrmUvod* menu = nullptr;
+};
+
+struct PendingTest : ::testing::Test {
+  fs::path root = fs::temp_directory_path() / ("tulimora-pending-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path classDir = root / "share" / "trida";
+  fs::path config = root / "config";
+  fakes::LogCapture log{false};
+
+  void SetUp() override {
+    fs::remove_all(root);
+    fs::create_directories(classDir);
+    auto files = platform::ClassFiles::InFolder(classDir.string(), config.string());
+    ASSERT_TRUE(shell::ClassList(files).Add("Anna", "fox"));
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(classDir, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root);
+  }
+  fs::path PendingFile() {
+    return config / "Tulimora" /
+           platform::ClassFiles::PendingFileName(platform::ClassFiles::InFolder(classDir.string()).ListFile());
+  }
+  std::string Cells() { return Read(classDir / "pupil-1.ini"); }
+  bool Warned(const std::string& text) {
+    for (const auto& l : log.lines)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// How a share goes away under a running program, and how it comes back.
+struct Away {
+  const char* name;
+  void (*leave)(const fs::path& classDir);
+  void (*back)(const fs::path& classDir);
+};
+
+void RenameAway(const fs::path& d) { fs::rename(d, fs::path(d) += ".away"); }
+void RenameBack(const fs::path& d) { fs::rename(fs::path(d) += ".away", d); }
+// Unmounted: the bare mount point stays, empty.
+void Unmount(const fs::path& d) {
+  RenameAway(d);
+  fs::create_directory(d);
+}
+void Mount(const fs::path& d) {
+  fs::remove(d);
+  RenameBack(d);
+}
+
+TEST_F(PendingTest, AResultPlayedWhileTheShareIsAwayWaitsOnThePcAndReachesTheClassWhenItIsBack) {
+  const Away ways[] = {{"renamed", RenameAway, RenameBack}, {"unmounted", Unmount, Mount}};
+  for (const Away& way : ways) {
+    SCOPED_TRACE(way.name);
+    SetUp();
+    {
+      Pc pc(classDir, config);
+      ASSERT_NE(pc.Start(), nullptr);
+      pc.SignIn(1);
+      pc.module.RecordResult(1, 1, true);
+      way.leave(classDir);
+      pc.module.RecordResult(2, 1, true);
+      EXPECT_FALSE(pc.module.SaveRatings());
+      pc.module.LoadRatings();
+      EXPECT_EQ(pc.module.ratings.Get(2, 1), "1") << "the child's board shows the game won";
+      EXPECT_EQ(pc.module.ratings.Get(1, 1), "1") << "and the games saved before";
+      EXPECT_EQ(fs::exists(classDir), way.leave == Unmount) << "the class's folder is never made again";
+      EXPECT_TRUE(!fs::exists(classDir) || fs::is_empty(classDir)) << "nothing lands in a bare mount point";
+      EXPECT_TRUE(Warned("cannot be saved to the class now: the class folder cannot be reached"));
+      pc.module.QuitProgram();
+    }
+    EXPECT_NE(Read(PendingFile()).find("1.t21=1 "), std::string::npos) << Read(PendingFile());
+    {
+      // Started again while the share is still away: the teacher reads what waits at sign-in.
+      Pc pc(classDir, config);
+      EXPECT_EQ(pc.Start(), nullptr) << "no class list, no sign-in";
+      EXPECT_EQ(pc.module.Pending().Of(1).size(), 1u);
+    }
+    way.back(classDir);
+    EXPECT_EQ(Cells().find("t21"), std::string::npos);
+    {
+      Pc pc(classDir, config);
+      menu::SignIn* signIn = pc.Start();
+      ASSERT_NE(signIn, nullptr);
+      EXPECT_FALSE(signIn->lWaiting->visible);
+      EXPECT_TRUE(pc.module.Pending().empty());
+    }
+    auto cells = platform::ClassFiles::InFolder(classDir.string(), config.string()).Ratings(1).ReadSection("Tulimora", "1.1");
+    ASSERT_TRUE(cells.has_value());
+    EXPECT_EQ(*cells, (std::map<std::string, std::string>{{"t11", "1"}, {"t21", "1"}}));
+    EXPECT_EQ(Read(PendingFile()).find("=1 "), std::string::npos) << "nothing waits any more";
+    TearDown();
+  }
+}
+
+// The sign-in says whose results wait while the class cannot take them.
+TEST_F(PendingTest, TheNextSignInSaysWhichResultsWait) {
+  fs::create_directory(classDir / "pupil-1.ini");  // a pupil's file that cannot be read
+  {
+    Pc pc(classDir, config);
+    ASSERT_NE(pc.Start(), nullptr);
+    pc.SignIn(1);
+    pc.module.RecordResult(3, 2, true);
+    pc.module.QuitProgram();
+  }
+  Pc pc(classDir, config);
+  menu::SignIn* signIn = pc.Start();
+  ASSERT_NE(signIn, nullptr);
+  EXPECT_TRUE(signIn->lWaiting->visible);
+  EXPECT_EQ(signIn->lWaiting->caption, "Čeká na uložení do třídy: Anna (3.2)");
+  EXPECT_TRUE(fs::is_directory(classDir / "pupil-1.ini")) << "what cannot be read is never written over";
+}
+
+// Cell by cell, the later of a waiting result and what the class's file holds stands.
+TEST_F(PendingTest, TheLaterResultOfACellWins) {
+  struct Case {
+    const char* file;  // pupil-1.ini before the delivery
+    shell::Result waiting;
+    std::string after;  // t21 then
+  } cases[] = {
+      {"[1.1]\nt21=0\n[saved]\nt21=2000\n", {"1", 1000}, "0"},  // the teacher's reset came later
+      {"[1.1]\nt21=0\n[saved]\nt21=1000\n", {"1", 2000}, "1"},
+      {"[1.1]\nt21=0\n", {"1", 1000}, "1"},  // a cell saved without its time counts as old
+      {"", {"0", 1000}, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(classDir / "pupil-1.ini", std::ios::binary) << c.file;
+    auto files = platform::ClassFiles::InFolder(classDir.string(), config.string());
+    shell::PendingResults pending(&files);
+    pending.Add(1, "t21", c.waiting);
+    EXPECT_TRUE(pending.Deliver(1));
+    EXPECT_TRUE(pending.Of(1).empty());
+    auto cells = files.Ratings(1).ReadSection("Tulimora", "1.1");
+    ASSERT_TRUE(cells.has_value());
+    EXPECT_EQ((*cells)["t21"], c.after);
+  }
+}
+
+// A save that fails on a read-only folder or a full disk: the child's board still shows the
+// game won, the log says it, and ending the program keeps the result on the PC.
+TEST_F(PendingTest, AFailedSaveKeepsTheResultOnThePcUntilTheClassCanTakeIt) {
+  std::string text = "[1.1]\n";
+  for (int t = 1; t <= 10; ++t)
+    for (int g = 1; g <= 4; ++g) text += shell::RatingKey(t, g) + "=" + (t == 1 ? "1" : "0") + "\n";
+  std::ofstream(classDir / "pupil-1.ini", std::ios::binary) << text;
+  fs::create_directories(config / "Tulimora");
+
+  struct Way {
+    const char* name;
+    bool readOnly;  // else a full disk: no file may grow beyond a few hundred bytes
+  } ways[] = {{"read-only folder", true}, {"full disk", false}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    if (way.readOnly && ::geteuid() == 0) {
+      // Root writes into a folder whatever its mode says; the full disk runs the same path.
+      std::cout << "[  SKIPPED ] a read-only folder: running as root, which its mode does not stop\n";
+      continue;
+    }
+    fs::remove(PendingFile());
+    // The run in a process of its own, whose file size limit is the full disk.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (way.readOnly) {
+        fs::permissions(classDir, fs::perms::owner_read | fs::perms::owner_exec);
+      } else {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{200, 200};
+        setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      int failed = 0;
+      {
+        Pc pc(classDir, config);
+        pc.Start();
+        pc.SignIn(1);
+        pc.module.RecordResult(2, 1, true);
+        if (pc.module.SaveRatings()) failed |= 1;
+        if (pc.module.ratings.Get(2, 1) != "1" || pc.menu->form12->Circle(2, 1).fillColor != ui::colors::kGreen)
+          failed |= 2;
+        if (!Warned("cannot be saved to the class now")) failed |= 4;
+        pc.module.QuitProgram();
+      }
+      _exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(classDir, fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save said it succeeded, 2: the board lost the game, 3: no warning";
+    EXPECT_EQ(Read(classDir / "pupil-1.ini"), text) << "the class's file is whole";
+    EXPECT_NE(Read(PendingFile()).find("1.t21=1 "), std::string::npos) << Read(PendingFile());
+
+    // The disk has room again: the next sign-in saves the result to the class.
+    Pc pc(classDir, config);
+    ASSERT_NE(pc.Start(), nullptr);
+    EXPECT_TRUE(pc.module.Pending().empty());
+    auto cells = pc.files.Ratings(1).ReadSection("Tulimora", "1.1");
+    ASSERT_TRUE(cells.has_value());
+    EXPECT_EQ((*cells)["t21"], "1");
+    EXPECT_EQ((*cells)["t11"], "1");
+    EXPECT_EQ((*cells)["t22"], "0");
+    std::ofstream(classDir / "pupil-1.ini", std::ios::binary | std::ios::trunc) << text;
+  }
+}
+
+}  // namespace
