@@ -260,15 +260,13 @@ bool ReadInto(IniStore::Contents& c, std::string& why) {
   return true;
 }
 
-// A second name for the damaged file, which keeps it when the save renames a new file over
-// it; a plain copy where the file system has no hard links.
+// A copy of the damaged file, not a second name for it: a program that writes the file in
+// place (truncating it, say) would change a second name with it, and the copy kept would no
+// longer be the damaged version.
 std::string KeepAs(const fs::path& file, const fs::path& copy) {
-  if (::link(file.c_str(), copy.c_str()) == 0) return "";
-  const int err = errno;
-  if (err == EEXIST) return Why(err);
   std::error_code ec;
   if (fs::copy_file(file, copy, fs::copy_options::none, ec)) return "";
-  return ec ? ec.message() : Why(err);
+  return ec ? ec.message() : "the copy failed";
 }
 
 #else  // _WIN32
