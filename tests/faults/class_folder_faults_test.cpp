@@ -33,7 +33,9 @@ struct ClassFolderFaults : ::testing::Test {
   }
   void TearDown() override {
     std::error_code ec;
-    for (auto& p : fs::recursive_directory_iterator(dir, ec)) fs::permissions(p.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    // Never through a link: the test's links name the program's own files.
+    for (auto& p : fs::recursive_directory_iterator(dir, ec))
+      if (!p.is_symlink()) fs::permissions(p.path(), fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(dir);
   }
 
