@@ -1,6 +1,7 @@
 // Tulimora: educational mouse games for pupils of the first year of primary school.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -19,6 +20,7 @@
 #include <signal.h>
 #endif
 
+#include "menu/class_missing.h"
 #include "menu/frm_uvod.h"
 #include "menu/game_media.h"
 #include "platform/bare_x11.h"
@@ -77,7 +79,7 @@ const char* Usage() {
 
 // The folder that holds sound/, screen/, pics/ and the pictures of the controls: beside the
 // executable in a build and in the Windows folder, below share/ in an installed tree.
-std::string FindMediaFolder() {
+std::string FindMediaFolder(bool warn = true) {
   std::error_code ec;
   const std::string programFolder = platform::ProgramFolder();
   const fs::path dir = programFolder.empty() ? fs::current_path(ec) : platform::PathFromUtf8(programFolder);
@@ -85,9 +87,52 @@ std::string FindMediaFolder() {
                                     dir / ".." / "media"}) {
     if (fs::is_directory(candidate / "sound", ec)) return platform::Utf8Of(fs::weakly_canonical(candidate, ec));
   }
-  shell::Log::Warn("warning: no media folder beside " + platform::Utf8Of(dir) +
-                   "; pictures and clips are missing");
+  if (warn)
+    shell::Log::Warn("warning: no media folder beside " + platform::Utf8Of(dir) +
+                     "; pictures and clips are missing");
   return platform::Utf8Of(dir / "media");
+}
+
+// What the program reads or runs from, which no export may replace: the user's settings and
+// class, the class named system-wide and the one in use, the system-wide settings, the
+// executable with its folder, and the media.
+platform::OwnFiles OwnFilesOfProgram(const std::string& classFolder) {
+  platform::OwnFiles own;
+  own.files.push_back(platform::PathFromUtf8(platform::SystemSettingsFile()));
+#ifndef _WIN32
+  std::error_code ec;
+  if (const fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec) own.files.push_back(exe);
+#endif
+  if (const std::string root = platform::IniStore::DefaultRoot(); !root.empty())
+    own.folders.push_back(platform::PathFromUtf8(root) / shell::kAppTitle);
+  for (const std::string& folder : {platform::ClassFolderOf(platform::SystemSettingsFile(), true), classFolder,
+                                    FindMediaFolder(false), platform::ProgramFolder()})
+    if (!folder.empty()) own.folders.push_back(platform::PathFromUtf8(folder));
+  return own;
+}
+
+// The exit code and message of a class command whose class folder cannot be used; 0 when it can.
+int ClassFolderRefusal(const std::string& folder, const std::vector<std::string>& args) {
+  if (folder.empty() || std::find(args.begin(), args.end(), "--list-pictures") != args.end()) return 0;
+  std::string why;
+  platform::FolderState state = platform::ClassFolderState(folder, why);
+  // Only the teacher who asks makes a class folder: a typo or a share not mounted must not
+  // become a class of this PC alone.
+  if (state == platform::FolderState::Missing && shell::CreatesClass(args)) {
+    if (const std::string failed = platform::CreateClassFolder(folder); !failed.empty()) {
+      std::fprintf(stderr, "tulimora: %s%s: %s\n", shell::Say("cannot make the class folder ", "složku třídy nelze vytvořit: "),
+                   folder.c_str(), failed.c_str());
+      return shell::kClassFolderMissing;
+    }
+    why.clear();
+    state = platform::ClassFolderState(folder, why);
+  }
+  const int code = state == platform::FolderState::Missing      ? shell::kClassFolderMissing
+                   : state == platform::FolderState::NotAFolder ? shell::kClassFolderNotAFolder
+                   : state == platform::FolderState::ReadOnly && shell::ChangesClass(args) ? shell::kClassFolderReadOnly
+                                                                                           : 0;
+  if (code) std::fprintf(stderr, "tulimora: %s\n", platform::FolderStateMessage(state, folder, why).c_str());
+  return code;
 }
 
 // A stream onto a C file. The console streams of <iostream> are set up at every start, half a
@@ -208,7 +253,9 @@ int main(int argc, char** argv) {
   };
   // The teacher's options set up the class and need no screen.
   if (shell::IsClassCommand(args)) {
+    if (const int refused = ClassFolderRefusal(classFolder, args)) return refused;
     platform::ClassFiles files = classFilesOf();
+    files.Guard(OwnFilesOfProgram(classFolder));
     FileStreamBuf outBuffer(stdout), errorBuffer(stderr);
     std::ostream out(&outBuffer), error(&errorBuffer);
     auto writeExport = [&files](const std::string& file, const std::string& text) {
@@ -271,7 +318,14 @@ int main(int argc, char** argv) {
     platform::IniStore store(platform::IniStore::DefaultRoot());
     shell::Log::Event("settings " + store.FileOf(shell::kAppTitle));
     platform::ClassFiles classFiles = classFilesOf();
+    classFiles.Guard(OwnFilesOfProgram(classFolder));
     shell::Log::Event("class " + classFiles.ListFile());
+    std::string folderWhy;
+    const platform::FolderState folderState =
+        classFolder.empty() ? platform::FolderState::Usable : platform::ClassFolderState(classFolder, folderWhy);
+    const bool classUnreachable =
+        folderState == platform::FolderState::Missing || folderState == platform::FolderState::NotAFolder;
+    if (classUnreachable) shell::Log::Warn("tulimora: " + platform::FolderStateMessage(folderState, classFolder, folderWhy));
     shell::ClockRandom random;
     platform::FileMediaCheck mediaCheck;
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
@@ -313,10 +367,19 @@ int main(int argc, char** argv) {
     platform::TraceStartup("window");
     frmUvod.Load();
     desktop.Show(frmUvod);
-    if (teacher)
-      desktop.Show(desktop.Create<rating::ClassBoard>(module));
+    // The opening clip speaks to a child choosing a game; the teacher's screen opens silent.
+    if (teacher) module.StopAllClips();
+    auto start = [&desktop, &module, &frmUvod, teacher] {
+      if (teacher)
+        desktop.Show(desktop.Create<rating::ClassBoard>(module));
+      else
+        frmUvod.SignInAtStart();
+    };
+    if (classUnreachable)
+      desktop.Show(desktop.Create<menu::ClassMissing>(module, classFolder,
+                                                      folderState == platform::FolderState::NotAFolder, start));
     else
-      frmUvod.SignInAtStart();
+      start();
     gRunning = &module;
     std::atexit(SaveOnExit);
 

@@ -123,6 +123,12 @@ class Store : public shell::SettingsStore {
     for (const auto& [k, v] : values) data[app + "/" + section][k] = v;
     return true;
   }
+  bool ReplaceSection(const std::string& app, const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& values) override {
+    if (unwritable) return false;
+    data[app + "/" + section].clear();
+    return WriteSection(app, section, values);
+  }
   std::string Get(const std::string& key) { return data["Tulimora/1.1"][key]; }
   Journal* journal;
   std::map<std::string, std::map<std::string, std::string>> data;

@@ -17,6 +17,9 @@ constexpr int kCellWidth = 1800, kRoomiestRow = 2400;
 constexpr int kButton = 1680, kNameLine = 300;
 constexpr int kGridTop = 1440, kGridBottom = 11400;
 
+// "Kdo jsi? Klikni na svůj obrázek.", spoken for the children who cannot read it yet.
+constexpr const char* kPrompt = "\\sound\\kdojsi.mp3";
+
 }  // namespace
 
 SignIn::SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<shell::Pupil> pupils,
@@ -59,6 +62,7 @@ SignIn::SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<shell::Pupil
     if (to != at) FocusOn(static_cast<size_t>(to));
   };
   onEscape = [this] { m_.QuitProgram(); };
+  m_.PlayClip(kPrompt);
 }
 
 std::string SignIn::Shortened(const std::string& name, int lines) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -310,6 +311,56 @@ FolderLock::~FolderLock() {
   CloseHandle(it->second.handle);
 #endif
   locks.erase(it);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path with its links followed as far as they lead; as written, made absolute, where the
+// file system cannot tell.
+fs::path Canonical(const fs::path& p) {
+  std::error_code ec;
+  fs::path c = fs::weakly_canonical(p, ec);
+  if (!ec) return c;
+  return fs::absolute(p, ec).lexically_normal();
+}
+
+bool Beneath(const fs::path& p, const fs::path& folder) {
+  auto at = p.begin();
+  for (const auto& part : folder) {
+    if (part.empty()) continue;  // the trailing separator of "/a/b/"
+    if (at == p.end() || *at != part) return false;
+    ++at;
+  }
+  return true;
+}
+
+}  // namespace
+
+Refusal RefuseReplacing(const fs::path& file, const OwnFiles& own, std::string_view header, bool force) {
+  std::error_code ec;
+  const fs::path named = fs::absolute(file, ec).lexically_normal(), real = Canonical(file);
+  for (const fs::path& candidate : {named, real}) {
+    for (const auto& f : own.files)
+      if (!f.empty() && (candidate == f.lexically_normal() || candidate == Canonical(f)))
+        return {shell::Say("it is a file the program reads or runs from", "je to soubor, který program čte nebo spouští")};
+    for (const auto& d : own.folders)
+      if (!d.empty() && (Beneath(candidate, d.lexically_normal()) || Beneath(candidate, Canonical(d))))
+        return {shell::Say("it lies in the program's own folder, among the files it reads",
+                           "leží ve složce programu, mezi soubory, které program čte")};
+  }
+  const auto there = fs::symlink_status(file, ec);
+  if (!fs::exists(there)) return {};
+  if (fs::is_directory(file, ec)) return {shell::Say("it is a folder", "je to složka")};
+  if (force) return {};
+  std::ifstream in(file, std::ios::binary);
+  std::string start(header.size(), '\0');
+  in.read(start.data(), static_cast<std::streamsize>(start.size()));
+  if (in && start == header) return {};
+  return {shell::Say("a file is there that is not a ratings export of this program",
+                     "už tam je soubor, který není hodnocením zapsaným tímto programem"),
+          true};
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -32,6 +34,23 @@ std::string WriteFileAtomically(const std::filesystem::path& file, const std::st
                                 RenameFn rename = nullptr
 #endif
 );
+
+// What the program reads or runs from, which a file it writes for the teacher must never
+// replace: single files, and folders that guard every file beneath them.
+struct OwnFiles {
+  std::vector<std::filesystem::path> files, folders;
+};
+
+// Why a file for the teacher must not be written to `file`, or nothing. Never over one of
+// `own`, whether named directly or through a link; over another file that is there only when it
+// begins with `header` (an earlier file of the same kind, written by the program), or when
+// `force` says so. `forcible` tells that only `force` was missing.
+struct Refusal {
+  std::string why;
+  bool forcible = false;
+};
+Refusal RefuseReplacing(const std::filesystem::path& file, const OwnFiles& own, std::string_view header,
+                        bool force);
 
 // The marker every temporary file of WriteFileAtomically carries after the file's name.
 inline constexpr const char* kTemporaryMark = ".tmp-";

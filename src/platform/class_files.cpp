@@ -1,12 +1,15 @@
 #include "platform/class_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "shell/class_commands.h"
 #include "shell/language.h"
 #include "shell/module1.h"
 #include "shell/sha256.h"
@@ -47,24 +50,52 @@ std::string ClassFiles::SaveExport(const std::string& csv, std::string& why) {
   const std::time_t now = std::time(nullptr);
   std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
   const std::string file = Utf8Of(PathFromUtf8(home) / ("tulimora-hodnoceni-" + std::string(day) + ".csv"));
-  why = WriteExport(file, csv);
+  why = RefuseExport(file, false).why;
+  if (why.empty()) why = WriteExport(file, csv);
   return why.empty() ? file : "";
 }
 
+OwnFiles ClassFiles::Own() const {
+  OwnFiles own = own_;
+  // The class's own files lie in one folder: class.ini, the pupils' files, the lock.
+  if (const std::string list = list_.FileOf(shell::kAppTitle); !list.empty())
+    own.folders.push_back(PathFromUtf8(list).parent_path());
+  return own;
+}
+
+void ClassFiles::Guard(const OwnFiles& more) {
+  own_.files.insert(own_.files.end(), more.files.begin(), more.files.end());
+  own_.folders.insert(own_.folders.end(), more.folders.begin(), more.folders.end());
+}
+
+shell::ClassFiles::ExportRefusal ClassFiles::RefuseExport(const std::string& file, bool force) {
+  const Refusal r = RefuseReplacing(PathFromUtf8(file), Own(), shell::RatingsCsvHeader(), force);
+  return {r.why, r.forcible};
+}
+
 std::string ClassFiles::WriteExport(const std::string& file, const std::string& text) {
-  const std::filesystem::path target = PathFromUtf8(file);
+  // The program's own files stay guarded however the writing was asked for.
+  if (const Refusal r = RefuseReplacing(PathFromUtf8(file), Own(), "", true); !r.why.empty()) return r.why;
+  return WriteFileAtomically(PathFromUtf8(file), text);
+}
+
+int ClassFiles::HighestRatings() {
+  const std::string list = list_.FileOf(shell::kAppTitle);
+  if (list.empty()) return 0;
+  int highest = 0;
   std::error_code ec;
-  if (std::filesystem::is_directory(target, ec)) return shell::Say("it is a folder", "je to složka");
-  // The class's own files lie in one folder; an export there would replace one of them.
-  const std::string own = list_.FileOf(shell::kAppTitle);
-  if (!own.empty()) {
-    const auto folder = std::filesystem::weakly_canonical(PathFromUtf8(own).parent_path(), ec);
-    const auto parent = std::filesystem::weakly_canonical(
-        target.has_parent_path() ? target.parent_path() : std::filesystem::current_path(ec), ec);
-    if (!ec && folder == parent) return shell::Say("it lies in the program's own folder, beside the class's files",
-                                                   "leží ve složce programu, vedle souborů třídy");
+  for (auto it = std::filesystem::directory_iterator(PathFromUtf8(list).parent_path(), ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = Utf8Of(it->path().filename());
+    constexpr std::string_view kStart = "pupil-", kEnd = ".ini";
+    if (name.size() <= kStart.size() + kEnd.size() || name.compare(0, kStart.size(), kStart) != 0 ||
+        name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0)
+      continue;
+    const std::string digits = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+    if (digits.size() > 5 || digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    highest = std::max(highest, std::stoi(digits));
   }
-  return WriteFileAtomically(target, text);
+  return highest;
 }
 
 bool ClassFiles::RatingsExist(int pupil) {

@@ -15,7 +15,9 @@ class ClassFiles : public shell::ClassFiles {
  public:
   // Beside the settings file, in <root>/Tulimora/.
   explicit ClassFiles(std::string root)
-      : root_(std::move(root)), list_(root_, "class.ini"), pending_(root_, PendingFileName(ListFile())) {}
+      : root_(std::move(root)), list_(root_, "class.ini"), pending_(root_, PendingFileName(ListFile())) {
+    list_.TreatEmptyAsDamage();
+  }
   // In a class folder of its own, such as one that the PCs of a lab share; the results that wait
   // for it are kept beside the settings under `localRoot`.
   static ClassFiles InFolder(std::string folder, const std::string& localRoot = IniStore::DefaultRoot()) {
@@ -36,6 +38,13 @@ class ClassFiles : public shell::ClassFiles {
   // Through WriteFileAtomically, a link in its place replaced and never written through; never
   // into the folder of the class's own files.
   std::string WriteExport(const std::string& file, const std::string& text) override;
+  // Never over a file the program reads or runs from (its own folder, and what Guard adds);
+  // over another that is there only when it is an earlier export, or when forced.
+  ExportRefusal RefuseExport(const std::string& file, bool force) override;
+  int HighestRatings() override;
+  // Adds what else the program reads or runs from: the settings, the other classes it knows,
+  // the executable, the media.
+  void Guard(const OwnFiles& more);
 
  private:
   static std::string RatingsFileName(int pupil) { return "pupil-" + std::to_string(pupil) + ".ini"; }
@@ -43,13 +52,17 @@ class ClassFiles : public shell::ClassFiles {
       : root_(std::move(folder)),
         appFolder_(appFolder),
         list_(root_, "class.ini", appFolder),
-        pending_(localRoot, PendingFileName(ListFile())) {}
+        pending_(localRoot, PendingFileName(ListFile())) {
+    list_.TreatEmptyAsDamage();
+  }
   IniStore StoreOf(int pupil) const { return IniStore(root_, RatingsFileName(pupil), appFolder_); }
+  OwnFiles Own() const;
 
   std::string root_;
   bool appFolder_ = true;
   IniStore list_;
   IniStore pending_;
+  OwnFiles own_;
   std::map<int, std::unique_ptr<IniStore>> ratings_;
 };
 

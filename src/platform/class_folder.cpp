@@ -1,6 +1,8 @@
 #include "platform/class_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #ifdef _WIN32
@@ -10,6 +12,9 @@
 #define WIN32_LEAN_AND_MEAN
 #include <shlobj.h>
 #include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "platform/ini_store.h"
@@ -38,19 +43,30 @@ std::string SystemSettingsFile() {
 #endif
 }
 
-std::string ClassFolderOf(const std::string& settingsFile) {
+std::string ClassFolderOf(const std::string& settingsFile, bool quiet) {
   if (settingsFile.empty()) return "";
   const fs::path file = PathFromUtf8(settingsFile);
   std::error_code ec;
-  if (!fs::exists(file, ec)) return "";
+  const bool there = fs::exists(file, ec);
+  auto unreadable = [&](const std::string& why) {
+    if (!quiet)
+      shell::Log::Warn(shell::Say("warning: the system-wide settings ", "upozornění: celosystémové nastavení ") +
+                       settingsFile + shell::Say(" cannot be read (", " nelze přečíst (") + why +
+                       shell::Say("); no class folder is taken from them", "); složka třídy z něj není použita"));
+    return std::string();
+  };
+  if (ec) return unreadable(ec.message());
+  if (!there) return "";
+  if (fs::is_directory(file, ec)) return unreadable(shell::Say("it is a folder", "je to složka"));
   IniStore store(Utf8Of(file.parent_path()), Utf8Of(file.filename()), false);
   const auto values = store.ReadSection(shell::kAppTitle, "class");
-  if (!values) return "";
+  // The store has said why, as of any settings file; this says what follows.
+  if (!values) return unreadable(shell::Say("see above", "viz výše"));
   const auto it = values->find("folder");
   if (it == values->end() || it->second.empty()) return "";
   const fs::path folder = PathFromUtf8(it->second);
   if (!folder.is_absolute()) {
-    shell::Log::Warn(shell::Say("warning: the class folder in ", "upozornění: složka třídy v ") + settingsFile +
+    if (!quiet) shell::Log::Warn(shell::Say("warning: the class folder in ", "upozornění: složka třídy v ") + settingsFile +
                      shell::Say(" is not an absolute path; the class stays beside each user's settings",
                                 " není úplná cesta; třída zůstává u nastavení každého uživatele"));
     return "";
@@ -72,13 +88,59 @@ std::string TakeClassFolder(std::vector<std::string>& args, std::string& error, 
       args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
       break;
     }
-    std::error_code ec;
-    folder = Utf8Of(fs::absolute(PathFromUtf8(args[i + 1]), ec).lexically_normal());
+    const fs::path named = PathFromUtf8(args[i + 1]);
+    if (!named.is_absolute())
+      error = shell::Say("--class-dir needs an absolute path, such as /mnt/skola/trida",
+                         "--class-dir potřebuje úplnou cestu, např. /mnt/skola/trida");
+    folder = Utf8Of(named.lexically_normal());
     given = true;
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
   }
   if (!error.empty() || given) return folder;
   return ClassFolderOf(settingsFile);
+}
+
+FolderState ClassFolderState(const std::string& folder, std::string& why) {
+  std::error_code ec;
+  const auto status = fs::status(PathFromUtf8(folder), ec);
+  if (ec || !fs::exists(status)) {
+    why = ec && ec != std::errc::no_such_file_or_directory ? ec.message() : "";
+    return FolderState::Missing;
+  }
+  if (!fs::is_directory(status)) return FolderState::NotAFolder;
+#ifndef _WIN32
+  // A read-only mount, or a folder this user may not write; the superuser is refused only by
+  // the former.
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    why = std::strerror(errno);
+    return FolderState::ReadOnly;
+  }
+#endif
+  return FolderState::Usable;
+}
+
+std::string FolderStateMessage(FolderState state, const std::string& folder, const std::string& why) {
+  using shell::Say;
+  const std::string detail = why.empty() ? "" : " (" + why + ")";
+  switch (state) {
+    case FolderState::Usable: return "";
+    case FolderState::Missing:
+      return Say("the class folder ", "složka třídy ") + folder + Say(" is not there", " neexistuje") + detail +
+             Say(": is the share mounted and the name right? (--add-pupil with --create-class makes it)",
+                 ": je sdílená složka připojená a název správně? (--add-pupil s --create-class ji vytvoří)");
+    case FolderState::NotAFolder:
+      return Say("the class folder ", "složka třídy ") + folder + Say(" is a file, not a folder", " je soubor, ne složka");
+    case FolderState::ReadOnly:
+      return Say("the class folder ", "do složky třídy ") + folder +
+             Say(" cannot be written", " nelze zapisovat") + detail + Say("; nothing was changed", "; nic nebylo změněno");
+  }
+  return "";
+}
+
+std::string CreateClassFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::create_directory(PathFromUtf8(folder), ec);
+  return ec ? ec.message() : "";
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string_view>
 
 #ifdef _WIN32
@@ -258,15 +260,13 @@ bool ReadInto(IniStore::Contents& c, std::string& why) {
   return true;
 }
 
-// A second name for the damaged file, which keeps it when the save renames a new file over
-// it; a plain copy where the file system has no hard links.
+// A copy of the damaged file, not a second name for it: a program that writes the file in
+// place (truncating it, say) would change a second name with it, and the copy kept would no
+// longer be the damaged version.
 std::string KeepAs(const fs::path& file, const fs::path& copy) {
-  if (::link(file.c_str(), copy.c_str()) == 0) return "";
-  const int err = errno;
-  if (err == EEXIST) return Why(err);
   std::error_code ec;
   if (fs::copy_file(file, copy, fs::copy_options::none, ec)) return "";
-  return ec ? ec.message() : Why(err);
+  return ec ? ec.message() : "the copy failed";
 }
 
 #else  // _WIN32
@@ -450,6 +450,7 @@ IniStore::Contents* IniStore::Load(const std::string& app) {
     slot.reset();
     return nullptr;
   }
+  if (emptyIsDamage_ && fresh->exists && fresh->id.size == 0) fresh->damaged = true;
   slot = std::move(fresh);
   return slot.get();
 }
@@ -465,7 +466,44 @@ std::optional<std::map<std::string, std::string>> IniStore::ReadSection(const st
   return values;
 }
 
+namespace {
+
+bool SameContent(const fs::path& a, const fs::path& b) {
+  std::error_code ea, eb;
+  if (fs::file_size(a, ea) != fs::file_size(b, eb) || ea || eb) return false;
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  char ba[16384], bb[16384];
+  while (fa && fb) {
+    fa.read(ba, sizeof ba);
+    fb.read(bb, sizeof bb);
+    if (fa.gcount() != fb.gcount() || std::memcmp(ba, bb, static_cast<size_t>(fa.gcount())) != 0) return false;
+  }
+  return !fa.bad() && !fb.bad() && fa.eof() && fb.eof();
+}
+
+// A copy kept before of this very damaged content: each start of each PC reading the same
+// damaged file would otherwise add one more.
+std::optional<fs::path> CopyAlreadyKept(const fs::path& file) {
+  const std::string start = Utf8Of(file.filename()) + ".damaged-";
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(file.parent_path(), ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = Utf8Of(it->path().filename());
+    if (name.compare(0, start.size(), start) == 0 && name.find(kTemporaryMark) == std::string::npos &&
+        SameContent(file, it->path()))
+      return it->path();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool IniStore::KeepCopy(Contents& c) {
+  if (auto kept = CopyAlreadyKept(c.file)) {
+    shell::Log::Event("damaged " + Utf8Of(c.file) + " is kept as " + Utf8Of(*kept));
+    c.copied = c.id;
+    return true;
+  }
   char stamp[32];
   const std::time_t now = std::time(nullptr);
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
@@ -489,6 +527,16 @@ bool IniStore::KeepCopy(Contents& c) {
 
 bool IniStore::WriteSection(const std::string& app, const std::string& section,
                             const std::vector<std::pair<std::string, std::string>>& values) {
+  return Save(app, section, values, false);
+}
+
+bool IniStore::ReplaceSection(const std::string& app, const std::string& section,
+                              const std::vector<std::pair<std::string, std::string>>& values) {
+  return Save(app, section, values, true);
+}
+
+bool IniStore::Save(const std::string& app, const std::string& section,
+                    const std::vector<std::pair<std::string, std::string>>& values, bool replace) {
   if (NoFolder()) return false;
   // What another program saved between our reading and our writing would be lost without it.
   std::string busy;
@@ -504,10 +552,14 @@ bool IniStore::WriteSection(const std::string& app, const std::string& section,
     return false;
   }
   // Nothing to change: the file stays as it is, unless it is damaged, when the save mends it.
-  if (values.empty() && !(c->exists && c->damaged)) return true;
+  if (values.empty() && !replace && !(c->exists && c->damaged)) return true;
   if (c->exists && c->damaged && c->copied != c->id && !KeepCopy(*c)) return false;
 
   Section& target = c->sections[c->PlaceOf(section)];
+  if (replace) {
+    target.values.clear();
+    target.index.clear();
+  }
   for (const auto& [key, value] : values) target.Set(Clean(key), Clean(value));
   std::error_code ec;
   if (appFolder_) fs::create_directories(c->file.parent_path(), ec);

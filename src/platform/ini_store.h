@@ -47,6 +47,11 @@ class IniStore : public shell::SettingsStore {
   bool Damaged(const std::string& app) override;
   // How long a save or a change of the class waits for another program's; ten seconds.
   void SetLockWait(int ms) { lockWaitMs_ = ms; }
+  // A file that is there but empty is damage too: the program never writes one, so such a
+  // list has lost its lines.
+  void TreatEmptyAsDamage() { emptyIsDamage_ = true; }
+  bool ReplaceSection(const std::string& app, const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& values) override;
 
   // Empty when the store has no folder.
   std::string FileOf(const std::string& app) const;
@@ -58,6 +63,8 @@ class IniStore : public shell::SettingsStore {
   // The file's contents, parsed again only when it changed; nullptr when it cannot be read.
   Contents* Load(const std::string& app);
   bool KeepCopy(Contents& c);
+  bool Save(const std::string& app, const std::string& section,
+            const std::vector<std::pair<std::string, std::string>>& values, bool replace);
   bool NoFolder();
 
   std::string root_;
@@ -69,6 +76,7 @@ class IniStore : public shell::SettingsStore {
   std::unordered_map<std::string, std::unique_ptr<Contents>> files_;  // by application
   bool warnedNoFolder_ = false;
   int lockWaitMs_ = 10000;
+  bool emptyIsDamage_ = false;
 };
 
 }  // namespace platform

@@ -31,6 +31,11 @@ constexpr int kHeaderTop = 960, kRowsTop = 1440, kRowPitch = 300, kRowsBottom = 
 constexpr const char* kTeacherSection = "teacher";
 constexpr ui::Color kUnread = 0x808080;
 
+std::string WaitCaption(int seconds) {
+  if (seconds <= 60) return "Další otázka za " + std::to_string(seconds) + " s.";
+  return "Další otázka za " + std::to_string((seconds + 59) / 60) + " min.";
+}
+
 int ToNumber(const std::string& text) {
   int n = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -193,20 +198,21 @@ void ClassBoard::SaveGate() {
 }
 
 void ClassBoard::StartWait() {
-  // Two seconds after the first wrong answer, doubling up to a minute.
-  waitLeft_ = missed_ >= 6 ? kLongestWaitS : std::min(kLongestWaitS, 1 << missed_);
+  // Two seconds after the first wrong answer, doubling up to a minute; then a few tries an
+  // hour, so that guessing through a minute's waits cannot be repeated minute after minute.
+  waitLeft_ = missed_ > kQuickTries ? kHourlyWaitS : std::min(kLongestWaitS, 1 << std::min(missed_, 6));
   for (ui::Control* k : key) k->enabled = false;
   cClear->enabled = cOk->enabled = false;
   answer_.clear();
   ShowAnswer();
   lWrong->visible = true;
-  lQuestion->caption = "Další otázka za " + std::to_string(waitLeft_) + " s.";
+  lQuestion->caption = WaitCaption(waitLeft_);
   tWait->SetEnabled(true);
 }
 
 void ClassBoard::WaitTick() {
   if (--waitLeft_ > 0) {
-    lQuestion->caption = "Další otázka za " + std::to_string(waitLeft_) + " s.";
+    lQuestion->caption = WaitCaption(waitLeft_);
     return;
   }
   tWait->SetEnabled(false);

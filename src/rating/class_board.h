@@ -16,7 +16,9 @@ namespace rating {
 //
 // The gate cannot be guessed through: each product is as likely as any other, no question has
 // for its product an answer already given wrongly until the gate is passed, and after each wrong
-// answer the next question waits longer, from two seconds to a minute. The count of wrong answers is kept
+// answer the next question waits longer, from two seconds to a minute; past the first minutes'
+// tries, so long that an hour takes only a few more (a child trying all lesson long gets
+// nowhere by chance). The count of wrong answers is kept
 // with the class, so closing and opening the screen again does not shorten the wait.
 class ClassBoard : public ui::Window {
  public:
@@ -51,6 +53,8 @@ class ClassBoard : public ui::Window {
   // The products the gate asks, each once.
   static const std::vector<int>& Products();
   static constexpr int kLongestWaitS = 60;
+  // After so many wrong answers, each further one waits this long: kTriesPerHour an hour.
+  static constexpr int kQuickTries = 6, kTriesPerHour = 4, kHourlyWaitS = 3600 / kTriesPerHour;
 
   // Gate.
   ui::Control* fGate = nullptr;

@@ -24,6 +24,10 @@ enum ClassExit {
   kClassBusy = 10,         // another program held the class for longer than a change waits
   kClassRatingsUnreadable = 11,  // a pupil's ratings cannot be read; no export was written
   kClassBadPin = 12,
+  kClassExportRefused = 13,  // the CSV would replace a file of the program's, or one it did not write
+  kClassFolderMissing = 14,  // the class folder named is not there (or cannot be reached)
+  kClassFolderNotAFolder = 15,
+  kClassFolderReadOnly = 16,  // the class folder cannot be written, for a change of the class
 };
 
 // The lines of --help about the class, in the language of the command line.
@@ -31,6 +35,13 @@ const char* ClassUsageText();
 
 // True when the arguments ask for the class rather than for the games.
 bool IsClassCommand(const std::vector<std::string>& args);
+// Whether the class command writes to the class folder, and whether it may make the folder.
+bool ChangesClass(const std::vector<std::string>& args);
+bool CreatesClass(const std::vector<std::string>& args);
+
+// The first line of every export: the byte-order mark and the header row. An existing file that
+// begins so is an earlier export, which a new one may replace.
+std::string RatingsCsvHeader();
 
 // Writes the text to the file; gives why it failed, or nothing.
 using WriteFileFn = std::function<std::string(const std::string& file, const std::string& text)>;

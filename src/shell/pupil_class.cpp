@@ -20,17 +20,39 @@ constexpr const char* kTeacherSection = "teacher";
 constexpr const char* kHighestKey = "highest";
 constexpr int kPinRounds = 20000;
 
-// The number of characters of well-formed UTF-8 text with no control characters; -1 otherwise.
-// `visible` tells whether any of them shows.
-int Characters(const std::string& s, bool& visible) {
+// Characters the sign-in screen cannot show as they are: they turn the text around (the bidi
+// controls) or break its line, or no font has a picture for them (private use, non-characters).
+bool Undrawable(long cp) {
+  return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+         (cp >= 0x2066 && cp <= 0x2069) || cp == 0x2028 || cp == 0x2029 || (cp >= 0xE000 && cp <= 0xF8FF) ||
+         cp >= 0xF0000 || (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
+}
+
+// Marks that sit on the letter before them; alone they are drawn on nothing.
+bool Combining(long cp) {
+  return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x0483 && cp <= 0x0489) || (cp >= 0x0591 && cp <= 0x05BD) ||
+         (cp >= 0x0610 && cp <= 0x061A) || (cp >= 0x064B && cp <= 0x065F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
+         (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) || (cp >= 0x302A && cp <= 0x302F) ||
+         (cp >= 0x3099 && cp <= 0x309A) || (cp >= 0xFE20 && cp <= 0xFE2F);
+}
+
+enum class Text { Sound, Control, Undrawable };
+
+// The number of characters of the text; `visible` tells whether one of them shows by itself.
+int Characters(const std::string& s, bool& visible, Text& text) {
   int count = 0;
   visible = false;
+  text = Text::Sound;
   for (size_t i = 0; i < s.size(); ++count) {
     size_t len = 0;
     const long cp = DecodeUtf8(s, i, len);
     // Controls, C0 and C1.
-    if (cp < 0 || cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return -1;
-    visible = visible || !Invisible(cp);
+    if (cp < 0 || cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
+      text = Text::Control;
+      return count;
+    }
+    if (Undrawable(cp)) text = Text::Undrawable;
+    visible = visible || (!Invisible(cp) && !Combining(cp));
     i += len;
   }
   return count;
@@ -79,9 +101,16 @@ int CharacterCount(const std::string& text) {
 
 std::string NameProblem(const std::string& name) {
   bool visible = false;
-  const int n = Characters(name, visible);
-  if (n < 0) return Say("the name holds a control character or is not UTF-8 text",
-                        "jméno obsahuje řídicí znak nebo není text v UTF-8");
+  Text text = Text::Sound;
+  const int n = Characters(name, visible, text);
+  if (text == Text::Control)
+    return Say("the name holds a control character or is not UTF-8 text",
+               "jméno obsahuje řídicí znak nebo není text v UTF-8");
+  if (text == Text::Undrawable)
+    return Say("the name holds a character the sign-in screen cannot show (a private or reserved character, "
+               "a line break or a change of writing direction)",
+               "jméno obsahuje znak, který přihlašovací obrazovka nezobrazí (soukromý nebo vyhrazený znak, "
+               "zalomení řádku nebo změnu směru písma)");
   if (n == 0) return Say("the name is empty", "jméno je prázdné");
   if (!visible) return Say("the name holds no letter that shows", "ve jméně není žádné viditelné písmeno");
   if (n > kLongestName)
@@ -122,6 +151,7 @@ ClassOutcome ClassList::Load() {
     if (auto it = teacher->find("pin"); it != teacher->end()) pin_ = it->second;
   pupils_.clear();
   problems_.clear();
+  numbers_.clear();
   highest_ = 0;
   // Each line passed over is said, up to a screenful; a file of thousands of them is said once.
   constexpr size_t kSaid = 20;
@@ -146,6 +176,7 @@ ClassOutcome ClassList::Load() {
       continue;
     }
     highest_ = std::max(highest_, number);
+    numbers_.push_back(number);
     if (!value.empty()) lines.emplace_back(number, value);  // empty: a removed pupil
   }
   std::sort(lines.begin(), lines.end());
@@ -232,7 +263,7 @@ ClassOutcome ClassList::Add(const std::string& typed, const std::string& picture
                                                std::to_string(kMostPupils) + Say(" at most", " jich mít může"));
   // A ratings file left behind, by a pupil removed or by a list that lost its lines, keeps its
   // number from a new pupil.
-  int given = highest_ + 1;
+  int given = std::max(highest_, files_ ? files_->HighestRatings() : 0) + 1;
   while (given <= kHighestNumber && files_ && files_->RatingsExist(given)) ++given;
   if (given > kHighestNumber)
     return Refuse(ClassProblem::ClassFull, Say("every pupil's number up to ", "všechna čísla žáků až do ") +
@@ -288,6 +319,30 @@ ClassOutcome ClassList::SetTeacherPin(const std::string& pin, const std::string&
   if (!store_.WriteSection(kAppTitle, kTeacherSection, {{"pin", pin.empty() ? "" : HashPin(pin, salt)}}))
     return Unwritable();
   return Load();
+}
+
+ClassOutcome ClassList::Repair(bool* repaired) {
+  if (repaired) *repaired = false;
+  ClassOutcome refused;
+  auto lock = Hold(refused);
+  if (!lock) return refused;
+  if (auto r = Load(); !r) return r;
+  if (problems_.empty()) return {};
+  // What the class is read as now, written back: the pupils read, every number given kept (a
+  // pupil passed over stays in the copy of the damaged file, the number with their ratings
+  // file), and the lines that are no pupil's dropped. The copy is kept before the save.
+  std::vector<std::pair<std::string, std::string>> values{{kHighestKey, std::to_string(highest_)}};
+  std::sort(numbers_.begin(), numbers_.end());
+  numbers_.erase(std::unique(numbers_.begin(), numbers_.end()), numbers_.end());
+  for (int number : numbers_) {
+    const Pupil* p = Find(number);
+    values.emplace_back(std::to_string(number), p ? p->picture + " " + p->name : "");
+  }
+  store_.MarkDamaged(kAppTitle);
+  if (!store_.ReplaceSection(kAppTitle, kSection, values)) return Unwritable();
+  if (auto r = Load(); !r) return r;
+  if (repaired) *repaired = true;
+  return {};
 }
 
 }  // namespace shell

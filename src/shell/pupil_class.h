@@ -78,6 +78,9 @@ class ClassList {
   ClassOutcome ChangePicture(int number, const std::string& picture);
   // An empty PIN removes it; the gate then asks a product again.
   ClassOutcome SetTeacherPin(const std::string& pin, const std::string& salt);
+  // Writes back the sound part of a damaged list, a copy of it kept; `repaired` tells whether
+  // there was anything to mend.
+  ClassOutcome Repair(bool* repaired = nullptr);
   // The stored PIN, empty when there is none; read with the list.
   const std::string& teacherPin() const { return pin_; }
   // Lines passed over by the last reading, for the teacher.
@@ -93,6 +96,7 @@ class ClassList {
   ClassFiles* files_ = nullptr;
   std::vector<Pupil> pupils_;
   int highest_ = 0;  // the highest number ever given, removed pupils' too
+  std::vector<int> numbers_;  // every pupil's number the list names, removed and passed over too
   std::string pin_;
   std::vector<std::string> problems_;
 };

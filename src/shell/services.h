@@ -65,6 +65,12 @@ class SettingsStore {
   // Stores the values into the section, keeping every other value; false when it cannot write.
   virtual bool WriteSection(const std::string& app, const std::string& section,
                             const std::vector<std::pair<std::string, std::string>>& values) = 0;
+  // Makes the section hold these values and no others, as one save: how a damaged file's sound
+  // part is written back without the lines that were passed over. False when it cannot write.
+  virtual bool ReplaceSection(const std::string& /*app*/, const std::string& /*section*/,
+                              const std::vector<std::pair<std::string, std::string>>& /*values*/) {
+    return false;
+  }
 };
 
 class Random {
@@ -125,6 +131,16 @@ class ClassFiles {
   virtual std::string WriteExport(const std::string& /*file*/, const std::string& /*text*/) {
     return "exports are not written here";
   }
+  // Why an export must not go to that file, or nothing. `forcible`: only because a file the
+  // program did not write is there, which the teacher may ask to have replaced.
+  struct ExportRefusal {
+    std::string why;
+    bool forcible = false;
+  };
+  virtual ExportRefusal RefuseExport(const std::string& /*file*/, bool /*force*/) { return {}; }
+  // The highest number of a ratings file there, so that a class list that lost its lines gives
+  // none of them again; 0 when there is none.
+  virtual int HighestRatings() { return 0; }
 };
 
 struct Services {

@@ -114,16 +114,31 @@ TEST_F(SignInTest, EachPupilsPictureLargeWithTheNameBeneathAndTabEnterSignsIn) {
   EXPECT_EQ(board->Cell(1, 1).caption, "0");
   EXPECT_EQ(board->Cell(1, 2).caption, "1");
 
-  // The corner picture: saved, silent, and the sign-in screen again.
+  // The corner picture: saved, the menu's clip silenced, and the sign-in screen again, which
+  // says its question.
   w.sound.Play("/opt/tulimora/sound/vstup.mp3");
   w.module.ratings.Set(2, 1, "1");  // a game won since the last save
   Click(*menu->cPupil);
   EXPECT_EQ(w.pupils.ratings[3].Get("t21"), "1");
-  EXPECT_TRUE(w.sound.playing.empty());
+  EXPECT_EQ(w.sound.playing, std::vector<std::string>{"/opt/tulimora/sound/kdojsi.mp3"});
   ASSERT_NE(SignInScreen(), nullptr);
   w.desktop.KeyDown(ui::keys::kEscape);
   EXPECT_TRUE(w.module.finished());
   EXPECT_EQ(w.store.writes, 0) << "nothing of a pupil's reaches the settings of the PC";
+}
+
+// The question on the sign-in screen is spoken as well as written, for children who cannot read
+// yet; it takes the place of the menu's opening clip, which speaks of choosing a game.
+TEST_F(SignInTest, TheQuestionIsSpokenAndTheOpeningClipGivesWay) {
+  Class({{"1", "fox Anna"}});
+  Start();
+  ASSERT_NE(SignInScreen(), nullptr);
+  EXPECT_EQ(SignInScreen()->Label1->caption, "Kdo jsi? Klikni na svůj obrázek.");
+  EXPECT_EQ(w.sound.playing, std::vector<std::string>{"/opt/tulimora/sound/kdojsi.mp3"});
+  const auto& played = w.sound.played;
+  ASSERT_GE(played.size(), 2u);
+  EXPECT_EQ(played[played.size() - 2], "/opt/tulimora/sound/vstup.mp3");
+  EXPECT_EQ(played.back(), "/opt/tulimora/sound/kdojsi.mp3");
 }
 
 // The largest class the pictures allow: every picture and name on the screen, no name reaching

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/class_folder.h"
+#include "fakes.h"
 
 namespace {
 
@@ -40,9 +41,24 @@ TEST(ClassFolder, FromTheCommandLineOrTheSystemWideSettings) {
     EXPECT_EQ(error, c.error) << c.conf;
     EXPECT_EQ(args, c.left) << c.conf;
   }
-  std::vector<std::string> relative{"--class-dir", "trida"};
+  // A relative folder would name another folder in each place the program is started from.
+  for (const char* relative : {"trida", "./trida", "../skola/trida"}) {
+    std::vector<std::string> args{"--class-dir", relative};
+    std::string error;
+    platform::TakeClassFolder(args, error, "");
+    EXPECT_EQ(error, "--class-dir needs an absolute path, such as /mnt/skola/trida") << relative;
+  }
+  // A system-wide settings file that is there but cannot be read is named.
+  fs::remove(conf);
+  fs::create_directories(conf);
+  std::vector<std::string> none;
   std::string error;
-  EXPECT_EQ(platform::TakeClassFolder(relative, error, ""), (fs::current_path() / "trida").string());
+  fakes::LogCapture log(false);
+  EXPECT_EQ(platform::TakeClassFolder(none, error, conf.string()), "");
+  const auto& warnings = log.lines;
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("the system-wide settings " + conf.string() + " cannot be read"), std::string::npos)
+      << warnings[0];
   fs::remove_all(dir);
 }
 

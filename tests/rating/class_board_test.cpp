@@ -251,8 +251,9 @@ TEST_F(ClassBoardTest, APupilAddedAndRenamedByTypingOnTheScreen) {
   EXPECT_TRUE(w.module.finished());
 }
 
-// A child typing one answer over and over, say 12, for ten minutes: each product is as likely as
-// another, an answer once wrong is never the right one again, and the waits grow to a minute.
+// A child typing one answer over and over, say 12, for an hour: each product is as likely as
+// another, an answer once wrong is never the right one again, and the waits grow to a minute and
+// then to a quarter of an hour, so that an hour holds ten tries, not sixty, and the next one four.
 TEST_F(ClassBoardTest, RepeatingOneAnswerNeverPassesTheGateAndTheWaitsGrowToAMinute) {
   // Whatever the draws, here spread over the whole range.
   for (int i = 0; i < 400; ++i) w.random.values.push_back(std::fmod(0.123 + i * 0.618034, 1.0));
@@ -260,7 +261,7 @@ TEST_F(ClassBoardTest, RepeatingOneAnswerNeverPassesTheGateAndTheWaitsGrowToAMin
   Open();
   std::vector<int> waits;
   std::int64_t elapsed = 0;
-  while (elapsed < 10 * 60 * 1000) {
+  while (elapsed < 60 * 60 * 1000) {
     ASSERT_FALSE(board->open()) << "passed after " << waits.size() << " answers";
     EXPECT_NE(board->a() * board->b(), 12) << "12 was given wrongly; no question has it for an answer";
     Type("12\n");
@@ -268,8 +269,8 @@ TEST_F(ClassBoardTest, RepeatingOneAnswerNeverPassesTheGateAndTheWaitsGrowToAMin
     w.desktop.Advance(board->waitLeft() * 1000);
     elapsed += waits.back() * 1000;
   }
-  EXPECT_EQ(std::vector<int>(waits.begin(), waits.begin() + 7), (std::vector<int>{2, 4, 8, 16, 32, 60, 60}));
-  EXPECT_LE(waits.size(), 15u);
+  EXPECT_EQ(std::vector<int>(waits.begin(), waits.begin() + 8), (std::vector<int>{2, 4, 8, 16, 32, 60, 900, 900}));
+  EXPECT_EQ(waits.size(), 10u);
   // Closed and opened again, the gate still waits as long.
   const auto missed = w.pupils.list.data["Tulimora/teacher"]["missed"];
   EXPECT_EQ(missed, std::to_string(waits.size()));
@@ -278,9 +279,10 @@ TEST_F(ClassBoardTest, RepeatingOneAnswerNeverPassesTheGateAndTheWaitsGrowToAMin
   w.random.values = Ask(3, 4, {12}) + Ask(3, 4, {12});
   w.random.next = 0;
   Open();
-  EXPECT_EQ(board->waitLeft(), 60);
+  EXPECT_EQ(board->waitLeft(), 900);
+  EXPECT_EQ(board->lQuestion->caption, "Další otázka za 15 min.");
   EXPECT_FALSE(board->cOk->enabled);
-  w.desktop.Advance(60000);
+  w.desktop.Advance(900000);
   // 12 stays refused; the right answer to the question asked passes and clears the count.
   Type(std::to_string(board->a() * board->b()) + "\n");
   EXPECT_TRUE(board->open());

@@ -207,13 +207,14 @@ TEST(ClassCommandLine, TheProgramSetsUpAClassAndExitsWithTheCodes) {
   // replaced and what it named stays as it was.
   const std::string classIni = ReadFile(config / "Tulimora/class.ini");
   for (const char* own : {"class.ini", "settings.ini", "pupil-1.ini", "anything.csv"}) {
-    EXPECT_EQ(run({"--export-ratings", (config / "Tulimora" / own).string()}, &output), 9) << own;
+    EXPECT_EQ(run({"--export-ratings", (config / "Tulimora" / own).string()}, &output), 13) << own;
     EXPECT_NE(output.find("the program's own folder"), std::string::npos) << output;
   }
   EXPECT_EQ(ReadFile(config / "Tulimora/class.ini"), classIni);
   std::ofstream(config / "victim.txt") << "keep me";
   fs::create_symlink(config / "victim.txt", config / "link.csv");
-  EXPECT_EQ(run({"--export-ratings", (config / "link.csv").string()}), 0);
+  EXPECT_EQ(run({"--export-ratings", (config / "link.csv").string()}), 13) << "not an export of ours";
+  EXPECT_EQ(run({"--export-ratings", (config / "link.csv").string(), "--force"}), 0);
   EXPECT_EQ(ReadFile(config / "victim.txt"), "keep me");
   EXPECT_FALSE(fs::is_symlink(config / "link.csv"));
   EXPECT_EQ(ReadFile(config / "link.csv").substr(0, 3), "\xEF\xBB\xBF");

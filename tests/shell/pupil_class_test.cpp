@@ -57,6 +57,21 @@ TEST(PupilNames, AnyLettersQuotesAndSlashesAreNamesButNotEmptyLongOrControlText)
       {"\uFEFF\u200B\u00A0\u3000", "\uFEFF\u200B\u00A0\u3000", false},
       {"Ema\u00A0Malá", "Ema\u00A0Malá", true},
       {"\U0001F98A Liška", "\U0001F98A Liška", true},
+      // What the sign-in screen cannot draw as typed: marks on no letter, private and reserved
+      // characters, a line break, a change of writing direction.
+      {"\u0301\u0308\u030C", "\u0301\u0308\u030C", false},
+      {"Zoe\u0308", "Zoe\u0308", true},
+      {"\uE000", "\uE000", false},
+      {"Ema\uE000", "Ema\uE000", false},
+      {"Ema\U000F0000", "Ema\U000F0000", false},
+      {"Ema\uFFFF", "Ema\uFFFF", false},
+      {"Ema\uFDD0", "Ema\uFDD0", false},
+      {"Ema\U0001FFFE", "Ema\U0001FFFE", false},
+      {"Jan\u2028Novák", "Jan\u2028Novák", false},
+      {"Jan\u2029", "Jan\u2029", false},
+      {"\u202ENovák", "\u202ENovák", false},
+      {"Jan\u200FNovák", "Jan\u200FNovák", false},
+      {"Jan\u2066Novák\u2069", "Jan\u2066Novák\u2069", false},
   };
   for (const auto& c : cases) {
     const std::string kept = shell::TidyName(c.typed);
@@ -67,6 +82,7 @@ TEST(PupilNames, AnyLettersQuotesAndSlashesAreNamesButNotEmptyLongOrControlText)
   }
   EXPECT_EQ(shell::NameProblem(""), "the name is empty");
   EXPECT_EQ(shell::NameProblem(std::string(200, 'a')), "the name is 200 characters long; at most 40 are allowed");
+  EXPECT_EQ(shell::NameProblem("\u202Eanna").rfind("the name holds a character the sign-in screen cannot show", 0), 0u);
 }
 
 TEST(PupilClass, NumbersAreNeverGivenTwicePicturesOnceAndEveryRefusalChangesNothing) {
