@@ -50,7 +50,7 @@ TEST_F(AllSame, AWrongOneEndsTheTaskWrong) {
   w.desktop.Advance(600);
   Click(*Game().cards[Cards(false)[0]]);
   EXPECT_EQ(Markers(), "RYYYYYYYYY");
-  w.desktop.Advance(1300);
+  w.desktop.Advance(screen->round()->rules().wrongPauseMs + 100);
   // The next task starts with no ring.
   for (ui::Control* r : Game().rings) EXPECT_FALSE(r->visible);
 }
