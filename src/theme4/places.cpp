@@ -140,6 +140,7 @@ std::vector<Card> HidingBoard(int n, shell::Random&) {
     c.art = {0, 0, c.place.width, c.place.height};
     c.transparent = true;
     c.right = true;
+    c.ringed = k == 0;
     if (k == 0) {
       c.picture = Kept(std::string("pics/t4/vykuk_") + kHiding[n].animal + ".png");
       c.cover = "";

@@ -88,7 +88,7 @@ TEST_F(Socks, DropsOnNothingOnAWrongSockAndOnTheTwin) {
     blinked |= !Game().places[Game().board().pieces[0].target]->visible;
   }
   EXPECT_TRUE(blinked);
-  hand.Wait(800);
+  hand.Wait(screen->round()->rules().wrongPauseMs - 500);
   EXPECT_EQ(Game().pieces[0]->rect, Game().board().pieces[0].home);
 
   const auto [sx, sy] = Middle(*Game().pieces[0]);

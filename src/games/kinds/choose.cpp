@@ -171,11 +171,14 @@ void Choose::CardClick(size_t i) {
   // The card chosen turns green (a card on the scene is ringed) for a right answer; the pause
   // shows the right one for a wrong. Where several cards make one answer, e.g. a hiding
   // animal and what it hides behind, every one of them turns up.
-  if (c.right)
-    for (size_t k = 0; k < board_.size(); ++k)
-      if (board_[k].right && Shown(board_[k])) TurnUp(k);
-  if (c.right && c.transparent) rings[i]->visible = true;
-  else if (c.right) cards[i]->backColor = kGreen;
+  if (c.right) {
+    for (size_t k = 0; k < board_.size(); ++k) {
+      if (!board_[k].right || !Shown(board_[k])) continue;
+      TurnUp(k);
+      if (c.transparent && board_[k].ringed) rings[k]->visible = true;
+    }
+    if (!c.transparent) cards[i]->backColor = kGreen;
+  }
   round_.Answer(c.right);
 }
 
@@ -183,7 +186,7 @@ void Choose::WrongPauseBegins() {
   for (size_t i = 0; i < board_.size(); ++i) {
     if (!board_[i].right || !Shown(board_[i]) || found_[i]) continue;
     TurnUp(i);
-    rings[i]->visible = true;
+    rings[i]->visible = board_[i].ringed;
     if (!board_[i].transparent) cards[i]->backColor = kGreen;
   }
   pulses_ = 0;

@@ -29,6 +29,9 @@ struct Card {
   // Pictures a right card shows in turn while the correction is spoken after a wrong answer,
   // spread evenly over the clip, e.g. its circles lit one a syllable.
   std::vector<const char*> spoken;
+  // A right card that only widens another's answer, e.g. the barrel an animal hides behind,
+  // is taken as right but not ringed: the ring is the animal's.
+  bool ringed = true;
 };
 
 // A game where the child clicks the card that the spoken task names: a round of tasks, each
