@@ -36,7 +36,7 @@ struct RoundRules {
 // ones asked again in the table's order, a soft tone and a short pause after a right answer.
 inline const RoundRules kBandedRound{.tasks = 8, .firstRound = 8, .lostAt = 11,
                                      .askAgainOrder = {0, 1, 2, 3, 4, 5, 6, 7},
-                                     .bandEnds = {3, 6, 8}, .rightPauseMs = 600};
+                                     .bandEnds = {3, 6, 8}, .wrongPauseMs = 2000, .rightPauseMs = 600};
 
 // The banded run of a listening game: no answer while the task is spoken, and a pause after a
 // wrong answer long enough for the word meant to be said again.

@@ -61,6 +61,10 @@ std::vector<Card> ClapBoard(int n, shell::Random&) {
     c.place = Px(gap + k * (kButton + gap), 330, kButton, kButtonHeight);
     c.art = Px((kButton - 180) / 2, (kButtonHeight - 98) / 2, 180, 98);
     c.right = k + 1 == syllables;
+    // As the word is said by syllables after a wrong answer, the circles light one a syllable.
+    if (c.right)
+      for (int lit = 1; lit <= syllables; ++lit)
+        c.spoken.push_back(games::kinds::Kept("pics/t10/kruzky_" + std::to_string(syllables) + "_" + std::to_string(lit) + ".png"));
     board.push_back(c);
   }
   return board;
@@ -79,7 +83,11 @@ games::kinds::Drag::Board BuildBoard(int n, shell::Random& random) {
   std::vector<const char*> cards(t.syllables, t.syllables + slots);
   if (t.extra) cards.push_back(t.extra);
   const int count = static_cast<int>(cards.size());
-  const std::vector<int> at = games::kinds::Shuffled(count, random);
+  std::vector<int> at = games::kinds::Shuffled(count, random);
+  // The syllables never lie in the word's order already: the child would have nothing to build.
+  bool inOrder = true;
+  for (int c = 1; c < slots; ++c) inOrder = inOrder && at[c - 1] < at[c];
+  if (inOrder) std::swap(at[0], at[1]);
   const int cardsFrom = (937 - count * kW - (count - 1) * kGap) / 2;
   for (int c = 0; c < count; ++c) {
     games::kinds::Drag::Piece piece{words::SyllableCard(cards[c]), Px(cardsFrom + at[c] * (kW + kGap), 440, kW, kH),

@@ -21,8 +21,10 @@ const games::Task kTasks[8] = {
 };
 
 constexpr int kBalloons = 6;
-constexpr int kCardWidth = 1800, kCardHeight = 4400, kGap = (14055 - kBalloons * kCardWidth) / (kBalloons + 1);
-constexpr ui::Rect kArt{0, 0, 1800, 2770};  // 130 x 200 pixels drawn 120 wide
+// Each balloon is its own card, string and all (130 x 200 pixels drawn 120 wide): the sky
+// around it is no answer.
+constexpr int kCardWidth = 1800, kCardHeight = 2770, kGap = (14055 - kBalloons * kCardWidth) / (kBalloons + 1);
+constexpr ui::Rect kArt{0, 0, kCardWidth, kCardHeight};
 
 std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
   // The easy tasks never show red, green and brown together: a boy who cannot tell them
@@ -41,7 +43,9 @@ std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
     const int at = place[i];
     // Every other balloon floats a little higher.
     const ui::Rect where{kGap + at * (kCardWidth + kGap), at % 2 ? 2200 : 1000, kCardWidth, kCardHeight};
-    board.push_back({"pics/t2/balonek.png", kTint[c], where, kArt, i == 0});
+    games::kinds::Card balloon{"pics/t2/balonek.png", kTint[c], where, kArt, i == 0};
+    balloon.transparent = true;
+    board.push_back(balloon);
   }
   return board;
 }

@@ -72,7 +72,7 @@ const Row kQueue[8] = {
     {{"Klikni na zvířátko, které stojí hned za zajícem.", "\\sound\\s3\\g2_08.mp3"}, 1},
 };
 const auto kQueueTasks = games::kinds::Tasks(kQueue);
-// From the stall backwards.
+// From the stall backwards; the last keeps as far from the left edge as the stall from the right.
 constexpr const char* kInQueue[5] = {"pics/t3/fronta_zajic.png", "pics/t3/fronta_liska.png", "pics/t3/fronta_jezek.png",
                                      "pics/t3/fronta_sova.png", "pics/t3/fronta_kocka.png"};
 constexpr int kGround = 520;
@@ -80,7 +80,7 @@ constexpr int kGround = 520;
 std::vector<Card> QueueBoard(int n, shell::Random&) {
   std::vector<Card> board{Scenery("pics/t3/stanek.png", Px(700, kGround - 320, 220, 320))};
   for (int k = 0; k < 5; ++k) {
-    Card c = HotSpot(Px(560 - 140 * k, kGround - 160, 130, 160), k == kQueue[n].place);
+    Card c = HotSpot(Px(562 - 136 * k, kGround - 160, 130, 160), k == kQueue[n].place);
     c.picture = kInQueue[k];
     c.art = {0, 0, c.place.width, c.place.height};
     board.push_back(c);

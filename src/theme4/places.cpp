@@ -1,5 +1,8 @@
 // 4.1 Kde je kotě?, 4.3 Na zahradě and 4.4 Schovávaná: the picture or the place that a word of
 // position names (v, na, pod, nad, vedle, mezi, před, za, u).
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "games/kinds/layouts.h"
@@ -68,8 +71,20 @@ const games::Task kGardenTasks[8] = {
 };
 constexpr int kSceneLeft = 18, kSceneTop = 28;
 
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// A scene that is itself an answer: a click anywhere on it that is no right place is wrong,
+// so that no click goes unanswered.
+Card Scene(const char* picture) {
+  Card c = Scenery(picture, Px(kSceneLeft, kSceneTop, 900, 560));
+  c.clickable = true;
+  return c;
+}
+
 std::vector<Card> GardenBoard(int n, shell::Random&) {
-  std::vector<Card> board{Scenery("pics/t4/zahrada.png", Px(kSceneLeft, kSceneTop, 900, 560))};
+  std::vector<Card> board{Scene("pics/t4/zahrada.png")};
   int i = 0;
   for (const Spot& s : kGardenSpots) {
     Card c;
@@ -87,30 +102,46 @@ std::vector<Card> GardenBoard(int n, shell::Random&) {
 struct Hiding {
   games::Task task;
   const char* animal;  // media/pics/t4/vykuk_<animal>.png, drawn over its place
+  // What the animal hides behind or sits on, which a child points at as its place too.
+  std::array<ui::Rect, 2> also{};
 };
 const Hiding kHiding[8] = {
-    {{"Liška se schovala za strom. Klikni, kde je liška.", "\\sound\\s4\\g4_01.mp3"}, "liska"},
-    {{"Ježek se schoval do sudu. Klikni, kde je ježek.", "\\sound\\s4\\g4_02.mp3"}, "jezek"},
-    {{"Sova sedí na stromě. Klikni, kde je sova.", "\\sound\\s4\\g4_03.mp3"}, "sova"},
+    {{"Liška se schovala za strom. Klikni, kde je liška.", "\\sound\\s4\\g4_01.mp3"}, "liska", {kTreeTrunk, kTreeCrown}},
+    {{"Ježek se schoval do sudu. Klikni, kde je ježek.", "\\sound\\s4\\g4_02.mp3"}, "jezek", {kBarrel}},
+    {{"Sova sedí na stromě. Klikni, kde je sova.", "\\sound\\s4\\g4_03.mp3"}, "sova", {kTreeTrunk, kTreeCrown}},
     {{"Zajíc se schoval pod auto. Klikni, kde je zajíc.", "\\sound\\s4\\g4_04.mp3"}, "zajic"},
     {{"Kočka sedí na autě. Klikni, kde je kočka.", "\\sound\\s4\\g4_05.mp3"}, "kocka"},
     {{"Myška se schovala pod stůl. Klikni, kde je myška.", "\\sound\\s4\\g4_06.mp3"}, "myska"},
-    {{"Pejsek se schoval za sud. Klikni, kde je pejsek.", "\\sound\\s4\\g4_07.mp3"}, "pes"},
+    {{"Pejsek se schoval za sud. Klikni, kde je pejsek.", "\\sound\\s4\\g4_07.mp3"}, "pes", {kBarrel}},
     {{"Žába se schovala mezi sud a strom. Klikni, kde je žába.", "\\sound\\s4\\g4_08.mp3"}, "zaba"},
 };
 const auto kHidingTasks = games::kinds::Tasks(kHiding);
 
 std::vector<Card> HidingBoard(int n, shell::Random&) {
-  std::vector<Card> board{Scenery("pics/t4/schovka.png", Px(kSceneLeft, kSceneTop, 900, 560))};
-  int i = 0;
-  for (const Place& p : kHidingPlaces) {
+  auto place = [](const ui::Rect& r) { return Px(kSceneLeft + r.left, kSceneTop + r.top, r.width, r.height); };
+  std::vector<ui::Rect> right{kHidingPlaces[n].rect};
+  for (const ui::Rect& r : kHiding[n].also)
+    if (r.width > 0) right.push_back(r);
+  std::vector<Card> board{Scene("pics/t4/schovka.png")};
+  // The places of the eight answers come first in the table, in the order of the tasks; a
+  // place under the right one's things is left out, as they lie over it.
+  for (int i = 0; i < static_cast<int>(std::size(kHidingPlaces)); ++i) {
+    const ui::Rect& r = kHidingPlaces[i].rect;
+    if (i == n || std::any_of(right.begin(), right.end(), [&](const ui::Rect& k) { return Overlap(k, r); })) continue;
     Card c;
-    c.place = Px(kSceneLeft + p.rect.left, kSceneTop + p.rect.top, p.rect.width, p.rect.height);
+    c.place = place(r);
+    c.transparent = true;
+    board.push_back(c);
+  }
+  // The animal peeks out when found, or after a wrong answer.
+  for (size_t k = 0; k < right.size(); ++k) {
+    Card c;
+    c.place = place(right[k]);
     c.art = {0, 0, c.place.width, c.place.height};
     c.transparent = true;
-    // The places of the eight answers come first, in the order of the tasks.
-    if (i++ == n) {
-      c.right = true;
+    c.right = true;
+    c.ringed = k == 0;
+    if (k == 0) {
       c.picture = Kept(std::string("pics/t4/vykuk_") + kHiding[n].animal + ".png");
       c.cover = "";
     }

@@ -23,7 +23,8 @@ constexpr int kSize = kSceneSizePx * kPx;
 constexpr int kMargin = (games::kinds::kAreaWidth - 2 * kSize) / 3;
 constexpr int kTop = (games::kinds::kAreaHeight - kSize) / 2;
 constexpr int kRing = 10 * kPx;  // the ring stands out this far around a spot
-constexpr int kBlinkMs = 200;
+constexpr int kPulseMs = 400;
+constexpr int kPulseGrowth = 4 * kPx;  // the ring swells by this as it pulses
 
 int SideLeft(int side) { return kMargin + side * (kSize + kMargin); }
 
@@ -31,7 +32,8 @@ int SideLeft(int side) { return kMargin + side * (kSize + kMargin); }
 // for one more of scene n / 4.
 const games::RoundRules kDifferenceRules{.tasks = 8, .firstRound = 8, .lostAt = 11,
                                          .askAgainOrder = {0, 1, 2, 3, 4, 5, 6, 7},
-                                         .bandEnds = {4, 8}, .rightPauseMs = 600};
+                                         .bandEnds = {4, 8}, .wrongPauseMs = games::kBandedRound.wrongPauseMs,
+                                         .rightPauseMs = 600};
 
 class Differences : public games::Game {
  public:
@@ -49,13 +51,10 @@ class Differences : public games::Game {
         rings_[side][d] = &ring;
       }
     }
-    blink_ = &f_.AddGameTimer("blink", kBlinkMs);
-    blink_->onTick = [this] {
-      ++blinks_;
-      const int d = FirstMissing();
-      if (d >= 0)
-        for (int side = 0; side < 2; ++side) rings_[side][d]->visible = blinks_ % 2 == 1;
-    };
+    // After a wrong answer a difference still to find stays ringed on both pictures through
+    // the pause, its rings swelling and shrinking gently.
+    pulse_ = &f_.AddGameTimer("pulse", kPulseMs);
+    pulse_->onTick = [this] { Ring(FirstMissing(), ++pulses_ % 2 ? kPulseGrowth : 0); };
     Lay(0);
   }
 
@@ -68,11 +67,12 @@ class Differences : public games::Game {
   }
 
   void WrongPauseBegins() override {
-    blinks_ = 0;
-    blink_->SetEnabled(true);
+    pulses_ = 0;
+    Ring(FirstMissing(), 0);
+    pulse_->SetEnabled(true);
   }
   void WrongPauseEnds() override {
-    blink_->SetEnabled(false);
+    pulse_->SetEnabled(false);
     Lay(scene_);
   }
 
@@ -115,12 +115,23 @@ class Differences : public games::Game {
     sides_[1]->picture = kScenes[scene].right;
     for (int side = 0; side < 2; ++side)
       for (int d = 0; d < 4; ++d) {
-        const ui::Rect& s = kScenes[scene].d[d].spot;
-        rings_[side][d]->rect = {SideLeft(side) + s.left * kPx - kRing, kTop + s.top * kPx - kRing,
-                                 s.width * kPx + 2 * kRing, s.height * kPx + 2 * kRing};
+        rings_[side][d]->rect = RingRect(scene, side, d, 0);
         rings_[side][d]->visible = found_[scene][d];
         rings_[side][d]->BringToFront();
       }
+  }
+  ui::Rect RingRect(int scene, int side, int d, int grow) const {
+    const ui::Rect& s = kScenes[scene].d[d].spot;
+    return {SideLeft(side) + s.left * kPx - kRing - grow, kTop + s.top * kPx - kRing - grow,
+            s.width * kPx + 2 * (kRing + grow), s.height * kPx + 2 * (kRing + grow)};
+  }
+  // Rings difference d on both pictures, grown by the twips given.
+  void Ring(int d, int grow) {
+    if (d < 0) return;
+    for (int side = 0; side < 2; ++side) {
+      rings_[side][d]->rect = RingRect(scene_, side, d, grow);
+      rings_[side][d]->visible = true;
+    }
   }
   // The difference whose spot holds a point of the picture (pixels), the spot widened by margin.
   int SpotAt(int x, int y, int margin) const {
@@ -157,8 +168,8 @@ class Differences : public games::Game {
   std::array<std::array<bool, 4>, 2> found_{};
   int scene_ = 0;
   bool first_ = true;
-  ui::Timer* blink_ = nullptr;
-  int blinks_ = 0;
+  ui::Timer* pulse_ = nullptr;
+  int pulses_ = 0;
 };
 
 }  // namespace

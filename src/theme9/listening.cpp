@@ -35,23 +35,33 @@ std::vector<Card> Named(const char* const (&ids)[3], int right) {
   return board;
 }
 
-const PairTask kPairs[16] = {
+// Each pair is asked in three versions, the word asked first, second or third in the row, so
+// that where it lies tells nothing.
+const PairTask kPairs[24] = {
     {{"Pes, les, lev. Najdi obrázek: PES.", "\\sound\\s9\\g1_01.mp3", "\\sound\\slova\\pes.mp3"}, {"pes", "les", "lev"}, 0},
     {{"Pes, les, lev. Najdi obrázek: LES.", "\\sound\\s9\\g1_02.mp3", "\\sound\\slova\\les.mp3"}, {"pes", "les", "lev"}, 1},
+    {{"Pes, lev, les. Najdi obrázek: LES.", "\\sound\\s9\\g1_17.mp3", "\\sound\\slova\\les.mp3"}, {"pes", "lev", "les"}, 2},
     {{"Had, hrad, sad. Najdi obrázek: HAD.", "\\sound\\s9\\g1_03.mp3", "\\sound\\slova\\had.mp3"}, {"had", "hrad", "sad"}, 0},
     {{"Had, hrad, sad. Najdi obrázek: HRAD.", "\\sound\\s9\\g1_04.mp3", "\\sound\\slova\\hrad.mp3"}, {"had", "hrad", "sad"}, 1},
+    {{"Hrad, sad, had. Najdi obrázek: HAD.", "\\sound\\s9\\g1_18.mp3", "\\sound\\slova\\had.mp3"}, {"hrad", "sad", "had"}, 2},
     {{"Mouka, moucha, louka. Najdi obrázek: MOUKA.", "\\sound\\s9\\g1_05.mp3", "\\sound\\slova\\mouka.mp3"}, {"mouka", "moucha", "louka"}, 0},
     {{"Mouka, moucha, louka. Najdi obrázek: MOUCHA.", "\\sound\\s9\\g1_06.mp3", "\\sound\\slova\\moucha.mp3"}, {"mouka", "moucha", "louka"}, 1},
+    {{"Mouka, louka, moucha. Najdi obrázek: MOUCHA.", "\\sound\\s9\\g1_19.mp3", "\\sound\\slova\\moucha.mp3"}, {"mouka", "louka", "moucha"}, 2},
     {{"Kráva, tráva, kolo. Najdi obrázek: KRÁVA.", "\\sound\\s9\\g1_07.mp3", "\\sound\\slova\\krava.mp3"}, {"krava", "trava", "kolo"}, 0},
     {{"Kráva, tráva, kolo. Najdi obrázek: TRÁVA.", "\\sound\\s9\\g1_08.mp3", "\\sound\\slova\\trava.mp3"}, {"krava", "trava", "kolo"}, 1},
+    {{"Tráva, kolo, kráva. Najdi obrázek: KRÁVA.", "\\sound\\s9\\g1_20.mp3", "\\sound\\slova\\krava.mp3"}, {"trava", "kolo", "krava"}, 2},
     {{"Zub, dub, dům. Najdi obrázek: ZUB.", "\\sound\\s9\\g1_09.mp3", "\\sound\\slova\\zub.mp3"}, {"zub", "dub", "dum"}, 0},
     {{"Zub, dub, dům. Najdi obrázek: DUB.", "\\sound\\s9\\g1_10.mp3", "\\sound\\slova\\dub.mp3"}, {"zub", "dub", "dum"}, 1},
+    {{"Zub, dům, dub. Najdi obrázek: DUB.", "\\sound\\s9\\g1_21.mp3", "\\sound\\slova\\dub.mp3"}, {"zub", "dum", "dub"}, 2},
     {{"Koš, kos, nos. Najdi obrázek: KOŠ.", "\\sound\\s9\\g1_11.mp3", "\\sound\\slova\\kosh.mp3"}, {"kosh", "kos", "nos"}, 0},
     {{"Koš, kos, nos. Najdi obrázek: KOS.", "\\sound\\s9\\g1_12.mp3", "\\sound\\slova\\kos.mp3"}, {"kosh", "kos", "nos"}, 1},
+    {{"Kos, nos, koš. Najdi obrázek: KOŠ.", "\\sound\\s9\\g1_22.mp3", "\\sound\\slova\\kosh.mp3"}, {"kos", "nos", "kosh"}, 2},
     {{"Koza, kosa, vosa. Najdi obrázek: KOZA.", "\\sound\\s9\\g1_13.mp3", "\\sound\\slova\\koza.mp3"}, {"koza", "kosa", "vosa"}, 0},
     {{"Koza, kosa, vosa. Najdi obrázek: KOSA.", "\\sound\\s9\\g1_14.mp3", "\\sound\\slova\\kosa.mp3"}, {"koza", "kosa", "vosa"}, 1},
+    {{"Koza, vosa, kosa. Najdi obrázek: KOSA.", "\\sound\\s9\\g1_23.mp3", "\\sound\\slova\\kosa.mp3"}, {"koza", "vosa", "kosa"}, 2},
     {{"Myška, miska, mýdlo. Najdi obrázek: MYŠKA.", "\\sound\\s9\\g1_15.mp3", "\\sound\\slova\\myska.mp3"}, {"myska", "miska", "mydlo"}, 0},
     {{"Myška, miska, mýdlo. Najdi obrázek: MISKA.", "\\sound\\s9\\g1_16.mp3", "\\sound\\slova\\miska.mp3"}, {"myska", "miska", "mydlo"}, 1},
+    {{"Miska, mýdlo, myška. Najdi obrázek: MYŠKA.", "\\sound\\s9\\g1_24.mp3", "\\sound\\slova\\myska.mp3"}, {"miska", "mydlo", "myska"}, 2},
 };
 const auto kPairTasks = games::kinds::Tasks(kPairs);
 
@@ -123,7 +133,7 @@ std::unique_ptr<games::Game> MakeListening(games::GameScreen& screen) {
                                          .board = [](int row, shell::Random&) {
                                            return Named(kPairs[row].ids, kPairs[row].asked);
                                          },
-                                         .variants = 2});
+                                         .variants = 3});
 }
 
 std::unique_ptr<games::Game> MakeFirstSound(games::GameScreen& screen) {
@@ -131,8 +141,11 @@ std::unique_ptr<games::Game> MakeFirstSound(games::GameScreen& screen) {
 }
 
 std::unique_ptr<games::Game> MakeBaskets(games::GameScreen& screen) {
+  // Two bands of four, one pair of baskets each: the baskets stay while the child learns them.
+  games::RoundRules rules = kRules;
+  rules.bandEnds = {4, 8};
   return std::make_unique<games::kinds::Drag>(
-      screen, games::kinds::Drag::Spec{.tasks = kBasketTasks, .rules = kRules, .board = BasketBoard});
+      screen, games::kinds::Drag::Spec{.tasks = kBasketTasks, .rules = rules, .board = BasketBoard});
 }
 
 std::unique_ptr<games::Game> MakeLastSound(games::GameScreen& screen) {

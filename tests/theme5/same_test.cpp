@@ -76,7 +76,7 @@ TEST_F(AllSame, AWrongOneEndsTheTaskWrong) {
   w.desktop.Advance(600);
   Click(*Game().cards[Cards(false)[0]]);
   EXPECT_EQ(Markers(), "RYYYYYYYYY");
-  w.desktop.Advance(1300);
+  w.desktop.Advance(screen->round()->rules().wrongPauseMs + 100);
   // The next task starts with no ring.
   for (ui::Control* r : Game().rings) EXPECT_FALSE(r->visible);
 }
@@ -157,7 +157,7 @@ TEST_F(Socks, DropsOnNothingOnAWrongSockAndOnTheTwin) {
     blinked |= !Game().places[Game().board().pieces[0].target]->visible;
   }
   EXPECT_TRUE(blinked);
-  hand.Wait(800);
+  hand.Wait(screen->round()->rules().wrongPauseMs - 500);
   EXPECT_EQ(Game().pieces[0]->rect, Game().board().pieces[0].home);
 
   const auto [sx, sy] = Middle(*Game().pieces[0]);

@@ -307,6 +307,24 @@ for n in 1 2 3 4; do
     } > "$work/kruzky.svg"
     rsvg-convert "$work/kruzky.svg" -o "$work/kruzky.png"
     write "$work/kruzky.png" "$out/pics/t10/kruzky_$n.png"
+    # The same button as the word is said after a wrong answer: the first $lit circles lit,
+    # one a syllable.
+    for lit in $(seq "$n"); do
+        {
+            echo '<svg xmlns="http://www.w3.org/2000/svg" width="220" height="120">'
+            for k in $(seq "$n"); do
+                if [ "$k" -le "$lit" ]; then
+                    printf '<circle cx="%s" cy="60" r="25" fill="#FFF3A0"/>\n' $((110 + 52 * k - 26 * (n + 1)))
+                    circle $((110 + 52 * k - 26 * (n + 1))) 60 '#FFD800'
+                else
+                    circle $((110 + 52 * k - 26 * (n + 1))) 60 '#F08A24'
+                fi
+            done
+            echo '</svg>'
+        } > "$work/kruzky.svg"
+        rsvg-convert "$work/kruzky.svg" -o "$work/kruzky.png"
+        write "$work/kruzky.png" "$out/pics/t10/kruzky_${n}_$lit.png"
+    done
 done
 rsvg-convert "$svg/t10/tleskani.svg" -o "$work/tleskani.png"
 write "$work/tleskani.png" "$out/pics/t10/tleskani.png"

@@ -9,9 +9,10 @@ namespace games::kinds {
 
 namespace {
 using namespace ui::colors;
-constexpr int kBlinkMs = 200;
+constexpr int kPulseMs = 400;
 constexpr const char* kRing = "pics/t6/ring.png";
 constexpr int kRingMargin = 120;  // twips the ring stands out around its card
+constexpr int kPulseGrowth = 60;  // twips the ring swells by as it pulses
 constexpr ui::Color kCurtain = 0x8B1A1A;
 }  // namespace
 
@@ -26,16 +27,12 @@ int Pick(int n, shell::Random& random) { return std::clamp(static_cast<int>(rand
 
 Choose::Choose(GameScreen& screen, Spec spec)
     : f_(screen), spec_(std::move(spec)), round_(screen.PlayRound(spec_.rules)) {
-  // The right card blinks green through the pause after a wrong answer.
-  blink_ = &f_.AddGameTimer("blink", kBlinkMs);
-  blink_->onTick = [this] {
-    ++blinks_;
-    for (size_t i = 0; i < board_.size(); ++i) {
-      if (!board_[i].right || found_[i] || !Shown(board_[i])) continue;
-      if (board_[i].transparent) rings[i]->visible = blinks_ % 2 == 1;
-      else cards[i]->backColor = blinks_ % 2 ? kGreen : (board_[i].ground ? board_[i].ground : spec_.cardColour);
-    }
-  };
+  // Through the pause after a wrong answer the right card stays ringed, its ring swelling and
+  // shrinking gently: a child looks up from the card missed and must still find it marked.
+  pulse_ = &f_.AddGameTimer("pulse", kPulseMs);
+  pulse_->onTick = [this] { Pulse(); };
+  step_ = &f_.AddGameTimer("spokenStep", spec_.rules.clipAfterToneMs);
+  step_->onTick = [this] { SpeakStep(); };
   if (spec_.preview) {
     preview_ = &f_.AddGameTimer("preview", 1000);
     preview_->onTick = [this] { PreviewTick(); };
@@ -105,18 +102,9 @@ void Choose::Lay() {
   // The board in the log, each card's middle on the canvas, the right ones first and a bar
   // before the others, so that a run can be followed and replayed from it.
   std::string line = phase_ == kShow ? "show" : "board";
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) line += " |";
-    for (size_t i = 0; i < board_.size(); ++i) {
-      if (board_[i].right != (pass == 0) || !board_[i].clickable || !Shown(board_[i])) continue;
-      int ox, oy;
-      f_.playArea().WindowOrigin(ox, oy);
-      const ui::Rect& c = board_[i].place;
-      line += " " + std::to_string((ox + c.left + c.width / 2) / ui::kTwipsPerPixel) + "," +
-              std::to_string((oy + c.top + c.height / 2) / ui::kTwipsPerPixel);
-    }
-  }
-  shell::Log::Event(line);
+  std::vector<size_t> order[2];
+  for (size_t i = 0; i < board_.size(); ++i)
+    if (board_[i].clickable && Shown(board_[i])) order[board_[i].right ? 0 : 1].push_back(i);
   for (size_t i = 0; i < cards.size(); ++i) {
     const bool shown = i < board_.size() && Shown(board_[i]);
     cards[i]->visible = pictures[i]->visible = shown;
@@ -133,6 +121,32 @@ void Choose::Lay() {
     rings[i]->rect = {c.place.left - kRingMargin, c.place.top - kRingMargin, c.place.width + 2 * kRingMargin,
                       c.place.height + 2 * kRingMargin};
   }
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) line += " |";
+    for (size_t i : order[pass]) {
+      int x, y;
+      if (PointOn(i, x, y)) line += " " + std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  shell::Log::Event(line);
+}
+
+bool Choose::PointOn(size_t i, int& x, int& y) const {
+  int ox, oy;
+  f_.playArea().WindowOrigin(ox, oy);
+  const ui::Rect& c = board_[i].place;
+  // The middle first, then points across the card, for a card partly under others.
+  constexpr int kSteps = 8;
+  for (int k = -1; k < (kSteps - 1) * (kSteps - 1); ++k) {
+    const int fx = k < 0 ? kSteps / 2 : 1 + k % (kSteps - 1), fy = k < 0 ? kSteps / 2 : 1 + k / (kSteps - 1);
+    x = (ox + c.left + c.width * fx / kSteps) / ui::kTwipsPerPixel;
+    y = (oy + c.top + c.height * fy / kSteps) / ui::kTwipsPerPixel;
+    const ui::Control* hit = f_.module().desktop().HitTest(x, y);
+    if (hit && hit->parent() == &f_.playArea() && static_cast<size_t>(hit->index) == i &&
+        (hit == cards[i] || hit == pictures[i] || hit == rings[i]))
+      return true;
+  }
+  return false;
 }
 
 void Choose::TurnUp(size_t i) {
@@ -155,28 +169,74 @@ void Choose::CardClick(size_t i) {
     return round_.Answer(true);
   }
   // The card chosen turns green (a card on the scene is ringed) for a right answer; the pause
-  // shows the right one for a wrong.
-  if (c.right && c.transparent) rings[i]->visible = true;
-  else if (c.right) cards[i]->backColor = kGreen;
+  // shows the right one for a wrong. Where several cards make one answer, e.g. a hiding
+  // animal and what it hides behind, every one of them turns up.
+  if (c.right) {
+    for (size_t k = 0; k < board_.size(); ++k) {
+      if (!board_[k].right || !Shown(board_[k])) continue;
+      TurnUp(k);
+      if (c.transparent && board_[k].ringed) rings[k]->visible = true;
+    }
+    if (!c.transparent) cards[i]->backColor = kGreen;
+  }
   round_.Answer(c.right);
 }
 
 void Choose::WrongPauseBegins() {
-  for (size_t i = 0; i < board_.size(); ++i)
-    if (board_[i].right && Shown(board_[i])) TurnUp(i);
-  blinks_ = 0;
-  blink_->SetEnabled(true);
+  for (size_t i = 0; i < board_.size(); ++i) {
+    if (!board_[i].right || !Shown(board_[i]) || found_[i]) continue;
+    TurnUp(i);
+    rings[i]->visible = board_[i].ringed;
+    if (!board_[i].transparent) cards[i]->backColor = kGreen;
+  }
+  pulses_ = 0;
+  pulse_->SetEnabled(true);
+  // The spoken steps start with the correction, once the wrong-answer tone is over.
+  steps_ = 0;
+  step_->SetInterval(f_.round()->rules().clipAfterToneMs);
+  step_->SetEnabled(true);
 }
 
-void Choose::WrongPauseEnds() { blink_->SetEnabled(false); }
+void Choose::Pulse() {
+  const int grow = ++pulses_ % 2 ? kPulseGrowth : 0;
+  for (size_t i = 0; i < board_.size(); ++i) {
+    if (!board_[i].right || !Shown(board_[i]) || found_[i]) continue;
+    const ui::Rect& c = board_[i].place;
+    rings[i]->rect = {c.left - kRingMargin - grow, c.top - kRingMargin - grow, c.width + 2 * (kRingMargin + grow),
+                      c.height + 2 * (kRingMargin + grow)};
+  }
+}
+
+void Choose::SpeakStep() {
+  const Task* task = TaskOf(round_.current());
+  const int clipMs = task && task->correction ? f_.module().ClipMs(task->correction) : 0;
+  size_t count = 0;
+  for (const Card& c : board_)
+    if (c.right) count = std::max(count, c.spoken.size());
+  // A clip of unknown length shows the last step at once.
+  if (clipMs <= 0 && count > 0) steps_ = count - 1;
+  for (size_t i = 0; i < board_.size(); ++i) {
+    if (!board_[i].right || steps_ >= board_[i].spoken.size()) continue;
+    pictures[i]->picture = board_[i].spoken[steps_];
+    pictures[i]->visible = true;
+  }
+  if (++steps_ >= count) return step_->SetEnabled(false);
+  step_->SetInterval(std::max(1, clipMs / static_cast<int>(count)));
+}
+
+void Choose::WrongPauseEnds() {
+  pulse_->SetEnabled(false);
+  step_->SetEnabled(false);
+}
 
 bool Choose::Answer(bool right, Hand& hand) {
   if (!f_.TakesInput() || phase_ != kAsk) return false;
   int clicks = 0;
   for (size_t i = 0; i < board_.size(); ++i) {
     const Card& c = board_[i];
-    if (c.right != right || !c.clickable || !Shown(c) || found_[i]) continue;
-    hand.ClickOn(*cards[i]);
+    int x, y;
+    if (c.right != right || !c.clickable || !Shown(c) || found_[i] || !PointOn(i, x, y)) continue;
+    hand.Click(x, y);
     ++clicks;
     // All right ones are found for a right answer; one wrong card is enough for a wrong one.
     if (!spec_.answerAll || !right) break;

@@ -26,6 +26,12 @@ struct Card {
   // No ground of its own: a picture standing on the scene, or with no picture a hot spot of
   // the scene; a right one chosen, or shown after a wrong answer, is ringed.
   bool transparent = false;
+  // Pictures a right card shows in turn while the correction is spoken after a wrong answer,
+  // spread evenly over the clip, e.g. its circles lit one a syllable.
+  std::vector<const char*> spoken;
+  // A right card that only widens another's answer, e.g. the barrel an animal hides behind,
+  // is taken as right but not ringed: the ring is the animal's.
+  bool ringed = true;
 };
 
 // A game where the child clicks the card that the spoken task names: a round of tasks, each
@@ -74,8 +80,12 @@ class Choose : public Game {
   void Lay();
   void PreviewTick();
   void TurnUp(size_t i);
+  void Pulse();
+  void SpeakStep();
   ui::Control& Add(size_t i);
   bool Shown(const Card& c) const;
+  // A point of card i on the canvas (pixels) where a click reaches it, not a card over it.
+  bool PointOn(size_t i, int& x, int& y) const;
 
   GameScreen& f_;
   Spec spec_;
@@ -84,9 +94,11 @@ class Choose : public Game {
   std::vector<char> found_;
   int variant_ = 0;  // the version of the task given now
   Stage phase_ = kAsk;
-  ui::Timer* blink_ = nullptr;
+  ui::Timer* pulse_ = nullptr;
+  ui::Timer* step_ = nullptr;
   ui::Timer* preview_ = nullptr;
-  int blinks_ = 0;
+  int pulses_ = 0;
+  size_t steps_ = 0;  // pictures of the spoken steps shown so far
 };
 
 // Shuffles the first n numbers with the program's random numbers.
