@@ -226,9 +226,14 @@ TEST_P(PainterMiss, ThePartAskedIsShownAndTheWrongPaintWashedOff) {
     pale += 10 * (c != right && c != ui::colors::kWhite && c != wrong);
     gap = c == right ? 0 : gap + 10;
     longestGap = std::max(longestGap, gap);
-    for (int r = 0; r < 8; ++r)
-      if (r != asked && r != hit) ASSERT_EQ(Part(r).tint, before[r]) << "part " << r << " at " << t << " ms";
-    if (hit != asked) ASSERT_EQ(Part(hit).tint, wrong) << t << " ms";
+    for (int r = 0; r < 8; ++r) {
+      if (r != asked && r != hit) {
+        ASSERT_EQ(Part(r).tint, before[r]) << "part " << r << " at " << t << " ms";
+      }
+    }
+    if (hit != asked) {
+      ASSERT_EQ(Part(hit).tint, wrong) << t << " ms";
+    }
     Wait(10);
   }
   EXPECT_GE(full + pale, 1600);
@@ -236,7 +241,9 @@ TEST_P(PainterMiss, ThePartAskedIsShownAndTheWrongPaintWashedOff) {
   EXPECT_LE(longestGap, 300);
   Wait(200);
   for (int r = 0; r < 8; ++r) EXPECT_EQ(Part(r).tint, before[r]) << "part " << r;
-  if (painted >= 0) EXPECT_NE(Part(painted).tint, ui::colors::kWhite);
+  if (painted >= 0) {
+    EXPECT_NE(Part(painted).tint, ui::colors::kWhite);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PainterMiss, ::testing::ValuesIn(kMisses),
