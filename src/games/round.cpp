@@ -7,6 +7,11 @@
 
 namespace games {
 
+namespace {
+// A breath between a clip said in the pause and the next task's sentence.
+constexpr int kAfterClipMs = 200;
+}  // namespace
+
 Round::Round(GameScreen& screen, const RoundRules& rules)
     : screen_(screen), rules_(rules), used_(rules.tasks, 0), solved_(rules.tasks, 0) {
   pause_ = &screen_.AddGameTimer("pause", rules_.wrongPauseMs);
@@ -128,6 +133,12 @@ void Round::SayAfterTone(bool right) {
   const char* clip = task ? (right ? task->afterRight : task->correction) : nullptr;
   saying_ = clip ? clip : "";
   say_->SetEnabled(!saying_.empty());
+  // The pause holds what is said in it to its end: the next task's sentence would cut it.
+  ui::Timer* pause = right ? rightPause_ : pause_;
+  if (!pause) return;
+  const int base = right ? rules_.rightPauseMs : rules_.wrongPauseMs;
+  const int said = saying_.empty() ? 0 : screen_.module().ClipMs(saying_);
+  pause->SetInterval(said > 0 ? std::max(base, rules_.clipAfterToneMs + said + kAfterClipMs) : base);
 }
 
 void Round::AfterPause() {

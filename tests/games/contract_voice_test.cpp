@@ -2,7 +2,8 @@
 // sound for its real length on the program's clock, so a run leaves a timeline of what was
 // heard: speech never overlaps speech unless the first was cut as the second began; an
 // answer's tone never sounds over speech; no start-prompt beep sounds over the introduction;
-// the praise and the try-again never cut a clip the game said on purpose after the last answer.
+// the praise and the try-again never cut a clip the game said on purpose after the last answer,
+// and the pause after an answer holds what is said in it to its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,9 +77,22 @@ struct Voice : contract::Contract {
     hand.Wait(12000);
   }
 
+  // What the tasks say in the pause after an answer: the word meant, the name of what was made.
+  std::set<std::string> SaidInPauses() {
+    std::set<std::string> s;
+    for (int n = 0; n < 64; ++n)
+      if (const games::Task* t = Game().TaskOf(n))
+        for (const char* clip : {t->correction, t->afterRight})
+          if (clip) s.insert(Local(clip));
+    return s;
+  }
+
   void ExpectOneVoice() {
     const std::vector<Heard>& heard = w.sound.heard;
     const std::set<std::string> sentences = Sentences();
+    const std::set<std::string> saidInPauses = SaidInPauses();
+    for (const Heard& h : heard)
+      if (h.cut && saidInPauses.contains(h.file)) ADD_FAILURE() << Describe(h) << ", said in a pause, is cut";
     for (size_t i = 0; i < heard.size(); ++i) {
       if (Tone(heard[i])) {
         for (const Heard& s : heard)
