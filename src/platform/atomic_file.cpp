@@ -27,6 +27,7 @@
 #endif
 
 #include "platform/paths.h"
+#include "platform/system_cause.h"
 #include "shell/language.h"
 
 namespace platform {
@@ -37,7 +38,7 @@ namespace {
 
 #ifndef _WIN32
 
-std::string Why(int err) { return std::strerror(err); }
+std::string Why(int err) { return SystemCause(err); }
 
 // Who may read and write a new file in the folder: its owner, and as the folder itself allows
 // writing, its group and the others too, so that a class folder that the pupils' accounts share
@@ -82,7 +83,7 @@ std::string Why(DWORD err) {
   std::string why = text ? Utf8Of(fs::path(text)) : "";
   if (text) LocalFree(text);
   while (!why.empty() && (why.back() == '\n' || why.back() == '\r' || why.back() == ' ')) why.pop_back();
-  return why.empty() ? "Windows error " + std::to_string(err) : why;
+  return WindowsCause(err, why.empty() ? "Windows error " + std::to_string(err) : why);
 }
 
 // A temporary file whose process has ended. One that is still being written is held open

@@ -19,6 +19,7 @@
 
 #include "platform/ini_store.h"
 #include "platform/paths.h"
+#include "platform/system_cause.h"
 #include "shell/language.h"
 #include "shell/log.h"
 #include "shell/module1.h"
@@ -55,7 +56,7 @@ std::string ClassFolderOf(const std::string& settingsFile, bool quiet) {
                        shell::Say("); no class folder is taken from them", "); složka třídy z něj není použita"));
     return std::string();
   };
-  if (ec) return unreadable(ec.message());
+  if (ec) return unreadable(CauseOf(ec));
   if (!there) return "";
   if (fs::is_directory(file, ec)) return unreadable(shell::Say("it is a folder", "je to složka"));
   IniStore store(Utf8Of(file.parent_path()), Utf8Of(file.filename()), false);
@@ -104,7 +105,7 @@ FolderState ClassFolderState(const std::string& folder, std::string& why) {
   std::error_code ec;
   const auto status = fs::status(PathFromUtf8(folder), ec);
   if (ec || !fs::exists(status)) {
-    why = ec && ec != std::errc::no_such_file_or_directory ? ec.message() : "";
+    why = ec && ec != std::errc::no_such_file_or_directory ? CauseOf(ec) : "";
     return FolderState::Missing;
   }
   if (!fs::is_directory(status)) return FolderState::NotAFolder;
@@ -112,7 +113,7 @@ FolderState ClassFolderState(const std::string& folder, std::string& why) {
   // A read-only mount, or a folder this user may not write; the superuser is refused only by
   // the former.
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    why = std::strerror(errno);
+    why = SystemCause(errno);
     return FolderState::ReadOnly;
   }
 #endif
@@ -140,7 +141,7 @@ std::string FolderStateMessage(FolderState state, const std::string& folder, con
 std::string CreateClassFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directory(PathFromUtf8(folder), ec);
-  return ec ? ec.message() : "";
+  return ec ? CauseOf(ec) : "";
 }
 
 }  // namespace platform

@@ -28,7 +28,9 @@
 
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "platform/system_cause.h"
 #include "shell/utf8.h"
+#include "shell/language.h"
 #include "shell/log.h"
 
 namespace platform {
@@ -209,7 +211,7 @@ FileId IdOf(const struct stat& st) {
           static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-std::string Why(int err) { return std::strerror(err); }
+std::string Why(int err) { return SystemCause(err); }
 
 // The file's identity, or why it cannot be had; nothing and no reason when there is no file.
 std::optional<FileId> Identify(const fs::path& file, std::string& why) {
@@ -219,7 +221,7 @@ std::optional<FileId> Identify(const fs::path& file, std::string& why) {
     return std::nullopt;
   }
   if (!S_ISREG(st.st_mode)) {
-    why = "it is not a plain file";
+    why = shell::Say("it is not a plain file", "není to obyčejný soubor");
     return std::nullopt;
   }
   return IdOf(st);
@@ -236,7 +238,7 @@ bool ReadInto(IniStore::Contents& c, std::string& why) {
   }
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    why = S_ISREG(st.st_mode) ? Why(errno) : "it is not a plain file";
+    why = S_ISREG(st.st_mode) ? Why(errno) : shell::Say("it is not a plain file", "není to obyčejný soubor");
     ::close(fd);
     return false;
   }
@@ -266,7 +268,7 @@ bool ReadInto(IniStore::Contents& c, std::string& why) {
 std::string KeepAs(const fs::path& file, const fs::path& copy) {
   std::error_code ec;
   if (fs::copy_file(file, copy, fs::copy_options::none, ec)) return "";
-  return ec ? ec.message() : "the copy failed";
+  return ec ? CauseOf(ec) : shell::Say("the copy failed", "kopie se nepodařila");
 }
 
 #else  // _WIN32
@@ -277,7 +279,7 @@ std::string Why(DWORD err) {
                  nullptr, err, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::string why = text ? std::string(Trim(Utf8Of(fs::path(text)))) : "";
   if (text) LocalFree(text);
-  return why.empty() ? "Windows error " + std::to_string(err) : why;
+  return WindowsCause(err, why.empty() ? "Windows error " + std::to_string(err) : why);
 }
 
 FileId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
@@ -302,7 +304,7 @@ std::optional<FileId> Identify(const fs::path& file, std::string& why) {
   }
   BY_HANDLE_FILE_INFORMATION info;
   const bool ok = GetFileInformationByHandle(h, &info) && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
-  if (!ok) why = "it is not a plain file";
+  if (!ok) why = shell::Say("it is not a plain file", "není to obyčejný soubor");
   CloseHandle(h);
   if (!ok) return std::nullopt;
   return IdOf(info);
@@ -319,7 +321,7 @@ bool ReadInto(IniStore::Contents& c, std::string& why) {
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(h, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
       GetFileType(h) != FILE_TYPE_DISK) {
-    why = "it is not a plain file";
+    why = shell::Say("it is not a plain file", "není to obyčejný soubor");
     CloseHandle(h);
     return false;
   }
