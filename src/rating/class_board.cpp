@@ -1,6 +1,7 @@
 #include "rating/class_board.h"
 
 #include "shell/class_commands.h"
+#include "shell/language.h"
 #include "shell/log.h"
 #include "shell/pending_results.h"
 #include "shell/pupil_class.h"
@@ -328,7 +329,7 @@ void ClassBoard::BuildActions() {
   fName->border = true;
   fName->visible = false;
   ui::Control& title = fName->Add(ui::Kind::Label, "lNameTitle", {240, 240, 7680, 450});
-  title.Text("Jméno žáka (tak, jak ho uvidí na přihlášení):", kYellow, {"Microsoft Sans Serif", 12, true},
+  title.Text("Jméno žáka (jak se zobrazí při přihlášení):", kYellow, {"Microsoft Sans Serif", 12, true},
              ui::Align::Left, true);
   // A text box takes the focus, so a blank typed in the name presses no button.
   lNameField = &fName->Add(ui::Kind::TextBox, "lNameField", {240, 840, 7680, 600});
@@ -370,7 +371,7 @@ void ClassBoard::ResetAllClick() {
   const auto shown = std::count_if(rows.begin(), rows.end(), [](const PupilRow& r) { return !r.removed; });
   if (shown == 0) return;
   pending_ = Pending::ResetAll;
-  lConfirm->caption = "Opravdu vynulovat hodnocení celé třídy (" + std::to_string(shown) + " žáků)?";
+  lConfirm->caption = "Opravdu vynulovat hodnocení celé třídy (" + std::to_string(shown) + " " + shell::CzechPlural(shown, "žák", "žáci", "žáků") + ")?";
   cAlsoRatings->visible = false;
   fConfirm->visible = true;
   SetFocus(*cNe);
@@ -447,7 +448,7 @@ std::string ClassBoard::CzechProblem(shell::ClassProblem p) {
   switch (p) {
     case shell::ClassProblem::BadName: return "Jméno musí mít 1 až 40 znaků, bez řídicích znaků.";
     case shell::ClassProblem::PictureTaken: return "Tento obrázek už má jiný žák.";
-    case shell::ClassProblem::UnknownPicture: return "Takový obrázek není.";
+    case shell::ClassProblem::UnknownPicture: return "Takový obrázek neexistuje.";
     case shell::ClassProblem::NoSuchPupil: return "Tento žák už ve třídě není.";
     case shell::ClassProblem::ClassFull: return "Třída už je plná.";
     case shell::ClassProblem::Busy: return "Třídu právě mění jiný program; zkuste to za chvíli znovu.";
@@ -524,7 +525,7 @@ void ClassBoard::ExportClick() {
   }
   std::string why;
   const std::string file = files->SaveExport(csv, why);
-  Problem(file.empty() ? "Soubor nelze uložit: " + why : "Hodnocení třídy je uloženo v " + file);
+  Problem(file.empty() ? "Soubor nelze uložit: " + why : "Hodnocení třídy je uloženo do souboru " + file);
 }
 
 void ClassBoard::NoClick() {
@@ -546,7 +547,8 @@ void ClassBoard::YesClick() {
     for (auto& row : rows)
       if (!row.removed && !ResetRow(row)) ++failed;
     if (failed > 0)
-      Problem("Hodnocení " + std::to_string(failed) + " žáků nelze uložit; jejich hodnocení se nezměnilo.");
+      Problem("Hodnocení " + std::to_string(failed) + " " + shell::CzechPlural(failed, "žáka", "žáků", "žáků") +
+              " nelze uložit; " + (failed == 1 ? "jeho" : "jejich") + " hodnocení se nezměnilo.");
     ShowWaiting();
     return;
   }

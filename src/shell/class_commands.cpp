@@ -51,10 +51,10 @@ const char* ClassUsageText() {
       "   8 the class list cannot be read  16 the class folder cannot be written\n"
       "     or written\n",
       "  --add-pupil JMÉNO --picture OBRÁZEK\n"
-      "               přidá žáka do třídy; přihlašuje se OBRÁZKEM (liška, kočka, ...,\n"
-      "               nebo anglicky fox, cat, ...; viz --list-pictures)\n"
+      "               přidá žáka do třídy; žák se bude přihlašovat OBRÁZKEM (liška,\n"
+      "               kočka, ..., nebo anglicky fox, cat, ...; viz --list-pictures)\n"
       "  --list-pupils\n"
-      "               vypíše třídu: číslo, obrázek a jméno, každého žáka na řádek\n"
+      "               vypíše třídu: číslo, obrázek a jméno, jednoho žáka na řádek\n"
       "  --list-pictures\n"
       "               vypíše obrázky: anglický a český název\n"
       "  --remove-pupil ČÍSLO\n"
@@ -71,7 +71,7 @@ const char* ClassUsageText() {
       "  --set-teacher-pin PIN\n"
       "               učitelskou obrazovku bude místo násobilky chránit PIN o 4 až 12\n"
       "               číslicích; prázdný PIN (\"\") ochranu PINem zruší\n"
-      "  --teacher    otevře přehled celé třídy, za násobilkou nebo PINem\n"
+      "  --teacher    otevře přehled celé třídy (chráněný příkladem z násobilky nebo PINem)\n"
       "  --class-dir SLOŽKA\n"
       "               třída je ve SLOŽCE, např. ve sdílené složce počítačové učebny;\n"
       "               platí pro volby třídy i pro hry; úplná cesta\n"
@@ -82,7 +82,7 @@ const char* ClassUsageText() {
       "   3 nepřijaté jméno                11 hodnocení žáka nelze přečíst\n"
       "   4 neznámý obrázek                12 PIN, který nemá 4 až 12 číslic\n"
       "   5 obrázek už má jiný žák         13 CSV by nahradilo jiný soubor\n"
-      "   6 takový žák není                14 složka třídy neexistuje\n"
+      "   6 takový žák neexistuje          14 složka třídy neexistuje\n"
       "   7 třída je plná                  15 složka třídy není složka\n"
       "   8 seznam třídy nelze přečíst     16 do složky třídy nelze zapisovat\n"
       "     nebo zapsat\n");
@@ -230,7 +230,7 @@ std::string RatingsCsv(const std::vector<Pupil>& pupils, ClassFiles& files, std:
   for (const auto& p : pupils) {
     Ratings cells;
     if (!cells.Load(files.Ratings(p.number))) {
-      Log::Warn(Say("warning: the ratings of pupil ", "upozornění: nelze přečíst hodnocení čísla ") +
+      Log::Warn(Say("warning: the ratings of pupil ", "upozornění: nelze přečíst hodnocení žáka č. ") +
                 std::to_string(p.number) + Say(" cannot be read", ""));
       if (unreadable) unreadable->push_back(p);
     }
@@ -265,7 +265,7 @@ int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, con
     const PupilPicture* picture = FindPupilPictureByName(p.picture);
     const std::string id = picture ? std::string(picture->id) : p.picture;
     if (auto o = list.Add(p.value, id, &number); !o) return fail(o);
-    out << Say("pupil ", "ve třídě pod číslem ") << number << ": " << TidyName(p.value) << " (" << PictureName(id)
+    out << Say("pupil ", "Přidán žák č. ") << number << ": " << TidyName(p.value) << " (" << PictureName(id)
         << ")\n";
     return kClassDone;
   }
@@ -279,8 +279,8 @@ int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, con
     const Pupil* found = list.Read() ? list.Find(number) : nullptr;
     const std::string name = found ? found->name : "";
     if (auto o = list.Remove(number); !o) return fail(o);
-    out << Say("pupil ", "číslo ") << number << " (" << name
-        << Say(") removed; their ratings are kept\n", ") odebráno ze třídy; hodnocení zůstává uloženo\n");
+    out << Say("pupil ", "žák č. ") << number << " (" << name
+        << Say(") removed; their ratings are kept\n", ") byl odebrán ze třídy; jeho hodnocení zůstává uloženo\n");
     return kClassDone;
   }
   if (p.command == "--set-teacher-pin") {
@@ -321,7 +321,7 @@ int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, con
   const std::string csv = RatingsCsv(list.pupils(), files, &unreadable);
   if (!unreadable.empty()) {
     for (const auto& pupil : unreadable)
-      err << Say("tulimora: the ratings of pupil ", "tulimora: nelze přečíst hodnocení čísla ") << pupil.number << " ("
+      err << Say("tulimora: the ratings of pupil ", "tulimora: nelze přečíst hodnocení žáka č. ") << pupil.number << " ("
           << pupil.name << Say(") cannot be read\n", ")\n");
     err << Say("tulimora: nothing was written to ", "tulimora: do souboru nebylo nic zapsáno: ") << p.value << "\n";
     return kClassRatingsUnreadable;
@@ -331,7 +331,10 @@ int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, con
     err << Say("tulimora: cannot write ", "tulimora: nelze zapsat ") << p.value << ": " << why << "\n";
     return kClassExportFailed;
   }
-  out << Say("the ratings of ", "hodnocení ") << list.pupils().size() << Say(" pupils written to ", " žáků zapsáno do ")
+  const auto count = static_cast<long long>(list.pupils().size());
+  out << Say("the ratings of ", "hodnocení ") << count
+      << (CurrentLanguage() == Language::Czech ? CzechPlural(count, " žáka zapsáno do souboru ", " žáků zapsáno do souboru ", " žáků zapsáno do souboru ")
+                                               : count == 1 ? " pupil written to " : " pupils written to ")
       << p.value << "\n";
   return kClassDone;
 }

@@ -20,4 +20,10 @@ inline const char* Say(const char* english, const char* czech) {
   return CurrentLanguage() == Language::Czech ? czech : english;
 }
 
+// A Czech noun in the form its count takes: one, two to four, five and more (and none).
+inline const char* CzechPlural(long long n, const char* one, const char* twoToFour, const char* many) {
+  if (n == 1) return one;
+  return n >= 2 && n <= 4 ? twoToFour : many;
+}
+
 }  // namespace shell

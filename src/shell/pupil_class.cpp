@@ -74,7 +74,7 @@ ClassOutcome Unwritable() {
 }
 
 ClassOutcome NoPupil(int number) {
-  return Refuse(ClassProblem::NoSuchPupil, Say("there is no pupil ", "ve třídě není číslo ") + std::to_string(number));
+  return Refuse(ClassProblem::NoSuchPupil, Say("there is no pupil ", "ve třídě není žák č. ") + std::to_string(number));
 }
 
 std::string NotANumber() {
@@ -114,7 +114,7 @@ std::string NameProblem(const std::string& name) {
   if (n == 0) return Say("the name is empty", "jméno je prázdné");
   if (!visible) return Say("the name holds no letter that shows", "ve jméně není žádné viditelné písmeno");
   if (n > kLongestName)
-    return Say("the name is ", "jméno má ") + std::to_string(n) + Say(" characters long; at most ", " znaků; smí mít nejvýš ") +
+    return Say("the name is ", "jméno má ") + std::to_string(n) + Say(" characters long; at most ", " znaků; smí mít nejvýše ") +
            std::to_string(kLongestName) + Say(" are allowed", "");
   return "";
 }
@@ -135,8 +135,8 @@ bool PinMatches(const std::string& stored, const std::string& typed) {
 std::string PinProblem(const std::string& pin) {
   if (pin.size() < static_cast<size_t>(kShortestPin) || pin.size() > static_cast<size_t>(kLongestPin) ||
       pin.find_first_not_of("0123456789") != std::string::npos)
-    return Say("a PIN is ", "PIN má ") + std::to_string(kShortestPin) + Say(" to ", " až ") + std::to_string(kLongestPin) +
-           Say(" digits, to be typed on the gate's keys", " číslic, aby šel zadat tlačítky učitelské obrazovky");
+    return Say("a PIN is ", "PIN musí mít ") + std::to_string(kShortestPin) + Say(" to ", " až ") + std::to_string(kLongestPin) +
+           Say(" digits, to be typed on the gate's keys", " číslic (zadává se tlačítky učitelské obrazovky)");
   return "";
 }
 
@@ -185,12 +185,12 @@ ClassOutcome ClassList::Load() {
     const size_t blank = value.find(' ');
     Pupil p{number, blank == std::string::npos ? "" : TidyName(value.substr(blank + 1)), value.substr(0, blank)};
     if (!FindPupilPicture(p.picture) || !NameProblem(p.name).empty()) {
-      passOver(key, Say("is not understood", "není srozumitelný"));
+      passOver(key, Say("is not understood", "má chybný formát"));
       continue;
     }
     if (static_cast<int>(pupils_.size()) >= kMostPupils) {
-      passOver(key, Say("lies beyond the class's ", "leží za ") + std::to_string(kMostPupils) +
-                        Say(" places", " místy třídy"));
+      passOver(key, Say("lies beyond the class's ", "překračuje ") + std::to_string(kMostPupils) +
+                        Say(" places", " míst ve třídě"));
       continue;
     }
     if (std::any_of(pupils_.begin(), pupils_.end(), [&](const Pupil& o) { return o.picture == p.picture; })) {
@@ -216,7 +216,7 @@ std::unique_ptr<StoreLock> ClassList::Hold(ClassOutcome& refused) {
   std::string why;
   auto lock = store_.Hold(kAppTitle, why);
   if (!lock)
-    refused = Refuse(ClassProblem::Busy, Say("the class list cannot be changed now: ", "seznam třídy teď nelze změnit: ") +
+    refused = Refuse(ClassProblem::Busy, Say("the class list cannot be changed: ", "seznam třídy nelze změnit: ") +
                                              why + Say("; nothing was changed", "; nic nebylo změněno"));
   return lock;
 }
@@ -234,12 +234,12 @@ ClassOutcome ClassList::PictureProblem(const std::string& picture, int except) c
     std::string known;
     for (const auto& p : kPupilPictures) known += (known.empty() ? "" : ", ") + std::string(PictureName(p.id));
     return Refuse(ClassProblem::UnknownPicture, Say("there is no picture '", "obrázek „") + picture +
-                                                    Say("'; the pictures are: ", "“ není; obrázky jsou: ") + known);
+                                                    Say("'; the pictures are: ", "“ neexistuje; lze vybrat: ") + known);
   }
   for (const auto& p : pupils_)
     if (p.picture == picture && p.number != except)
       return Refuse(ClassProblem::PictureTaken, Say("the picture '", "obrázek „") + std::string(PictureName(picture)) +
-                                                    Say("' is already pupil ", "“ už má číslo ") + std::to_string(p.number) +
+                                                    Say("' is already pupil ", "“ už má žák č. ") + std::to_string(p.number) +
                                                     Say("'s (", " (") + p.name + ")");
   return {};
 }
@@ -259,7 +259,7 @@ ClassOutcome ClassList::Add(const std::string& typed, const std::string& picture
   if (auto r = PictureProblem(picture, 0); !r) return r;
   if (static_cast<int>(pupils_.size()) >= kMostPupils)
     return Refuse(ClassProblem::ClassFull, Say("the class is full: it has ", "třída je plná: má ") +
-                                               std::to_string(pupils_.size()) + Say(" pupils, and ", " žáků a nejvýš ") +
+                                               std::to_string(pupils_.size()) + Say(" pupils, and ", " žáků a nejvýše ") +
                                                std::to_string(kMostPupils) + Say(" at most", " jich mít může"));
   // A ratings file left behind, by a pupil removed or by a list that lost its lines, keeps its
   // number from a new pupil.
@@ -269,7 +269,7 @@ ClassOutcome ClassList::Add(const std::string& typed, const std::string& picture
     return Refuse(ClassProblem::ClassFull, Say("every pupil's number up to ", "všechna čísla žáků až do ") +
                                                std::to_string(kHighestNumber) +
                                                Say(" has been given; nothing was changed",
-                                                   " už byla dána; nic nebylo změněno"));
+                                                   " už byla přidělena; nic nebylo změněno"));
   if (!store_.WriteSection(kAppTitle, kSection, {{kHighestKey, std::to_string(given)}, {std::to_string(given), picture + " " + name}}))
     return Unwritable();
   if (auto r = Load(); !r) return r;

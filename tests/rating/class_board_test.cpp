@@ -168,7 +168,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
 
   // The class's ratings to a spreadsheet, as the command line exports them.
   fakes::ClickOn(w.desktop, *board->cExport);
-  EXPECT_EQ(board->lProblem->caption, "Hodnocení třídy je uloženo v /home/ucitel/tulimora-hodnoceni.csv");
+  EXPECT_EQ(board->lProblem->caption, "Hodnocení třídy je uloženo do souboru /home/ucitel/tulimora-hodnoceni.csv");
   EXPECT_EQ(w.pupils.exported, shell::RatingsCsv({{3, "Petr", "fox"}, {5, "Ota", "owl"}}, w.pupils));
   EXPECT_NE(w.pupils.exported.find("\r\n3;Petr;liška;0;0;0;0;"), std::string::npos);
   w.pupils.exportFails = "Permission denied";
@@ -409,7 +409,7 @@ TEST_F(ClassBoardTest, TheWholeClassIsResetAfterAConfirmationAndOnlyLaterResults
   ASSERT_TRUE(board->open());
   EXPECT_TRUE(board->cResetAll->enabled) << "no pupil need be chosen";
   fakes::ClickOn(w.desktop, *board->cResetAll);
-  EXPECT_EQ(board->lConfirm->caption, "Opravdu vynulovat hodnocení celé třídy (2 žáků)?");
+  EXPECT_EQ(board->lConfirm->caption, "Opravdu vynulovat hodnocení celé třídy (2 žáci)?");
   fakes::ClickOn(w.desktop, *board->cNe);
   EXPECT_EQ(w.pupils.ratings[1].writes + w.pupils.ratings[3].writes, 0);
   fakes::ClickOn(w.desktop, *board->cResetAll);

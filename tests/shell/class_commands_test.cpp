@@ -68,22 +68,44 @@ TEST_F(ClassCommands, InCzechPicturesAndMessagesAreCzech) {
     ~English() { shell::SetLanguage(shell::Language::English); }
   } back;
   EXPECT_EQ(Run({"--add-pupil", "Anička", "--picture", "liška"}), 0);
-  EXPECT_EQ(out, "ve třídě pod číslem 1: Anička (liška)\n");
+  EXPECT_EQ(out, "Přidán žák č. 1: Anička (liška)\n");
   EXPECT_EQ(Run({"--add-pupil", "Petr", "--picture", "zaba"}), 0);
   EXPECT_EQ(Run({"--add-pupil", "Eliška", "--picture", "owl"}), 0);
   EXPECT_EQ(Run({"--list-pupils"}), 0);
   EXPECT_EQ(out, "1\tliška\tAnička\n2\tžába\tPetr\n3\tsova\tEliška\n");
   EXPECT_EQ(pupils.list.data["Tulimora/pupils"]["2"], "frog Petr");
   EXPECT_EQ(Run({"--add-pupil", "Jan", "--picture", "Liška"}), 5);
-  EXPECT_EQ(err, "tulimora: obrázek „liška“ už má číslo 1 (Anička)\n");
+  EXPECT_EQ(err, "tulimora: obrázek „liška“ už má žák č. 1 (Anička)\n");
   EXPECT_EQ(Run({"--add-pupil", "Jan", "--picture", "lev"}), 4);
-  EXPECT_EQ(err.rfind("tulimora: obrázek „lev“ není; obrázky jsou: liška, kočka, sova,", 0), 0u) << err;
+  EXPECT_EQ(err.rfind("tulimora: obrázek „lev“ neexistuje; lze vybrat: liška, kočka, sova,", 0), 0u) << err;
   EXPECT_EQ(Run({"--add-pupil", "Jan"}), 2);
   EXPECT_EQ(err, "tulimora: --add-pupil potřebuje --picture OBRÁZEK (viz --help)\n");
   EXPECT_EQ(Run({"--remove-pupil", "2"}), 0);
-  EXPECT_EQ(out, "číslo 2 (Petr) odebráno ze třídy; hodnocení zůstává uloženo\n");
+  EXPECT_EQ(out, "žák č. 2 (Petr) byl odebrán ze třídy; jeho hodnocení zůstává uloženo\n");
+  EXPECT_EQ(Run({"--remove-pupil", "7"}), 6);
+  EXPECT_EQ(err, "tulimora: ve třídě není žák č. 7\n");
   EXPECT_EQ(Run({"--list-pictures"}), 0);
   EXPECT_EQ(out.rfind("fox\tliška\ncat\tkočka\n", 0), 0u) << out;
+}
+
+// The count of pupils takes the Czech form its number needs.
+TEST_F(ClassCommands, InCzechTheExportCountsPupilsInTheRightForm) {
+  shell::SetLanguage(shell::Language::Czech);
+  struct English {
+    ~English() { shell::SetLanguage(shell::Language::English); }
+  } back;
+  const char* const pictures[] = {"fox", "cat", "owl", "frog", "rocket"};
+  const std::pair<int, std::string> cases[] = {
+      {1, "hodnocení 1 žáka zapsáno do souboru t.csv\n"}, {2, "hodnocení 2 žáků zapsáno do souboru t.csv\n"},
+      {4, "hodnocení 4 žáků zapsáno do souboru t.csv\n"}, {5, "hodnocení 5 žáků zapsáno do souboru t.csv\n"}};
+  int added = 0;
+  for (const auto& [count, said] : cases) {
+    while (added < count) ASSERT_EQ(Run({"--add-pupil", "Žák", "--picture", pictures[added++]}), 0) << err;
+    ASSERT_EQ(Run({"--export-ratings", "t.csv"}), 0) << err;
+    EXPECT_EQ(out, said);
+  }
+  const std::tuple<int, const char*> forms[] = {{0, "žáků"}, {1, "žák"}, {2, "žáci"}, {3, "žáci"}, {4, "žáci"}, {5, "žáků"}, {12, "žáků"}, {22, "žáků"}};
+  for (const auto& [n, form] : forms) EXPECT_STREQ(shell::CzechPlural(n, "žák", "žáci", "žáků"), form) << n;
 }
 
 // Every failure has its message and its own exit code, and changes nothing.
