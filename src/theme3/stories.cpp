@@ -1,5 +1,7 @@
 // 3.3 Co bylo dřív?: the pictures of a short story lie shuffled on top; the child drags each into
-// its numbered slot below, the first at the left.
+// its numbered slot below, the first at the left. A cycle (the seasons of a tree) has no first
+// picture of its own: its first, spring, where a Czech school starts the year's seasons, lies in
+// the first slot from the start.
 #include <string>
 
 #include "games/kinds/drag.h"
@@ -17,6 +19,7 @@ struct Story {
   games::Task task;
   const char* id;  // media/pics/t3/pribeh_<id>_<k>.png, k from 1 in the story's order
   int steps;
+  bool cycle = false;
 };
 const Story kStories[8] = {
     {{"Jak roste květina? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_01.mp3"}, "kvetina", 3},
@@ -26,7 +29,7 @@ const Story kStories[8] = {
     {{"Jak hoří svíčka? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_05.mp3"}, "svicka", 3},
     {{"Jak vzniká motýl? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_06.mp3"}, "motyl", 3},
     {{"Jak se peče dort? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_07.mp3"}, "dort", 4},
-    {{"Jak se mění strom během roku? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_08.mp3"}, "strom", 4},
+    {{"Jak se mění strom během roku? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_08.mp3"}, "strom", 4, true},
 };
 const auto kTasks = games::kinds::Tasks(kStories);
 
@@ -42,9 +45,12 @@ games::kinds::Drag::Board Board(int n, shell::Random& random) {
     board.places.push_back({Kept("pics/t3/slot" + std::to_string(k + 1) + ".png"),
                             {Spread(k, s.steps, kSlot) * kPx, 330 * kPx, kSlot * kPx, kSlot * kPx}});
   const std::vector<int> at = games::kinds::Shuffled(s.steps, random);
-  for (int k = 0; k < s.steps; ++k)
-    board.pieces.push_back({Kept("pics/t3/pribeh_" + std::string(s.id) + "_" + std::to_string(k + 1) + ".png"),
-                            {Spread(at[k], s.steps, kCard) * kPx, 40 * kPx, kCard * kPx, kCard * kPx}, k});
+  for (int k = 0; k < s.steps; ++k) {
+    games::kinds::Drag::Piece piece{Kept("pics/t3/pribeh_" + std::string(s.id) + "_" + std::to_string(k + 1) + ".png"),
+                                    {Spread(at[k], s.steps, kCard) * kPx, 40 * kPx, kCard * kPx, kCard * kPx}, k};
+    piece.laid = s.cycle && k == 0;
+    board.pieces.push_back(piece);
+  }
   return board;
 }
 

@@ -40,11 +40,16 @@ const char* Thing(const char* id) { return games::kinds::Kept("pics/t4/vec_" + s
 games::kinds::Drag::Board Board(int n, shell::Random&) {
   games::kinds::Drag::Board board;
   board.scenery.push_back({"pics/t4/pokoj.png", Room(0, 0, 900, 440)});
-  int target = 0;
-  for (const Zone& z : kRoomZones) {
-    if (std::string(z.id) == kRows[n].zone) target = static_cast<int>(board.places.size());
+  auto index = [](const char* id) {
+    int i = 0;
+    while (std::string(kRoomZones[i].id) != id) ++i;
+    return i;
+  };
+  const int target = index(kRows[n].zone);
+  for (const Zone& z : kRoomZones)
     board.places.push_back({"", Room(z.rect.left, z.rect.top, z.rect.width, z.rect.height)});
-  }
+  for (const SameAs& same : kSameZones)
+    if (index(same.as) == target) board.places[index(same.zone)].same = target;
   // The armchair and the toy box's front are drawn over what is put behind or into them.
   board.overlay = {{"pics/t4/pokoj_kreslo.png", Room(0, 0, 900, 440)}, {"pics/t4/pokoj_krabice.png", Room(0, 0, 900, 440)}};
   board.pieces.push_back({Thing(kRows[n].thing), {(937 - 90) / 2 * kPx, 500 * kPx, 90 * kPx, 90 * kPx}, target});

@@ -4,7 +4,7 @@
 namespace theme4 {
 
 // Game 4.2 "Uklízíme pokoj": the room (media/pics/t4/pokoj.png, 900 x 440, opaque) and its
-// drop zones: a thing (media/pics/t4/vec_*.png, 90 x 90) whose centre is released inside a
+// drop zones: a thing (media/pics/t4/vec_*.png, 90 x 90) let go with the pointer inside a
 // zone is put there, drawn centred on it, and shows the zone's relation. A thing put
 // behind the armchair (za_kreslo) is drawn under pokoj_kreslo.png, one put into the toy
 // box (do_krabice) under pokoj_krabice.png (both 900 x 440 with alpha, drawn at the
@@ -32,8 +32,17 @@ inline constexpr Zone kRoomZones[] = {
     {"vedle_skrin", {446, 240, 92, 90}},        // on the floor right of the wardrobe
     {"za_kreslo", {795, 150, 90, 90}},          // behind the armchair, its top over the back
     {"na_kreslo", {795, 242, 90, 90}},          // on the armchair's seat
-    {"pred_skrin", {330, 348, 100, 90}},        // on the floor in front of the wardrobe
+    {"pred_skrin", {305, 338, 140, 100}},       // the floor across the wardrobe's whole front
     {"pred_kreslo", {795, 348, 90, 90}},        // on the floor in front of the armchair
 };
+
+// A zone where a thing shows another zone's relation too, when the task asks for that one:
+// in front of the armchair is the chair's right side, so a doll set there stands beside the
+// chair as well as one set at its left.
+struct SameAs {
+  const char* zone;
+  const char* as;
+};
+inline constexpr SameAs kSameZones[] = {{"pred_kreslo", "vedle_zidle"}};
 
 }  // namespace theme4

@@ -151,7 +151,9 @@ std::vector<Card> MoreBoard(int n, shell::Random& random) {
 }
 
 // 7.4: the goods lie on a stall; the child puts the number asked into the basket and presses
-// the done button. The last two ask for as many as lie on the plate, and one more.
+// the done button. The last two ask for as many as lie on the plate, and one more. After a
+// wrong count the number asked is said again with the thing's name (the basket shows it
+// against the number given).
 enum Goods { kHruska, kBanan, kJablko, kSvestka, kCitron, kJahoda, kMrkev, kGoods };
 constexpr const char* kGoodsId[kGoods] = {"hruska", "banan", "jablko", "svestka", "citron", "jahoda", "mrkev"};
 struct Shop {
@@ -161,14 +163,14 @@ struct Shop {
   int onPlate;  // the same things on the plate, to count; 0: no plate
 };
 const Shop kShop[8] = {
-    {{"Dej do košíku dvě hrušky.", "\\sound\\s7\\g4_01.mp3"}, kHruska, 2, 0},
-    {{"Dej do košíku jeden banán.", "\\sound\\s7\\g4_02.mp3"}, kBanan, 1, 0},
-    {{"Dej do košíku tři jablka.", "\\sound\\s7\\g4_03.mp3"}, kJablko, 3, 0},
-    {{"Dej do košíku pět švestek.", "\\sound\\s7\\g4_04.mp3"}, kSvestka, 5, 0},
-    {{"Dej do košíku čtyři citrony.", "\\sound\\s7\\g4_05.mp3"}, kCitron, 4, 0},
-    {{"Dej do košíku šest jahod.", "\\sound\\s7\\g4_06.mp3"}, kJahoda, 6, 0},
-    {{"Dej do košíku tolik mrkví, kolik je jich na talíři.", "\\sound\\s7\\g4_07.mp3"}, kMrkev, 4, 4},
-    {{"Dej do košíku o jedno jablko víc, než je na talíři.", "\\sound\\s7\\g4_08.mp3"}, kJablko, 4, 3},
+    {{"Dej do košíku dvě hrušky a klikni na zelené tlačítko.", "\\sound\\s7\\g4_01.mp3", "\\sound\\s7\\g4_01o.mp3"}, kHruska, 2, 0},
+    {{"Dej do košíku jeden banán a klikni na zelené tlačítko.", "\\sound\\s7\\g4_02.mp3", "\\sound\\s7\\g4_02o.mp3"}, kBanan, 1, 0},
+    {{"Dej do košíku tři jablka a klikni na zelené tlačítko.", "\\sound\\s7\\g4_03.mp3", "\\sound\\s7\\g4_03o.mp3"}, kJablko, 3, 0},
+    {{"Dej do košíku pět švestek a klikni na zelené tlačítko.", "\\sound\\s7\\g4_04.mp3", "\\sound\\s7\\g4_04o.mp3"}, kSvestka, 5, 0},
+    {{"Dej do košíku čtyři citrony a klikni na zelené tlačítko.", "\\sound\\s7\\g4_05.mp3", "\\sound\\s7\\g4_05o.mp3"}, kCitron, 4, 0},
+    {{"Dej do košíku šest jahod a klikni na zelené tlačítko.", "\\sound\\s7\\g4_06.mp3", "\\sound\\s7\\g4_06o.mp3"}, kJahoda, 6, 0},
+    {{"Dej do košíku tolik mrkví, kolik je jich na talíři, a klikni na zelené tlačítko.", "\\sound\\s7\\g4_07.mp3", "\\sound\\s7\\g4_07o.mp3"}, kMrkev, 4, 4},
+    {{"Dej do košíku o jedno jablko víc, než je na talíři, a klikni na zelené tlačítko.", "\\sound\\s7\\g4_08.mp3", "\\sound\\s7\\g4_08o.mp3"}, kJablko, 4, 3},
 };
 const auto kShopTasks = games::kinds::Tasks(kShop);
 
@@ -198,8 +200,8 @@ games::kinds::Drag::Board ShopBoard(int n, shell::Random& random) {
   const std::vector<int> slot = games::kinds::Shuffled(static_cast<int>(goods.size()), random);
   for (size_t i = 0; i < goods.size(); ++i) {
     const int row = slot[i] / 6, column = slot[i] % 6;
-    // Two rows heaped on the counter, the front one a little lower and between the others.
-    board.pieces.push_back({GoodsPicture(goods[i]), Px(140 + column * 110 + row * 55, 120 + row * 30, 70, 70), 0, goods[i]});
+    // Two rows on the stall, the front one on the counter, each thing clear of every other.
+    board.pieces.push_back({GoodsPicture(goods[i]), Px(140 + column * 110 + row * 55, 78 + row * 70, 70, 70), 0, goods[i]});
   }
   board.wantKind = s.goods;
   board.wantCount = s.count;
@@ -214,7 +216,10 @@ std::unique_ptr<games::Game> MakeMore(games::GameScreen& screen) {
 }
 
 std::unique_ptr<games::Game> MakeShopping(games::GameScreen& screen) {
-  games::kinds::Drag::Spec spec{kShopTasks, kRules, ShopBoard};
+  // The pause after a wrong count holds the number said again and time to compare the counts.
+  games::RoundRules rules = kRules;
+  rules.wrongPauseMs = std::max(rules.wrongPauseMs, 2600);
+  games::kinds::Drag::Spec spec{kShopTasks, rules, ShopBoard};
   spec.doneButton = "pics/t7/hotovo.png";
   spec.donePlace = Px(720, 440, 150, 150);
   return std::make_unique<games::kinds::Drag>(screen, std::move(spec));

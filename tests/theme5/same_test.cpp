@@ -133,8 +133,8 @@ struct Socks : ::testing::Test, fakes::GameSession {
   games::kinds::Drag& Game() { return *dynamic_cast<games::kinds::Drag*>(screen->game()); }
 };
 
-// A drop on no sock glides home and costs nothing; a drop on a wrong sock is wrong, the twin
-// blinks, and the sock goes home; a drop on the twin is right.
+// A drop on no sock glides home and costs nothing; a drop on a wrong sock is wrong, the sock
+// is shown on its twin, and goes home; a drop on the twin is right.
 TEST_F(Socks, DropsOnNothingOnAWrongSockAndOnTheTwin) {
   games::DesktopHand hand(w.desktop);
   ui::Control& sock = *Game().pieces[0];
@@ -151,13 +151,13 @@ TEST_F(Socks, DropsOnNothingOnAWrongSockAndOnTheTwin) {
   const auto [ox, oy] = Middle(*Game().places[other]);
   hand.Drag(x, y, ox, oy);
   EXPECT_EQ(Markers(), "RYYYYYYYYY");
-  bool blinked = false;
-  for (int t = 0; t < 6; ++t) {
-    hand.Wait(100);
-    blinked |= !Game().places[Game().board().pieces[0].target]->visible;
-  }
-  EXPECT_TRUE(blinked);
-  hand.Wait(screen->round()->rules().wrongPauseMs - 500);
+  // The sock glides onto its twin, which alone is ringed, and goes home after the pause.
+  hand.Wait(400);
+  for (size_t i = 0; i < Game().board().places.size(); ++i) EXPECT_EQ(Game().rings[i]->visible, static_cast<int>(i) == twin);
+  const ui::Rect& at = Game().pieces[0]->rect;
+  const ui::Rect& on = Game().board().places[twin].place;
+  EXPECT_TRUE(at.left >= on.left && at.left + at.width <= on.left + on.width);
+  hand.Wait(screen->round()->rules().wrongPauseMs);
   EXPECT_EQ(Game().pieces[0]->rect, Game().board().pieces[0].home);
 
   const auto [sx, sy] = Middle(*Game().pieces[0]);

@@ -12,24 +12,41 @@ namespace {
 using namespace ui::colors;
 constexpr int kSnap = 20 * ui::kTwipsPerPixel;  // a drop this near a place still reaches it
 constexpr int kGlideMs = 15, kGlideSteps = 12;
-constexpr int kBlinkMs = 200;
+constexpr int kPulseMs = 200;
+constexpr int kPulse = 6 * ui::kTwipsPerPixel;  // how far the mark of the right place swells
+constexpr int kRing = 8 * ui::kTwipsPerPixel;   // the mark's margin around its place
 constexpr int kLift = 300;  // twips a piece laid on its place stands below its top
 constexpr int kStill = 6 * ui::kTwipsPerPixel;  // a piece moved no further counts as clicked
+// Things put into a place of a game with a done button stand side by side, so many to a row,
+// each row on top of the one before, so every one of them can be seen and counted.
+constexpr int kPerRow = 4;
+constexpr int kRaise = 45 * ui::kTwipsPerPixel;  // how far a thing too many lifts out of its place
+
+// How far a point lies outside a span (0 inside it).
+int Outside(int v, int from, int length) { return v < from ? from - v : v >= from + length ? v - (from + length) + 1 : 0; }
+
+ui::Rect Grown(const ui::Rect& r, int by) { return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by}; }
+constexpr int kShownMs = 1800;
+
+// The pause after a wrong answer is long enough to see the piece glide to where it belongs and
+// to take that place in.
+RoundRules LongEnoughToSee(RoundRules rules) {
+  rules.wrongPauseMs = std::max(rules.wrongPauseMs, kShownMs);
+  return rules;
+}
 }  // namespace
 
-Drag::Drag(GameScreen& screen, Spec spec) : f_(screen), spec_(std::move(spec)), round_(screen.PlayRound(spec_.rules)) {
+Drag::Drag(GameScreen& screen, Spec spec)
+    : f_(screen), spec_(std::move(spec)), round_(screen.PlayRound(LongEnoughToSee(spec_.rules))) {
   glide_ = &f_.AddGameTimer("glide", kGlideMs);
   glide_->onTick = [this] { GlideTick(); };
-  // The place the piece belongs on blinks through the pause after a wrong drop.
-  blink_ = &f_.AddGameTimer("blink", kBlinkMs);
-  blink_->onTick = [this] {
-    ++blinks_;
-    for (size_t p = 0; p < board_.pieces.size(); ++p) {
-      const int t = board_.pieces[p].target;
-      if (placed_[p] || t < 0) continue;
-      if (*board_.places[t].picture) places[t]->visible = blinks_ % 2 == 0;
-      else rings[t]->visible = blinks_ % 2 == 1;
-    }
+  // The mark of the place a wrongly dropped piece belongs on swells and shrinks through the
+  // pause, never gone, so the eye is drawn to it and it is seen all the while.
+  pulse_ = &f_.AddGameTimer("pulse", kPulseMs);
+  pulse_->onTick = [this] {
+    ++pulses_;
+    for (size_t i = 0; i < board_.places.size(); ++i)
+      if (Owner(static_cast<int>(i)) == shown_) rings[i]->rect = Grown(board_.places[i].place, kRing + pulses_ % 2 * kPulse);
   };
   if (spec_.doneButton) {
     done = &f_.playArea().Add(ui::Kind::Image, "done", spec_.donePlace);
@@ -46,11 +63,23 @@ const Task* Drag::TaskOf(int n) const {
 ui::Control& Drag::AddPiece(size_t p) {
   ui::Control& c = f_.playArea().Add(ui::Kind::Image, "piece", {}, static_cast<int>(p));
   c.stretch = true;
-  c.onPress = [this, p](int x, int y) { Press(p, x, y); };
-  c.onDrag = [this, p](int x, int y) { Move(p, x, y); };
-  c.onRelease = [this, p](int, int) { Drop(p); };
+  ui::Control& grip = f_.playArea().Add(ui::Kind::Label, "grip", {}, static_cast<int>(p));
+  grip.transparent = true;
+  for (ui::Control* t : {&c, &grip}) {
+    t->onPress = [this, p](int x, int y) { Press(p, x, y); };
+    t->onDrag = [this, p](int x, int y) { Move(p, x, y); };
+    t->onRelease = [this, p](int x, int y) { Drop(p, x, y); };
+  }
   pieces.push_back(&c);
+  grips.push_back(&grip);
   return c;
+}
+
+// A piece and its grip: the grip at least kGrip each way, around the piece's middle.
+void Drag::Put(size_t p, const ui::Rect& r) {
+  pieces[p]->rect = r;
+  const int w = std::max(r.width, kGrip), h = std::max(r.height, kGrip);
+  grips[p]->rect = {r.left - (w - r.width) / 2, r.top - (h - r.height) / 2, w, h};
 }
 
 void Drag::ShowTask(int n) {
@@ -58,6 +87,8 @@ void Drag::ShowTask(int n) {
   dragged_ = -1;
   board_ = spec_.board(n, *f_.module().services().random);
   placed_.assign(board_.pieces.size(), 0);
+  order_.assign(board_.pieces.size(), 0);
+  wrongPiece_ = shown_ = -1;
   Lay();
 }
 
@@ -92,11 +123,9 @@ void Drag::Lay() {
   show(places, board_.places);
   for (size_t i = 0; i < rings.size(); ++i) {
     rings[i]->visible = false;
-    if (i < board_.places.size()) {
-      const ui::Rect& r = board_.places[i].place;
-      rings[i]->rect = {r.left - 120, r.top - 120, r.width + 240, r.height + 240};
-    }
+    if (i < board_.places.size()) rings[i]->rect = Grown(board_.places[i].place, kRing);
   }
+  for (ui::Control* g : gaps) g->visible = false;
   // The pieces in the log, each from its middle to its place's middle, and every place, so that
   // a run can be followed and replayed from it.
   std::string spots = "places";
@@ -109,16 +138,19 @@ void Drag::Lay() {
   shell::Log::Event(spots);
   std::string line = "pieces";
   for (size_t p = 0; p < pieces.size(); ++p) {
-    pieces[p]->visible = p < board_.pieces.size();
+    pieces[p]->visible = grips[p]->visible = p < board_.pieces.size();
     if (p >= board_.pieces.size()) continue;
     pieces[p]->picture = board_.pieces[p].picture;
-    pieces[p]->rect = board_.pieces[p].home;
-    // Pieces are carried above every place.
+    const int target = board_.pieces[p].target;
+    const bool laid = board_.pieces[p].laid && target >= 0;
+    placed_[p] = laid ? static_cast<char>(target + 1) : 0;
+    Put(p, laid ? On(p, target) : board_.pieces[p].home);
+    // Pieces are carried above every place, each under its grip.
     pieces[p]->BringToFront();
+    grips[p]->BringToFront();
     int ox, oy;
     area.WindowOrigin(ox, oy);
     const ui::Rect& h = board_.pieces[p].home;
-    const int target = board_.pieces[p].target;
     const ui::Rect& t = target >= 0 ? board_.places[target].place : h;
     line += " " + std::to_string((ox + h.left + h.width / 2) / ui::kTwipsPerPixel) + "," +
             std::to_string((oy + h.top + h.height / 2) / ui::kTwipsPerPixel) + ">" +
@@ -146,6 +178,7 @@ void Drag::Press(size_t p, int x, int y) {
   grabX_ = x - ox - pieces[p]->rect.left;
   grabY_ = y - oy - pieces[p]->rect.top;
   pieces[p]->BringToFront();
+  grips[p]->BringToFront();
 }
 
 void Drag::Move(size_t p, int x, int y) {
@@ -156,57 +189,138 @@ void Drag::Move(size_t p, int x, int y) {
   int ox, oy;
   f_.playArea().WindowOrigin(ox, oy);
   // The piece follows the pointer, its middle held inside the play area.
-  c.Move(std::clamp(x - ox - grabX_, -c.rect.width / 2, area.width - c.rect.width / 2),
-         std::clamp(y - oy - grabY_, -c.rect.height / 2, area.height - c.rect.height / 2));
+  Put(p, {std::clamp(x - ox - grabX_, -c.rect.width / 2, area.width - c.rect.width / 2),
+          std::clamp(y - oy - grabY_, -c.rect.height / 2, area.height - c.rect.height / 2), c.rect.width, c.rect.height});
 }
 
-int Drag::PlaceUnder(size_t p) const {
-  const ui::Rect& r = pieces[p]->rect;
-  const int cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+// The area under a point of the play area, or the nearest within kSnap of it; -1 for none.
+int Drag::PlaceAt(int x, int y) const {
+  int best = -1, bestOff = kSnap + 1;
   for (size_t i = 0; i < board_.places.size(); ++i) {
     const ui::Rect& s = board_.places[i].place;
-    if (cx >= s.left - kSnap && cx < s.left + s.width + kSnap && cy >= s.top - kSnap && cy < s.top + s.height + kSnap)
-      return static_cast<int>(i);
+    const int off = std::max(Outside(x, s.left, s.width), Outside(y, s.top, s.height));
+    if (off < bestOff) {
+      best = static_cast<int>(i);
+      bestOff = off;
+    }
   }
-  return -1;
+  return best;
 }
 
-void Drag::Drop(size_t p) {
+int Drag::Owner(int place) const {
+  if (place < 0 || place >= static_cast<int>(board_.places.size())) return -1;
+  const int same = board_.places[place].same;
+  return same >= 0 ? same : place;
+}
+
+// Piece p laid on an area: standing on the area's picture, its bottom edge a little above the
+// picture's so both are seen, or in the middle of a zone of the scenery.
+ui::Rect Drag::On(size_t p, int place) const {
+  const ui::Rect& s = board_.places[place].place;
+  const ui::Rect& h = board_.pieces[p].home;
+  const int top = *board_.places[place].picture ? s.top + std::max(kLift, s.height - h.height - kLift)
+                                                 : s.top + (s.height - h.height) / 2;
+  return {s.left + (s.width - h.width) / 2, top, h.width, h.height};
+}
+
+// The i-th spot of a place of a game with a done button: side by side, the first row standing
+// in the place with its tops above the place's front, later rows on top of it.
+ui::Rect Drag::InPlace(int place, int i) const {
+  const ui::Rect& s = board_.places[place].place;
+  const int cell = s.width / kPerRow;
+  const ui::Rect& h = board_.pieces.empty() ? s : board_.pieces.front().home;
+  const int w = std::min(h.width, cell), ht = h.height * w / std::max(1, h.width);
+  const int row = i / kPerRow, column = i % kPerRow;
+  return {s.left + column * cell + (cell - w) / 2, s.top + kLift + cell - ht - row * cell, w, ht};
+}
+
+// Whatever lies in a place of a game with a done button, in the order it was put there.
+void Drag::LineUp() {
+  std::vector<size_t> in;
+  for (size_t p = 0; p < board_.pieces.size(); ++p)
+    if (placed_[p] && static_cast<int>(p) != dragged_) in.push_back(p);
+  std::stable_sort(in.begin(), in.end(), [this](size_t a, size_t b) { return order_[a] < order_[b]; });
+  std::vector<int> count(board_.places.size(), 0);
+  for (size_t p : in) {
+    const int place = Owner(placed_[p] - 1);
+    Put(p, InPlace(place, count[place]++));
+  }
+  for (ui::Control* o : overlay) o->BringToFront();
+  if (done) done->BringToFront();
+}
+
+// After a wrong count: the things asked for stay, each thing too many lifts out of its spot,
+// and the spot of each thing missing stands empty and marked, so the count asked is seen
+// against the count given.
+void Drag::ShowCount() {
+  std::vector<size_t> in;
+  for (size_t p = 0; p < board_.pieces.size(); ++p)
+    if (placed_[p]) in.push_back(p);
+  std::stable_sort(in.begin(), in.end(), [this](size_t a, size_t b) {
+    const bool wa = board_.pieces[a].kind == board_.wantKind, wb = board_.pieces[b].kind == board_.wantKind;
+    return wa != wb ? wa : order_[a] < order_[b];
+  });
+  // The ones asked for first, then the empty spots of those missing, then the ones too many.
+  int kept = 0, spot = 0;
+  for (size_t p : in) {
+    const bool wanted = board_.pieces[p].kind == board_.wantKind && kept < board_.wantCount;
+    if (wanted) ++kept;
+    ui::Rect r = InPlace(0, wanted ? kept - 1 : std::max(board_.wantCount, kept) + spot++);
+    if (!wanted) r.top -= kRaise;
+    Put(p, r);
+    pieces[p]->BringToFront();
+    grips[p]->BringToFront();
+  }
+  for (ui::Control* o : overlay) o->BringToFront();
+  for (int k = kept; k < board_.wantCount; ++k) {
+    if (gaps.size() <= static_cast<size_t>(k - kept)) {
+      ui::Control& g = f_.playArea().Add(ui::Kind::Image, "gap", {}, static_cast<int>(gaps.size()));
+      g.picture = "pics/t6/ring.png";
+      g.stretch = true;
+      g.enabled = false;
+      gaps.push_back(&g);
+    }
+    ui::Control& g = *gaps[k - kept];
+    g.rect = InPlace(0, k);
+    g.visible = true;
+    g.BringToFront();
+  }
+  if (done) done->BringToFront();
+}
+
+void Drag::Drop(size_t p, int x, int y) {
   if (dragged_ != static_cast<int>(p)) return;
   dragged_ = -1;
-  if (!moved_ && board_.pieces[p].clip && !placed_[p]) {
+  const Piece& piece = board_.pieces[p];
+  if (!moved_ && piece.clip && !placed_[p]) {
     // A click on a card that says itself: it is heard, and stays where it was.
-    const Piece& piece = board_.pieces[p];
-    pieces[p]->Move(piece.home.left, piece.home.top);
+    Put(p, piece.home);
     f_.module().PlayClip(piece.clip);
     return;
   }
-  const int hit = PlaceUnder(p);
+  int ox, oy;
+  f_.playArea().WindowOrigin(ox, oy);
+  const int hit = PlaceAt(x - ox, y - oy);
   if (!Judged()) {
-    // Laid where it was dropped, or taken out again: home.
-    placed_[p] = hit >= 0 && f_.TakesInput();
-    if (!placed_[p]) return StartGlide(p);
-    // Standing in it where it was let go, its top showing above the front of the place.
-    const ui::Rect& s = board_.places[hit].place;
-    ui::Control& c = *pieces[p];
-    c.Move(std::clamp(c.rect.left, s.left, s.left + s.width - c.rect.width), s.top + kLift);
-    for (ui::Control* o : overlay) o->BringToFront();
-    if (done) done->BringToFront();
+    // Put in, or taken out again: home.
+    const bool in = hit >= 0 && f_.TakesInput();
+    if (in && !placed_[p]) order_[p] = ++puts_;
+    placed_[p] = in ? static_cast<char>(hit + 1) : 0;
+    LineUp();
+    if (!in) StartGlide(p);
     return;
   }
-  if (hit < 0 || !f_.TakesInput()) return StartGlide(p);
-  const Piece& piece = board_.pieces[p];
-  // Laid on the place it was dropped on, standing on its bottom edge and a little above it so
-  // both are seen, or in the middle of a zone of the scenery.
-  const ui::Rect& s = board_.places[hit].place;
-  const int h = pieces[p]->rect.height;
-  const int top = *board_.places[hit].picture ? s.top + std::max(kLift, s.height - h - kLift) : s.top + (s.height - h) / 2;
-  pieces[p]->Move(s.left + (s.width - pieces[p]->rect.width) / 2, top);
-  if (hit != piece.target) {
+  if (hit < 0 || !f_.TakesInput()) {
+    // Let go over no place: not an answer, but not silence either.
+    if (hit < 0 && moved_ && f_.TakesInput()) f_.module().PlayClip(kRefused);
+    return StartGlide(p);
+  }
+  Put(p, On(p, hit));
+  if (Owner(hit) != piece.target) {
     wrongPiece_ = static_cast<int>(p);
     return round_.Answer(false);
   }
-  placed_[p] = 1;
+  placed_[p] = static_cast<char>(hit + 1);
   for (ui::Control* o : overlay) o->BringToFront();
   if (AllPlaced()) return round_.Answer(true);
   f_.NoteAnswer();
@@ -231,41 +345,55 @@ void Drag::DoneClick() {
   round_.Answer(onlyWanted && count == board_.wantCount);
 }
 
-void Drag::StartGlide(size_t p) {
+void Drag::StartGlide(size_t p) { StartGlide(p, board_.pieces[p].home); }
+
+void Drag::StartGlide(size_t p, const ui::Rect& to) {
   EndGlide();
   gliding_ = static_cast<int>(p);
   glideStep_ = 0;
-  glideFromX_ = pieces[p]->rect.left;
-  glideFromY_ = pieces[p]->rect.top;
+  glideFrom_ = pieces[p]->rect;
+  glideTo_ = to;
   glide_->SetEnabled(true);
 }
 
 void Drag::GlideTick() {
   if (gliding_ < 0 || ++glideStep_ >= kGlideSteps) return EndGlide();
-  const ui::Rect& home = board_.pieces[gliding_].home;
-  pieces[gliding_]->Move(glideFromX_ + (home.left - glideFromX_) * glideStep_ / kGlideSteps,
-                         glideFromY_ + (home.top - glideFromY_) * glideStep_ / kGlideSteps);
+  auto at = [this](int from, int to) { return from + (to - from) * glideStep_ / kGlideSteps; };
+  Put(gliding_, {at(glideFrom_.left, glideTo_.left), at(glideFrom_.top, glideTo_.top),
+                 at(glideFrom_.width, glideTo_.width), at(glideFrom_.height, glideTo_.height)});
 }
 
 void Drag::EndGlide() {
   glide_->SetEnabled(false);
-  if (gliding_ >= 0 && gliding_ < static_cast<int>(board_.pieces.size()))
-    pieces[gliding_]->Move(board_.pieces[gliding_].home.left, board_.pieces[gliding_].home.top);
+  if (gliding_ >= 0 && gliding_ < static_cast<int>(board_.pieces.size())) Put(gliding_, glideTo_);
   gliding_ = -1;
 }
 
 void Drag::WrongPauseBegins() {
-  blinks_ = 0;
-  blink_->SetEnabled(true);
+  pulses_ = 0;
+  shown_ = wrongPiece_ >= 0 ? board_.pieces[wrongPiece_].target : -1;
+  if (!Judged()) return ShowCount();
+  if (shown_ < 0) return;
+  // Only the place the dropped piece belongs on is marked, and the piece glides onto it.
+  for (size_t i = 0; i < board_.places.size(); ++i) {
+    rings[i]->visible = Owner(static_cast<int>(i)) == shown_;
+    rings[i]->rect = Grown(board_.places[i].place, kRing);
+    rings[i]->BringToFront();
+  }
+  pulse_->SetEnabled(true);
+  StartGlide(wrongPiece_, On(wrongPiece_, shown_));
+  pieces[wrongPiece_]->BringToFront();
+  grips[wrongPiece_]->BringToFront();
 }
 
 void Drag::WrongPauseEnds() {
-  blink_->SetEnabled(false);
-  for (ui::Control* c : places) c->visible = true;
-  for (size_t i = board_.places.size(); i < places.size(); ++i) places[i]->visible = false;
+  pulse_->SetEnabled(false);
+  shown_ = -1;
   for (ui::Control* r : rings) r->visible = false;
+  for (ui::Control* g : gaps) g->visible = false;
   if (wrongPiece_ >= 0) StartGlide(wrongPiece_);
   wrongPiece_ = -1;
+  if (!Judged()) LineUp();
 }
 
 bool Drag::Answer(bool right, Hand& hand) {
@@ -314,8 +442,12 @@ bool Drag::Answer(bool right, Hand& hand) {
     if (placed_[p] || board_.pieces[p].target < 0) continue;
     int place = board_.pieces[p].target;
     if (!right) {
-      if (board_.places.size() < 2) return false;
-      place = (place + 1) % static_cast<int>(board_.places.size());
+      // The next place along that is not the right one.
+      const int n = static_cast<int>(board_.places.size());
+      int k = 1;
+      while (k < n && Owner((place + k) % n) == board_.pieces[p].target) ++k;
+      if (k >= n) return false;
+      place = (place + k) % n;
     }
     dragTo(p, place);
     if (!right) break;

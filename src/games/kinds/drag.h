@@ -8,15 +8,20 @@
 namespace games::kinds {
 
 // A game where the child drags pieces onto the places the spoken task names: a round of tasks,
-// each laying out its own board. A piece dropped on its place stays there; dropped on another
-// place it answers wrong and goes home after the pause; dropped on no place it glides home and
-// costs nothing (a slip of the hand is not an answer). The task is right once every piece of it
-// lies on its place.
+// each laying out its own board. A drop lands where the pointer is let go, not where the middle
+// of the piece happens to be: a child holds a piece by any part of it. A piece dropped on its
+// place stays there; dropped on another place it answers wrong, glides to the place it belongs
+// on, which alone is marked through the pause, and goes home after it; dropped on no place it
+// glides home with a soft sound and costs nothing (a slip of the hand is not an answer). The
+// task is right once every piece of it lies on its place.
 class Drag : public Game {
  public:
   struct Picture {
     const char* picture = "";
     ui::Rect place;  // twips inside the play area
+    // Another area of the place with this index: a drop here counts as a drop there (the
+    // doll beside the chair may stand at either side of it).
+    int same = -1;
   };
   struct Piece {
     const char* picture = "";
@@ -26,6 +31,9 @@ class Drag : public Game {
     // Spoken when the piece is clicked without being moved (a syllable card says itself); such a
     // click is not an answer.
     const char* clip = nullptr;
+    // Lies on its place from the start, e.g. the first picture of a cycle, which has no first
+    // of its own.
+    bool laid = false;
   };
   struct Board {
     std::vector<Picture> scenery;  // drawn beneath everything, not taking part
@@ -58,18 +66,32 @@ class Drag : public Game {
 
   const Board& board() const { return board_; }
   std::vector<ui::Control*> scenery, places, pieces, overlay, rings;  // as many as the largest board
+  // Over each piece and at least kGrip wide and high, whatever its picture: what the hand takes.
+  std::vector<ui::Control*> grips;
+  // With a done button: the empty spots of what is missing, marked after a count too small.
+  std::vector<ui::Control*> gaps;
   ui::Control* done = nullptr;
+  static constexpr int kGrip = 64 * ui::kTwipsPerPixel;
+  // Sounded when a drop lands on no place and the piece glides back.
+  static constexpr const char* kRefused = "\\sound\\spravne.mp3";
 
  private:
   void Lay();
   void Press(size_t p, int x, int y);
   void Move(size_t p, int x, int y);
-  void Drop(size_t p);
+  void Drop(size_t p, int x, int y);
   void DoneClick();
   bool Judged() const { return spec_.doneButton == nullptr; }
   bool AllPlaced() const;
-  int PlaceUnder(size_t p) const;
+  int PlaceAt(int x, int y) const;
+  int Owner(int place) const;
+  ui::Rect On(size_t p, int place) const;
+  void Put(size_t p, const ui::Rect& r);
+  void LineUp();
+  ui::Rect InPlace(int place, int i) const;
+  void ShowCount();
   void StartGlide(size_t p);
+  void StartGlide(size_t p, const ui::Rect& to);
   void GlideTick();
   void EndGlide();
   ui::Control& AddPiece(size_t p);
@@ -78,14 +100,18 @@ class Drag : public Game {
   Spec spec_;
   Round& round_;
   Board board_;
-  std::vector<char> placed_;
+  std::vector<char> placed_;  // 1 + the area a piece lies on; 0 while it does not
+  std::vector<int> order_;    // when each piece was put where it lies, for lining them up
+  int puts_ = 0;
   ui::Timer* glide_ = nullptr;
-  ui::Timer* blink_ = nullptr;
-  int blinks_ = 0;
+  ui::Timer* pulse_ = nullptr;
+  int pulses_ = 0;
+  int shown_ = -1;  // the place marked through the pause after a wrong drop
   int dragged_ = -1, grabX_ = 0, grabY_ = 0;
   int pressX_ = 0, pressY_ = 0;
   bool moved_ = false;  // the piece held has been moved since the press
-  int gliding_ = -1, glideStep_ = 0, glideFromX_ = 0, glideFromY_ = 0;
+  int gliding_ = -1, glideStep_ = 0;
+  ui::Rect glideFrom_{}, glideTo_{};
   int wrongPiece_ = -1;  // goes home when the pause is over
 };
 
