@@ -56,10 +56,12 @@ class SeededRandom : public shell::Random {
 };
 
 // One run of the program, started as main() starts it, on fake services: for a child, on the
-// sign-in screen of the class kept from the run before, or as the teacher's screen.
+// sign-in screen of the class kept from the run before, or as the teacher's screen; or on a PC
+// with no class, where the child's own board keeps its reset.
 struct Program {
-  Program(std::mt19937_64& gen, const fakes::Store& previous, const fakes::Pupils& previousClass, bool teacher)
-      : random(gen) {
+  Program(std::mt19937_64& gen, const fakes::Store& previous, const fakes::Pupils& previousClass, bool teacher,
+          bool withClass)
+      : random(gen), withClass(withClass) {
     store.data = previous.data;
     pupils.list.data = previousClass.list.data;
     for (const auto& [n, r] : previousClass.ratings) pupils.ratings[n].data = r.data;
@@ -78,7 +80,9 @@ struct Program {
   SeededRandom random;
   fakes::Beeper beeper{desktop.clock()};
   fakes::Pupils pupils;
-  shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, kMedia, &pupils}};
+  bool withClass;
+  shell::Module1 module{desktop,
+                        shell::Services{&sound, &display, &store, &random, &beeper, kMedia, withClass ? &pupils : nullptr}};
   menu::FrmUvod* menu = nullptr;
 };
 
@@ -159,8 +163,9 @@ class RandomRun {
       keptClass.list.data["Tulimora/pupils"] = {{"1", "fox Anna"}, {"2", "cat Petr"}, {"3", "owl Eva"}};
     }
     p_.reset();
-    // One start in eight is the teacher's.
-    p_ = std::make_unique<Program>(gen_, kept, keptClass, Below(8) == 0);
+    // One start in eight is the teacher's; one in four is on a PC without a class.
+    const bool teacher = Below(8) == 0;
+    p_ = std::make_unique<Program>(gen_, kept, keptClass, teacher, teacher || Below(4) != 0);
     p_->desktop.clock().onFire = [this](const ui::Timer& t) {
       if (t.owner() && t.owner()->discarded())
         ADD_FAILURE() << "timer " << t.name() << " of the discarded window " << t.owner()->name << " fired\n" << Trail();
@@ -485,6 +490,8 @@ class RandomRun {
     } else if (active == &board) {
       ++seen_["rating board"];
       if (board.picka->visible) ++seen_["reset asked"];
+      // A pupil's own board never wipes the pupil's record: only the teacher's screen does.
+      if (board.picka->visible && p.module.CurrentPupil > 0) Fail("a signed-in pupil's board asks to reset");
     } else if (auto* f = dynamic_cast<games::GameScreen*>(active)) {
       CheckGameScreen(*f);
       awayFromMenu_ = true;
