@@ -14,6 +14,9 @@ inline constexpr const char* kGameWon = "\\sound\\goodapl.mp3";
 inline constexpr const char* kWrongAnswer = "\\sound\\false.mp3";
 // A soft short tone after a right answer, in the games of themes 2 to 10.
 inline constexpr const char* kRightAnswer = "\\sound\\spravne.mp3";
+// A soft low tone that glides down: a piece let go over no place goes back home. It is no
+// answer, so it mixes with the speech rather than cutting it.
+inline constexpr const char* kDropRefused = "\\sound\\zpet.mp3";
 inline constexpr const char* kTryAgain = "\\sound\\gznovu.mp3";
 
 }  // namespace clips

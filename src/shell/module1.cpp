@@ -43,6 +43,12 @@ Module1::~Module1() { desktop_.CloseAll(); }
 
 void Module1::PlayClip(const std::string& clip) {
   const std::string file = LocalPath(AppShortPath, "\\" + clip);
+  if (clip == clips::kDropRefused) {
+    // No answer: it neither cuts the speech nor is cut by it.
+    Log::Event("play " + clip);
+    services_.sound->Play(file);
+    return;
+  }
   StopVoice();
   if (std::find(std::begin(kEffects), std::end(kEffects), clip) == std::end(kEffects)) {
     voice_ = clip;

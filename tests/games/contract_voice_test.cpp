@@ -88,7 +88,9 @@ struct Voice : contract::Contract {
   }
 
   void ExpectOneVoice() {
-    const std::vector<Heard>& heard = w.sound.heard;
+    // The soft tone of a piece let go over no place is no answer: it mixes with anything.
+    std::vector<Heard> heard = w.sound.heard;
+    std::erase_if(heard, [](const Heard& h) { return h.file == Local(clips::kDropRefused); });
     const std::set<std::string> sentences = Sentences();
     const std::set<std::string> saidInPauses = SaidInPauses();
     for (const Heard& h : heard)

@@ -41,6 +41,10 @@ TEST(PlayClip, ASpeakingClipOrAToneCutsTheSpeechStillPlayingWhileTheTonesMix) {
       // A clip that has ended is not cut, so the log does not say so.
       {"ended", {}, {}},
       {"\\sound\\vstup.mp3", {"vstup"}, {"play \\sound\\vstup.mp3"}},
+      // A piece let go over no place is no answer: its soft tone neither cuts the speech nor is
+      // cut by the next clip.
+      {"\\sound\\zpet.mp3", {"vstup", "zpet"}, {"play \\sound\\zpet.mp3"}},
+      {"\\sound\\s1\\g011.mp3", {"zpet", "s1/g011"}, {"stop \\sound\\vstup.mp3", "play \\sound\\s1\\g011.mp3"}},
   };
   fakes::LogCapture log;
   fakes::World w;

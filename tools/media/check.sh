@@ -180,7 +180,7 @@ while IFS=$'\t' read -r file kind text _; do
     peak=$(sox "$f" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}')
     awk -v p="$peak" 'BEGIN{exit !(p < 0.99)}' || bad "$file peaks at $peak"
 done < "$here/clips.tsv"
-[ "$count" = 349 ] || bad "clips.tsv lists $count clips, not 349"
+[ "$count" = 350 ] || bad "clips.tsv lists $count clips, not 350"
 
 # Themes 3, 4 and 7: each of the four games has its introduction and its eight
 # task clips, and their folders hold no clip that clips.tsv does not list.

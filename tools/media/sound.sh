@@ -140,6 +140,14 @@ soft_yes() { # out.wav
     sox -m "$work/y1.wav" "$work/y2.wav" "$1" norm -11
 }
 
+# A soft low tone gliding down a fourth (A4 to E4), 0.26 s, for a piece let go
+# over no place as it glides back home: no judgement, so neither the chime's
+# rise nor the wrong answer's two notes; a sine with a little of its octave.
+soft_back() { # out.wav
+    sox -n -r $RATE -c 1 "$1" synth 0.26 sine 440-330 sine 880-660 remix 1v0.85,2v0.15 \
+        fade q 0.02 0.26 0.18 norm -14
+}
+
 # A clip shorter than a loudness block (0.4 s) has no loudness of its own;
 # it is measured as the one block that holds it, padded with silence, and
 # levelled by that measure, as MP3, until it is within 0.1 LU of the other
@@ -377,6 +385,10 @@ make_yes() { # text out.mp3
     soft_yes "$work/tone.wav"
     level_short "$work/tone.wav" "$2"
 }
+make_back() { # text out.mp3
+    soft_back "$work/tone.wav"
+    level_short "$work/tone.wav" "$2"
+}
 make_sounds() { # text out.mp3 tempo
     speak_sounds "$1" "$2" "$3"
 }
@@ -410,6 +422,7 @@ recipe() { # kind text file
         effect) case "$2" in
                     *falling*) echo make_no ;;
                     *rising*) echo make_yes ;;
+                    *gliding*) echo make_back ;;
                     *) echo "unknown effect $2" >&2; return 1 ;;
                 esac ;;
         *) echo "unknown kind $1" >&2; return 1 ;;

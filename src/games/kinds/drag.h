@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/game_screen.h"
+#include "shell/clips.h"
 
 namespace games::kinds {
 
@@ -73,7 +74,7 @@ class Drag : public Game {
   ui::Control* done = nullptr;
   static constexpr int kGrip = 64 * ui::kTwipsPerPixel;
   // Sounded when a drop lands on no place and the piece glides back.
-  static constexpr const char* kRefused = "\\sound\\spravne.mp3";
+  static constexpr const char* kRefused = clips::kDropRefused;
 
  private:
   void Lay();
