@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -196,8 +198,39 @@ TEST_F(PendingTest, TheLaterResultOfACellWins) {
   }
 }
 
-// A save that fails on a read-only folder or a full disk: the child's board still shows the
-// game won, the log says it, and ending the program keeps the result on the PC.
+// The share turned read-only, or full, as a lab's server does it: in a mount namespace of the
+// test's own, a read-only bind mount of the class's folder, or a small tmpfs over it filled to
+// the last byte. Without the right to make one (not root), the disk is full by a file size limit.
+bool OwnMountNamespace() {
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+bool ReadOnlyMount(const fs::path& d) {
+  return OwnMountNamespace() && ::mount(d.c_str(), d.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+         ::mount(nullptr, d.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+bool FullTmpfs(const fs::path& d) {
+  std::vector<std::pair<fs::path, std::string>> kept;
+  for (const auto& e : fs::directory_iterator(d))
+    if (e.is_regular_file()) kept.emplace_back(e.path().filename(), Read(e.path()));
+  if (!OwnMountNamespace() || ::mount("tmpfs", d.c_str(), "tmpfs", 0, "size=64k") != 0) return false;
+  for (const auto& [name, text] : kept) std::ofstream(d / name, std::ios::binary) << text;
+  // Filled to the last block: no new file, and no file grows.
+  std::ofstream filler(d / "filler", std::ios::binary);
+  const std::string block(4096, 'x');
+  while (filler.write(block.data(), block.size())) filler.flush();
+  std::ofstream last(d / "filler2", std::ios::binary);
+  while (last.put('x')) last.flush();
+  return true;
+}
+bool FileSizeLimit(const fs::path&) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{200, 200};
+  return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// A save that fails on a read-only share or a full disk: the child's board still shows the game
+// won, the log says it, the class's file stays whole, and ending the program keeps the result
+// on the PC until the class can take it.
 TEST_F(PendingTest, AFailedSaveKeepsTheResultOnThePcUntilTheClassCanTakeIt) {
   std::string text = "[1.1]\n";
   for (int t = 1; t <= 10; ++t)
@@ -207,27 +240,16 @@ TEST_F(PendingTest, AFailedSaveKeepsTheResultOnThePcUntilTheClassCanTakeIt) {
 
   struct Way {
     const char* name;
-    bool readOnly;  // else a full disk: no file may grow beyond a few hundred bytes
-  } ways[] = {{"read-only folder", true}, {"full disk", false}};
+    bool (*make)(const fs::path& classDir);
+  } ways[] = {{"read-only mount", ReadOnlyMount}, {"full tmpfs", FullTmpfs}, {"file size limit", FileSizeLimit}};
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    if (way.readOnly && ::geteuid() == 0) {
-      // Root writes into a folder whatever its mode says; the full disk runs the same path.
-      std::cout << "[  SKIPPED ] a read-only folder: running as root, which its mode does not stop\n";
-      continue;
-    }
     fs::remove(PendingFile());
-    // The run in a process of its own, whose file size limit is the full disk.
+    // The run in a process of its own, which alone sees the mount or the limit.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      if (way.readOnly) {
-        fs::permissions(classDir, fs::perms::owner_read | fs::perms::owner_exec);
-      } else {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{200, 200};
-        setrlimit(RLIMIT_FSIZE, &limit);
-      }
+      if (!way.make(classDir)) _exit(99);
       int failed = 0;
       {
         Pc pc(classDir, config);
@@ -240,17 +262,22 @@ TEST_F(PendingTest, AFailedSaveKeepsTheResultOnThePcUntilTheClassCanTakeIt) {
         if (!Warned("cannot be saved to the class now")) failed |= 4;
         pc.module.QuitProgram();
       }
+      // Whole as the share holds it, before the mount goes away with the process.
+      if (Read(classDir / "pupil-1.ini") != text) failed |= 8;
       _exit(failed);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    fs::permissions(classDir, fs::perms::owner_all, fs::perm_options::add);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save said it succeeded, 2: the board lost the game, 3: no warning";
+    if (WEXITSTATUS(status) == 99) {
+      std::cout << "[  SKIPPED ] " << way.name << ": this process may not make a mount namespace\n";
+      continue;
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save said it succeeded, 2: the board lost the game, 4: no warning, 8: the class's file damaged";
     EXPECT_EQ(Read(classDir / "pupil-1.ini"), text) << "the class's file is whole";
     EXPECT_NE(Read(PendingFile()).find("1.t21=1 "), std::string::npos) << Read(PendingFile());
 
-    // The disk has room again: the next sign-in saves the result to the class.
+    // The share is writable again: the next sign-in saves the result to the class.
     Pc pc(classDir, config);
     ASSERT_NE(pc.Start(), nullptr);
     EXPECT_TRUE(pc.module.Pending().empty());
