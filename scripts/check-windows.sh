@@ -4,10 +4,10 @@
 # into a folder with Czech letters in its name and run by a Windows user with Czech letters in
 # theirs, shows the menu as the Linux build does (screenshots compared), plays the opening
 # clip (SDL's disk audio driver writes what the mixer plays to a file, which must hold sound),
-# and Esc writes the ratings to %APPDATA%\Tulimora\settings.ini; a second run reads them back
-# and writes them again. The zip's README is for Notepad (a byte-order mark, Windows' line ends)
-# and its shortcut file opens the teacher's board. The installer then installs silently for the
-# user, both Start menu entries start the program (the games' menu, the teacher's board), the
+# and Esc ends it without writing cells no game changed; a second run reads ratings stored in
+# %APPDATA%\Tulimora\settings.ini back and leaves them whole. The zip's README is for Notepad
+# (a byte-order mark, Windows' line ends) and its shortcut file opens the teacher's board. The
+# installer then installs silently for the user, both Start menu entries start the program (the games' menu, the teacher's board), the
 # class commands print, and the uninstaller removes the program and its entries but keeps the
 # ratings and the class. Builds the zip, the installer and the Linux program first when they
 # are missing.
@@ -157,7 +157,8 @@ end_wine() {  # <log>
 loud_samples() { od -An -v -td2 -w2 "$out/audio.raw" 2>/dev/null | awk '$1 > 300 || $1 < -300 {n++} END {print n + 0}'; }
 enough_sound() { [ "$(loud_samples)" -ge $((22050 * 2 * 2)) ]; }
 
-# ---- first run: the menu, the clip, and Esc writes the settings file
+# ---- first run: the menu, the clip, and Esc ends it (nothing was played, so no cell changed
+# and nothing is written)
 t0=$(date +%s)
 run_wine "$out/wine.log" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(winepath -w "$out/audio.raw")"
 echo "Menu under Wine after $(($(date +%s) - t0)) s"
@@ -171,16 +172,17 @@ end_wine "$out/wine.log"
 grep -q -x -F 'play \sound\vstup.mp3' "$out/wine.log" || fail "the opening clip was not played"
 grep -q -x -F "settings C:\\users\\žák\\AppData\\Roaming\\Tulimora\\settings.ini" "$out/wine.log" ||
   fail "the settings file is not in %APPDATA%"
-[ -f "$settings" ] && [ "$(grep -c '^t[0-9]*=' "$settings")" -eq 40 ] || fail "Esc did not write the settings file"
+[ ! -e "$settings" ] || [ "$(grep -c '^t[0-9]*=' "$settings")" -eq 0 ] || fail "Esc wrote cells that no game changed"
 
-# ---- second run: stored ratings are read back, and the file is written anew over the old one
-# (the key taken out here comes back)
-sed -i 's/^t11=.*/t11=1/; s/^t104=.*/t104=0/; /^t52=/d' "$settings"
+# ---- second run: ratings stored in %APPDATA% (written here as a Windows editor would, with
+# Windows' line ends) are read back, and Esc leaves the file whole
+mkdir -p "$(dirname "$settings")"
+printf '[1.1]\r\nt11=1\r\nt52=0\r\nt104=0\r\n' >"$settings"
 run_wine "$out/wine2.log" SDL_AUDIODRIVER=dummy
 end_wine "$out/wine2.log"
-grep -q "^save t11=1 .* t104=0$" "$out/wine2.log" || fail "the stored ratings were not read back"
-grep -q "^t11=1" "$settings" && grep -q "^t104=0" "$settings" && grep -q "^t52=" "$settings" &&
-  [ "$(grep -c '^t[0-9]*=' "$settings")" -eq 40 ] || fail "the ratings were not written again"
+grep -q "^save t11=1 .* t52=0 .* t104=0$" "$out/wine2.log" || fail "the stored ratings were not read back"
+grep -q "^t11=1" "$settings" && grep -q "^t52=0" "$settings" && grep -q "^t104=0" "$settings" ||
+  fail "the stored ratings did not stay in the file"
 [ ! -e "$settings.tmp" ] || fail "a temporary settings file was left behind"
 
 # ---- the zip's README opens in Notepad with its Czech letters, and mentions the class
