@@ -718,6 +718,8 @@ for n in 1 2 3 4; do
     t10_expect "kruzky_$n" 220x120
     [ ! -f "$media/pics/t10/kruzky_$n.png" ] || [ "$(blobs "pics/t10/kruzky_$n.png")" = "$n" ] \
         || bad "pics/t10/kruzky_$n.png does not hold $n circles of 44 px"
+    # The same button with its first k circles lit, one by one as the word is said by syllables.
+    for k in $(seq 1 "$n"); do t10_expect "kruzky_${n}_$k" 220x120; done
 done
 t10_expect tleskani 120x120
 for f in "$media"/pics/t10/*; do
