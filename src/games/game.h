@@ -1,18 +1,23 @@
 #pragma once
 
+#include <string_view>
+
 namespace ui { class Control; }
 
 namespace games {
 
-// One task of a game: what the instruction label shows and the clip that speaks it.
+// One task of a game: the clip that speaks it; the instruction label writes the clip's sentence.
 struct Task {
-  const char* text;
   const char* clip;
   // Spoken in the pause after a wrong answer, once the wrong-answer tone has sounded: the
   // word that was meant, or its syllables.
   const char* correction = nullptr;
   // Spoken after a right answer, e.g. the name of the picture just put together.
   const char* afterRight = nullptr;
+
+  // What the instruction label writes: the clip's sentence of the program's table of clips
+  // (games/sentences.h); nothing for a clip the table does not hold.
+  std::string_view Text() const;
 };
 
 // The input a child gives, as a player of a game gives it: points are canvas pixels.

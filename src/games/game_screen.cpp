@@ -279,7 +279,7 @@ void GameScreen::GiveTask(int n) {
 void GameScreen::SpeakTask(int n) {
   const Task* task = game_ ? game_->TaskOf(n) : nullptr;
   if (!task) return;
-  lSound->caption = task->text;
+  lSound->caption = std::string(task->Text());
   m_.PlayClip(task->clip);
   if (round_ && round_->rules().holdWhileSpoken) {
     const int ms = m_.ClipMs(task->clip);

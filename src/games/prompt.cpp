@@ -36,7 +36,7 @@ void GameScreen::TagainTick() {
   if (casd == 1 && csm >= sheet().repeatFrom) {
     Command3->enabled = true;
     if (const Task* task = game_ ? game_->TaskOf(CurrentTask) : nullptr) {
-      lSound->caption = task->text;
+      lSound->caption = std::string(task->Text());
       m_.PlayClip(task->clip);
     }
     EndRepeat();

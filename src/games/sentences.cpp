@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "games/game.h"
+
 #include "clips_tsv.h"  // kClipsTsv: the text of tools/media/clips.tsv, made by the build
 
 namespace games {
@@ -66,6 +68,11 @@ const Sentence* FindSentence(std::string_view clip) {
   for (const Sentence& s : TheTable().rows)
     if (s.clip == clip) return &s;
   return nullptr;
+}
+
+std::string_view Task::Text() const {
+  const Sentence* s = clip ? FindSentence(clip) : nullptr;
+  return s ? s->written : std::string_view();
 }
 
 }  // namespace games

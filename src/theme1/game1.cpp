@@ -31,14 +31,14 @@ const games::RoundRules kRules{
 }  // namespace
 
 const std::array<Game1::Row, Game1::kTasks> Game1::kTable{{
-    {{"Klikni na letadlo vlevo nahoře.", "\\sound\\s1\\g011.mp3"}, kAir, 1},
-    {{"Klikni na domek  vlevo nahoře.", "\\sound\\s1\\g012.mp3"}, kDum, 1},
-    {{"Klikni na koně vlevo dole.", "\\sound\\s1\\g013.mp3"}, kKun, 2},
-    {{"Klikni na domek vlevo dole.", "\\sound\\s1\\g014.mp3"}, kDum, 2},
-    {{"Klikni na auto vpravo nahoře.", "\\sound\\s1\\g015.mp3"}, kCar, 3},
-    {{"Klikni na koně vpravo nahoře.", "\\sound\\s1\\g016.mp3"}, kKun, 3},
-    {{"Klikni na auto vpravo dole.", "\\sound\\s1\\g017.mp3"}, kCar, 4},
-    {{"Klikni na letadlo vpravo dole.", "\\sound\\s1\\g018.mp3"}, kAir, 4},
+    {{"\\sound\\s1\\g011.mp3"}, kAir, 1},
+    {{"\\sound\\s1\\g012.mp3"}, kDum, 1},
+    {{"\\sound\\s1\\g013.mp3"}, kKun, 2},
+    {{"\\sound\\s1\\g014.mp3"}, kDum, 2},
+    {{"\\sound\\s1\\g015.mp3"}, kCar, 3},
+    {{"\\sound\\s1\\g016.mp3"}, kKun, 3},
+    {{"\\sound\\s1\\g017.mp3"}, kCar, 4},
+    {{"\\sound\\s1\\g018.mp3"}, kAir, 4},
 }};
 
 Game1::Game1(games::GameScreen& screen) : f_(screen), round_(screen.PlayRound(kRules)) {

@@ -39,10 +39,10 @@ bool Touch(const ui::Rect& a, const ui::Rect& b) {
 
 // side: instruction, clip, limit on Top (else Left), passed at or below the limit (else above)
 const std::array<Game2::Side, Game2::kSides> Game2::kTable{{
-    {{"Přesuň hlavu za bílou čáru nahoře.", "\\sound\\s1\\g021.mp3"}, true, 360, true},
-    {{"Přesuň hlavu za bílou čáru vlevo. ", "\\sound\\s1\\g022.mp3"}, false, 120, true},
-    {{"Přesuň hlavu za bílou čáru dole.", "\\sound\\s1\\g023.mp3"}, true, 8280, false},
-    {{"Přesuň hlavu za bílou čáru vpravo. ", "\\sound\\s1\\g024.mp3"}, false, 12840, false},
+    {{"\\sound\\s1\\g021.mp3"}, true, 360, true},
+    {{"\\sound\\s1\\g022.mp3"}, false, 120, true},
+    {{"\\sound\\s1\\g023.mp3"}, true, 8280, false},
+    {{"\\sound\\s1\\g024.mp3"}, false, 12840, false},
 }};
 
 Game2::Game2(games::GameScreen& screen)

@@ -14,14 +14,14 @@ namespace {
 namespace words = games::words;
 
 const LetterTask kLetter[8] = {
-    {{"ANANAS. Klikni na písmeno, kterým začíná slovo ANANAS.", "\\sound\\s10\\g3_01.mp3", "\\sound\\s10\\g3_01o.mp3"}, "ananas", {"a", "o", "u"}},
-    {{"OPICE. Klikni na písmeno, kterým začíná slovo OPICE.", "\\sound\\s10\\g3_02.mp3", "\\sound\\s10\\g3_02o.mp3"}, "opice", {"o", "a", "i"}},
-    {{"UCHO. Klikni na písmeno, kterým začíná slovo UCHO.", "\\sound\\s10\\g3_03.mp3", "\\sound\\s10\\g3_03o.mp3"}, "ucho", {"u", "o", "e"}},
-    {{"MYŠ. Klikni na písmeno, kterým začíná slovo MYŠ.", "\\sound\\s10\\g3_04.mp3", "\\sound\\s10\\g3_04o.mp3"}, "mys", {"m", "l", "s"}},
-    {{"LAMPA. Klikni na písmeno, kterým začíná slovo LAMPA.", "\\sound\\s10\\g3_05.mp3", "\\sound\\s10\\g3_05o.mp3"}, "lampa", {"l", "m", "t"}},
-    {{"SOVA. Klikni na písmeno, kterým začíná slovo SOVA.", "\\sound\\s10\\g3_06.mp3", "\\sound\\s10\\g3_06o.mp3"}, "sova", {"s", "m", "p"}},
-    {{"PES. Klikni na písmeno, kterým začíná slovo PES.", "\\sound\\s10\\g3_07.mp3", "\\sound\\slova\\pes.mp3"}, "pes", {"p", "t", "m"}},
-    {{"JAHODA. Klikni na písmeno, kterým začíná slovo JAHODA.", "\\sound\\s10\\g3_08.mp3", "\\sound\\s10\\g3_08o.mp3"}, "jahoda", {"j", "i", "l"}},
+    {{"\\sound\\s10\\g3_01.mp3", "\\sound\\s10\\g3_01o.mp3"}, "ananas", {"a", "o", "u"}},
+    {{"\\sound\\s10\\g3_02.mp3", "\\sound\\s10\\g3_02o.mp3"}, "opice", {"o", "a", "i"}},
+    {{"\\sound\\s10\\g3_03.mp3", "\\sound\\s10\\g3_03o.mp3"}, "ucho", {"u", "o", "e"}},
+    {{"\\sound\\s10\\g3_04.mp3", "\\sound\\s10\\g3_04o.mp3"}, "mys", {"m", "l", "s"}},
+    {{"\\sound\\s10\\g3_05.mp3", "\\sound\\s10\\g3_05o.mp3"}, "lampa", {"l", "m", "t"}},
+    {{"\\sound\\s10\\g3_06.mp3", "\\sound\\s10\\g3_06o.mp3"}, "sova", {"s", "m", "p"}},
+    {{"\\sound\\s10\\g3_07.mp3", "\\sound\\slova\\pes.mp3"}, "pes", {"p", "t", "m"}},
+    {{"\\sound\\s10\\g3_08.mp3", "\\sound\\s10\\g3_08o.mp3"}, "jahoda", {"j", "i", "l"}},
 };
 const auto kLetterTasks = games::kinds::Tasks(kLetter);
 

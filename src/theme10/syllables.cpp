@@ -18,26 +18,26 @@ using games::kinds::Px;
 namespace words = games::words;
 
 const ClapTask kClap[8] = {
-    {{"PES. Vytleskej to slovo. Kolik má slabik?", "\\sound\\s10\\g1_01.mp3", "\\sound\\deleni\\pes.mp3"}, "pes"},
-    {{"MÍČ. Vytleskej to slovo. Kolik má slabik?", "\\sound\\s10\\g1_02.mp3", "\\sound\\deleni\\mic.mp3"}, "mic"},
-    {{"SOVA. Vytleskej to slovo. Kolik má slabik?", "\\sound\\s10\\g1_03.mp3", "\\sound\\deleni\\sova.mp3"}, "sova"},
-    {{"KOLO. Vytleskej to slovo. Kolik má slabik?", "\\sound\\s10\\g1_04.mp3", "\\sound\\deleni\\kolo.mp3"}, "kolo"},
-    {{"ŽIRAFA. Vytleskej to slovo. Kolik má slabik?", "\\sound\\s10\\g1_05.mp3", "\\sound\\deleni\\zirafa.mp3"}, "zirafa"},
-    {{"RAKETA. Vytleskej to slovo. Kolik má slabik?", "\\sound\\s10\\g1_06.mp3", "\\sound\\deleni\\raketa.mp3"}, "raketa"},
-    {{"BERUŠKA. Vytleskej to slovo. Kolik má slabik?", "\\sound\\s10\\g1_07.mp3", "\\sound\\deleni\\beruska.mp3"}, "beruska"},
-    {{"CHOBOTNICE. Vytleskej to slovo. Kolik má slabik?", "\\sound\\s10\\g1_08.mp3", "\\sound\\deleni\\chobotnice.mp3"}, "chobotnice"},
+    {{"\\sound\\s10\\g1_01.mp3", "\\sound\\deleni\\pes.mp3"}, "pes"},
+    {{"\\sound\\s10\\g1_02.mp3", "\\sound\\deleni\\mic.mp3"}, "mic"},
+    {{"\\sound\\s10\\g1_03.mp3", "\\sound\\deleni\\sova.mp3"}, "sova"},
+    {{"\\sound\\s10\\g1_04.mp3", "\\sound\\deleni\\kolo.mp3"}, "kolo"},
+    {{"\\sound\\s10\\g1_05.mp3", "\\sound\\deleni\\zirafa.mp3"}, "zirafa"},
+    {{"\\sound\\s10\\g1_06.mp3", "\\sound\\deleni\\raketa.mp3"}, "raketa"},
+    {{"\\sound\\s10\\g1_07.mp3", "\\sound\\deleni\\beruska.mp3"}, "beruska"},
+    {{"\\sound\\s10\\g1_08.mp3", "\\sound\\deleni\\chobotnice.mp3"}, "chobotnice"},
 };
 const auto kClapTasks = games::kinds::Tasks(kClap);
 
 const BuildTask kBuild[8] = {
-    {{"Slož slovo KOLO.", "\\sound\\s10\\g2_01.mp3", "\\sound\\deleni\\kolo.mp3"}, "kolo", {"ko", "lo"}, nullptr},
-    {{"Slož slovo RYBA.", "\\sound\\s10\\g2_02.mp3", "\\sound\\deleni\\ryba.mp3"}, "ryba", {"ry", "ba"}, nullptr},
-    {{"Slož slovo RUKA.", "\\sound\\s10\\g2_03.mp3", "\\sound\\deleni\\ruka.mp3"}, "ruka", {"ru", "ka"}, nullptr},
-    {{"Slož slovo NOHA.", "\\sound\\s10\\g2_04.mp3", "\\sound\\deleni\\noha.mp3"}, "noha", {"no", "ha"}, "ma"},
-    {{"Slož slovo DUHA.", "\\sound\\s10\\g2_05.mp3", "\\sound\\deleni\\duha.mp3"}, "duha", {"du", "ha"}, "le"},
-    {{"Slož slovo SOVA.", "\\sound\\s10\\g2_06.mp3", "\\sound\\deleni\\sova.mp3"}, "sova", {"so", "va"}, "po"},
-    {{"Slož slovo RAKETA.", "\\sound\\s10\\g2_07.mp3", "\\sound\\deleni\\raketa.mp3"}, "raketa", {"ra", "ke", "ta"}, "se"},
-    {{"Slož slovo JAHODA.", "\\sound\\s10\\g2_08.mp3", "\\sound\\deleni\\jahoda.mp3"}, "jahoda", {"ja", "ho", "da"}, "to"},
+    {{"\\sound\\s10\\g2_01.mp3", "\\sound\\deleni\\kolo.mp3"}, "kolo", {"ko", "lo"}, nullptr},
+    {{"\\sound\\s10\\g2_02.mp3", "\\sound\\deleni\\ryba.mp3"}, "ryba", {"ry", "ba"}, nullptr},
+    {{"\\sound\\s10\\g2_03.mp3", "\\sound\\deleni\\ruka.mp3"}, "ruka", {"ru", "ka"}, nullptr},
+    {{"\\sound\\s10\\g2_04.mp3", "\\sound\\deleni\\noha.mp3"}, "noha", {"no", "ha"}, "ma"},
+    {{"\\sound\\s10\\g2_05.mp3", "\\sound\\deleni\\duha.mp3"}, "duha", {"du", "ha"}, "le"},
+    {{"\\sound\\s10\\g2_06.mp3", "\\sound\\deleni\\sova.mp3"}, "sova", {"so", "va"}, "po"},
+    {{"\\sound\\s10\\g2_07.mp3", "\\sound\\deleni\\raketa.mp3"}, "raketa", {"ra", "ke", "ta"}, "se"},
+    {{"\\sound\\s10\\g2_08.mp3", "\\sound\\deleni\\jahoda.mp3"}, "jahoda", {"ja", "ho", "da"}, "to"},
 };
 const auto kBuildTasks = games::kinds::Tasks(kBuild);
 

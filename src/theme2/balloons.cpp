@@ -10,14 +10,14 @@ namespace {
 // The task's colour, in the order of the table.
 constexpr Colour kNamed[8] = {kCerveny, kModry, kZluty, kZeleny, kOranzovy, kHnedy, kFialovy, kRuzovy};
 const games::Task kTasks[8] = {
-    {"Klikni na červený balonek.", "\\sound\\s2\\g1_01.mp3"},
-    {"Klikni na modrý balonek.", "\\sound\\s2\\g1_02.mp3"},
-    {"Klikni na žlutý balonek.", "\\sound\\s2\\g1_03.mp3"},
-    {"Klikni na zelený balonek.", "\\sound\\s2\\g1_04.mp3"},
-    {"Klikni na oranžový balonek.", "\\sound\\s2\\g1_05.mp3"},
-    {"Klikni na hnědý balonek.", "\\sound\\s2\\g1_06.mp3"},
-    {"Klikni na fialový balonek.", "\\sound\\s2\\g1_07.mp3"},
-    {"Klikni na růžový balonek.", "\\sound\\s2\\g1_08.mp3"},
+    {"\\sound\\s2\\g1_01.mp3"},
+    {"\\sound\\s2\\g1_02.mp3"},
+    {"\\sound\\s2\\g1_03.mp3"},
+    {"\\sound\\s2\\g1_04.mp3"},
+    {"\\sound\\s2\\g1_05.mp3"},
+    {"\\sound\\s2\\g1_06.mp3"},
+    {"\\sound\\s2\\g1_07.mp3"},
+    {"\\sound\\s2\\g1_08.mp3"},
 };
 
 constexpr int kBalloons = 6;

@@ -10,9 +10,6 @@ namespace theme2 {
 namespace {
 
 enum Shape { kKruh, kCtverec, kTrojuhelnik, kObdelnik, kShapes };
-constexpr const char* kAsk[kShapes] = {"Klikni na věc, která má tvar kruhu.", "Klikni na věc, která má tvar čtverce.",
-                                       "Klikni na věc, která má tvar trojúhelníku.",
-                                       "Klikni na věc, která má tvar obdélníku."};
 constexpr const char* kClip[kShapes] = {"\\sound\\s2\\g3_01.mp3", "\\sound\\s2\\g3_02.mp3", "\\sound\\s2\\g3_03.mp3",
                                         "\\sound\\s2\\g3_04.mp3"};
 // task: the shape asked and the thing that has it, easy ones first
@@ -26,9 +23,8 @@ constexpr Row kRows[8] = {
     {kCtverec, "pics/t2/ubrousek.png"}, {kTrojuhelnik, "pics/t2/vlajecka.png"},
 };
 const games::Task kTasks[8] = {
-    {kAsk[kKruh], kClip[kKruh]},           {kAsk[kObdelnik], kClip[kObdelnik]}, {kAsk[kTrojuhelnik], kClip[kTrojuhelnik]},
-    {kAsk[kCtverec], kClip[kCtverec]},     {kAsk[kObdelnik], kClip[kObdelnik]}, {kAsk[kKruh], kClip[kKruh]},
-    {kAsk[kCtverec], kClip[kCtverec]},     {kAsk[kTrojuhelnik], kClip[kTrojuhelnik]},
+    {kClip[kKruh]},    {kClip[kObdelnik]}, {kClip[kTrojuhelnik]}, {kClip[kCtverec]},
+    {kClip[kObdelnik]}, {kClip[kKruh]},     {kClip[kCtverec]},     {kClip[kTrojuhelnik]},
 };
 // The other things of each shape, shown beside the right one.
 constexpr const char* kOthers[kShapes][4] = {

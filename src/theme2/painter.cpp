@@ -23,14 +23,14 @@ struct Row {
   Colour colour;
 };
 const Row kRows[8] = {
-    {{"Namaluj slunce žlutě.", "\\sound\\s2\\g4_01.mp3"}, kSlunce, kZluty},
-    {{"Namaluj trávu zeleně.", "\\sound\\s2\\g4_02.mp3"}, kTrava, kZeleny},
-    {{"Namaluj střechu červeně.", "\\sound\\s2\\g4_03.mp3"}, kStrecha, kCerveny},
-    {{"Namaluj okno modře.", "\\sound\\s2\\g4_04.mp3"}, kOkno, kModry},
-    {{"Namaluj dveře hnědě.", "\\sound\\s2\\g4_05.mp3"}, kDvere, kHnedy},
-    {{"Namaluj komín černě.", "\\sound\\s2\\g4_06.mp3"}, kKomin, kCerny},
-    {{"Namaluj plot oranžově.", "\\sound\\s2\\g4_07.mp3"}, kPlot, kOranzovy},
-    {{"Namaluj květinu fialově.", "\\sound\\s2\\g4_08.mp3"}, kKvetina, kFialovy},
+    {{"\\sound\\s2\\g4_01.mp3"}, kSlunce, kZluty},
+    {{"\\sound\\s2\\g4_02.mp3"}, kTrava, kZeleny},
+    {{"\\sound\\s2\\g4_03.mp3"}, kStrecha, kCerveny},
+    {{"\\sound\\s2\\g4_04.mp3"}, kOkno, kModry},
+    {{"\\sound\\s2\\g4_05.mp3"}, kDvere, kHnedy},
+    {{"\\sound\\s2\\g4_06.mp3"}, kKomin, kCerny},
+    {{"\\sound\\s2\\g4_07.mp3"}, kPlot, kOranzovy},
+    {{"\\sound\\s2\\g4_08.mp3"}, kKvetina, kFialovy},
 };
 
 constexpr int kPx = ui::kTwipsPerPixel;

@@ -19,14 +19,14 @@ struct Wanted {
   Size size;
 };
 const games::Task kTasks[8] = {
-    {"Klikni na kruh.", "\\sound\\s2\\g2_01.mp3"},
-    {"Klikni na čtverec.", "\\sound\\s2\\g2_02.mp3"},
-    {"Klikni na trojúhelník.", "\\sound\\s2\\g2_03.mp3"},
-    {"Klikni na modrý kruh.", "\\sound\\s2\\g2_04.mp3"},
-    {"Klikni na žlutý obdélník.", "\\sound\\s2\\g2_05.mp3"},
-    {"Klikni na červený trojúhelník.", "\\sound\\s2\\g2_06.mp3"},
-    {"Klikni na zelený čtverec.", "\\sound\\s2\\g2_07.mp3"},
-    {"Klikni na malý modrý trojúhelník.", "\\sound\\s2\\g2_08.mp3"},
+    {"\\sound\\s2\\g2_01.mp3"},
+    {"\\sound\\s2\\g2_02.mp3"},
+    {"\\sound\\s2\\g2_03.mp3"},
+    {"\\sound\\s2\\g2_04.mp3"},
+    {"\\sound\\s2\\g2_05.mp3"},
+    {"\\sound\\s2\\g2_06.mp3"},
+    {"\\sound\\s2\\g2_07.mp3"},
+    {"\\sound\\s2\\g2_08.mp3"},
 };
 constexpr Wanted kWanted[8] = {
     {kKruh, -1, kAnySize},        {kCtverec, -1, kAnySize},       {kTrojuhelnik, -1, kAnySize},

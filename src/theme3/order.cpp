@@ -30,14 +30,14 @@ struct Row {
   int place;
 };
 const Row kTrain[8] = {
-    {{"Klikni na zvířátko, které jede v prvním vagonu.", "\\sound\\s3\\g1_01.mp3"}, 0},
-    {{"Klikni na zvířátko, které jede v posledním vagonu.", "\\sound\\s3\\g1_02.mp3"}, 4},
-    {{"Klikni na zvířátko, které jede ve druhém vagonu.", "\\sound\\s3\\g1_03.mp3"}, 1},
-    {{"Klikni na zvířátko, které jede ve třetím vagonu.", "\\sound\\s3\\g1_04.mp3"}, 2},
-    {{"Klikni na zvířátko, které jede v prostředním vagonu.", "\\sound\\s3\\g1_05.mp3"}, 2},
-    {{"Klikni na zvířátko, které jede ve čtvrtém vagonu.", "\\sound\\s3\\g1_06.mp3"}, 3},
-    {{"Klikni na zvířátko, které jede v pátém vagonu.", "\\sound\\s3\\g1_07.mp3"}, 4},
-    {{"Klikni na zvířátko, které jede v předposledním vagonu.", "\\sound\\s3\\g1_08.mp3"}, 3},
+    {{"\\sound\\s3\\g1_01.mp3"}, 0},
+    {{"\\sound\\s3\\g1_02.mp3"}, 4},
+    {{"\\sound\\s3\\g1_03.mp3"}, 1},
+    {{"\\sound\\s3\\g1_04.mp3"}, 2},
+    {{"\\sound\\s3\\g1_05.mp3"}, 2},
+    {{"\\sound\\s3\\g1_06.mp3"}, 3},
+    {{"\\sound\\s3\\g1_07.mp3"}, 4},
+    {{"\\sound\\s3\\g1_08.mp3"}, 3},
 };
 const auto kTrainTasks = games::kinds::Tasks(kTrain);
 constexpr const char* kPassengers[6] = {"cat", "dog", "fox", "owl", "hedgehog", "frog"};
@@ -62,14 +62,14 @@ std::vector<Card> TrainBoard(int n, shell::Random& random) {
 
 // 3.2: the stall is at the right; the first in the queue stands at it.
 const Row kQueue[8] = {
-    {{"Klikni na zvířátko, které stojí ve frontě první.", "\\sound\\s3\\g2_01.mp3"}, 0},
-    {{"Klikni na zvířátko, které stojí ve frontě poslední.", "\\sound\\s3\\g2_02.mp3"}, 4},
-    {{"Klikni na zvířátko, které stojí ve frontě druhé.", "\\sound\\s3\\g2_03.mp3"}, 1},
-    {{"Klikni na zvířátko, které stojí hned za liškou.", "\\sound\\s3\\g2_04.mp3"}, 2},
-    {{"Klikni na zvířátko, které stojí hned před kočkou.", "\\sound\\s3\\g2_05.mp3"}, 3},
-    {{"Klikni na zvířátko, které stojí mezi liškou a sovou.", "\\sound\\s3\\g2_06.mp3"}, 2},
-    {{"Klikni na zvířátko, které stojí ve frontě čtvrté.", "\\sound\\s3\\g2_07.mp3"}, 3},
-    {{"Klikni na zvířátko, které stojí hned za zajícem.", "\\sound\\s3\\g2_08.mp3"}, 1},
+    {{"\\sound\\s3\\g2_01.mp3"}, 0},
+    {{"\\sound\\s3\\g2_02.mp3"}, 4},
+    {{"\\sound\\s3\\g2_03.mp3"}, 1},
+    {{"\\sound\\s3\\g2_04.mp3"}, 2},
+    {{"\\sound\\s3\\g2_05.mp3"}, 3},
+    {{"\\sound\\s3\\g2_06.mp3"}, 2},
+    {{"\\sound\\s3\\g2_07.mp3"}, 3},
+    {{"\\sound\\s3\\g2_08.mp3"}, 1},
 };
 const auto kQueueTasks = games::kinds::Tasks(kQueue);
 // From the stall backwards; the last keeps as far from the left edge as the stall from the right.
@@ -90,14 +90,14 @@ std::vector<Card> QueueBoard(int n, shell::Random&) {
 
 // 3.4: five shelves, counted from the top (0) or the bottom; the toys change places.
 const Row kShelves[8] = {
-    {{"Klikni na hračku, která leží na nejvyšší poličce.", "\\sound\\s3\\g4_01.mp3"}, 0},
-    {{"Klikni na hračku, která leží na nejnižší poličce.", "\\sound\\s3\\g4_02.mp3"}, 4},
-    {{"Klikni na hračku, která leží na prostřední poličce.", "\\sound\\s3\\g4_03.mp3"}, 2},
-    {{"Klikni na hračku, která leží na druhé poličce odspodu.", "\\sound\\s3\\g4_04.mp3"}, 3},
-    {{"Klikni na hračku, která leží na druhé poličce odshora.", "\\sound\\s3\\g4_05.mp3"}, 1},
-    {{"Klikni na hračku, která leží na čtvrté poličce odspodu.", "\\sound\\s3\\g4_06.mp3"}, 1},
-    {{"Klikni na hračku, která leží na čtvrté poličce odshora.", "\\sound\\s3\\g4_07.mp3"}, 3},
-    {{"Klikni na hračku, která leží na třetí poličce odshora.", "\\sound\\s3\\g4_08.mp3"}, 2},
+    {{"\\sound\\s3\\g4_01.mp3"}, 0},
+    {{"\\sound\\s3\\g4_02.mp3"}, 4},
+    {{"\\sound\\s3\\g4_03.mp3"}, 2},
+    {{"\\sound\\s3\\g4_04.mp3"}, 3},
+    {{"\\sound\\s3\\g4_05.mp3"}, 1},
+    {{"\\sound\\s3\\g4_06.mp3"}, 1},
+    {{"\\sound\\s3\\g4_07.mp3"}, 3},
+    {{"\\sound\\s3\\g4_08.mp3"}, 2},
 };
 const auto kShelfTasks = games::kinds::Tasks(kShelves);
 constexpr const char* kToys[7] = {"micek", "panenka", "auticko", "medvidek", "kostka", "kacenka", "raketa"};

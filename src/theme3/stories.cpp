@@ -22,14 +22,14 @@ struct Story {
   bool cycle = false;
 };
 const Story kStories[8] = {
-    {{"Jak roste květina? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_01.mp3"}, "kvetina", 3},
-    {{"Jak se staví sněhulák? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_02.mp3"}, "snehulak", 3},
-    {{"Co se stalo s jablkem? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_03.mp3"}, "jablko", 3},
-    {{"Jak se líhne kuřátko? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_04.mp3"}, "kure", 3},
-    {{"Jak hoří svíčka? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_05.mp3"}, "svicka", 3},
-    {{"Jak vzniká motýl? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_06.mp3"}, "motyl", 3},
-    {{"Jak se peče dort? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_07.mp3"}, "dort", 4},
-    {{"Jak se mění strom během roku? Seřaď obrázky od prvního do posledního.", "\\sound\\s3\\g3_08.mp3"}, "strom", 4, true},
+    {{"\\sound\\s3\\g3_01.mp3"}, "kvetina", 3},
+    {{"\\sound\\s3\\g3_02.mp3"}, "snehulak", 3},
+    {{"\\sound\\s3\\g3_03.mp3"}, "jablko", 3},
+    {{"\\sound\\s3\\g3_04.mp3"}, "kure", 3},
+    {{"\\sound\\s3\\g3_05.mp3"}, "svicka", 3},
+    {{"\\sound\\s3\\g3_06.mp3"}, "motyl", 3},
+    {{"\\sound\\s3\\g3_07.mp3"}, "dort", 4},
+    {{"\\sound\\s3\\g3_08.mp3"}, "strom", 4, true},
 };
 const auto kTasks = games::kinds::Tasks(kStories);
 

@@ -31,14 +31,14 @@ struct KittenRow {
   Where right, near1, near2;
 };
 const KittenRow kKittenRows[8] = {
-    {{"Klikni na obrázek, na kterém je kotě v krabici.", "\\sound\\s4\\g1_01.mp3"}, kV, kZa, kNa},
-    {{"Klikni na obrázek, na kterém je kotě na krabici.", "\\sound\\s4\\g1_02.mp3"}, kNa, kNad, kV},
-    {{"Klikni na obrázek, na kterém je kotě vedle krabice.", "\\sound\\s4\\g1_03.mp3"}, kVedle, kPred, kZa},
-    {{"Klikni na obrázek, na kterém je kotě pod krabicí.", "\\sound\\s4\\g1_04.mp3"}, kPod, kNad, kNa},
-    {{"Klikni na obrázek, na kterém je kotě nad krabicí.", "\\sound\\s4\\g1_05.mp3"}, kNad, kNa, kPod},
-    {{"Klikni na obrázek, na kterém je kotě mezi dvěma krabicemi.", "\\sound\\s4\\g1_06.mp3"}, kMezi, kVedle, kPred},
-    {{"Klikni na obrázek, na kterém je kotě před krabicí.", "\\sound\\s4\\g1_07.mp3"}, kPred, kZa, kVedle},
-    {{"Klikni na obrázek, na kterém je kotě za krabicí.", "\\sound\\s4\\g1_08.mp3"}, kZa, kPred, kV},
+    {{"\\sound\\s4\\g1_01.mp3"}, kV, kZa, kNa},
+    {{"\\sound\\s4\\g1_02.mp3"}, kNa, kNad, kV},
+    {{"\\sound\\s4\\g1_03.mp3"}, kVedle, kPred, kZa},
+    {{"\\sound\\s4\\g1_04.mp3"}, kPod, kNad, kNa},
+    {{"\\sound\\s4\\g1_05.mp3"}, kNad, kNa, kPod},
+    {{"\\sound\\s4\\g1_06.mp3"}, kMezi, kVedle, kPred},
+    {{"\\sound\\s4\\g1_07.mp3"}, kPred, kZa, kVedle},
+    {{"\\sound\\s4\\g1_08.mp3"}, kZa, kPred, kV},
 };
 const auto kKittenTasks = games::kinds::Tasks(kKittenRows);
 
@@ -60,14 +60,14 @@ std::vector<Card> KittenBoard(int n, shell::Random& random) {
 
 // 4.3: every thing named is in the garden twice, once where the task says.
 const games::Task kGardenTasks[8] = {
-    {"Klikni na kočku, která sedí na střeše.", "\\sound\\s4\\g3_01.mp3"},
-    {"Klikni na míč, který leží pod stromem.", "\\sound\\s4\\g3_02.mp3"},
-    {"Klikni na ptáčka, který letí nad domem.", "\\sound\\s4\\g3_03.mp3"},
-    {"Klikni na psa, který leží u boudy.", "\\sound\\s4\\g3_04.mp3"},
-    {"Klikni na žábu, která sedí v rybníčku.", "\\sound\\s4\\g3_05.mp3"},
-    {"Klikni na lavičku, která stojí mezi stromy.", "\\sound\\s4\\g3_06.mp3"},
-    {"Klikni na kytku, která roste před plotem.", "\\sound\\s4\\g3_07.mp3"},
-    {"Klikni na zajíce, který se schovává za keřem.", "\\sound\\s4\\g3_08.mp3"},
+    {"\\sound\\s4\\g3_01.mp3"},
+    {"\\sound\\s4\\g3_02.mp3"},
+    {"\\sound\\s4\\g3_03.mp3"},
+    {"\\sound\\s4\\g3_04.mp3"},
+    {"\\sound\\s4\\g3_05.mp3"},
+    {"\\sound\\s4\\g3_06.mp3"},
+    {"\\sound\\s4\\g3_07.mp3"},
+    {"\\sound\\s4\\g3_08.mp3"},
 };
 constexpr int kSceneLeft = 18, kSceneTop = 28;
 
@@ -106,14 +106,14 @@ struct Hiding {
   std::array<ui::Rect, 2> also{};
 };
 const Hiding kHiding[8] = {
-    {{"Liška se schovala za strom. Klikni, kde je liška.", "\\sound\\s4\\g4_01.mp3"}, "liska", {kTreeTrunk, kTreeCrown}},
-    {{"Ježek se schoval do sudu. Klikni, kde je ježek.", "\\sound\\s4\\g4_02.mp3"}, "jezek", {kBarrel}},
-    {{"Sova sedí na stromě. Klikni, kde je sova.", "\\sound\\s4\\g4_03.mp3"}, "sova", {kTreeTrunk, kTreeCrown}},
-    {{"Zajíc se schoval pod auto. Klikni, kde je zajíc.", "\\sound\\s4\\g4_04.mp3"}, "zajic"},
-    {{"Kočka sedí na autě. Klikni, kde je kočka.", "\\sound\\s4\\g4_05.mp3"}, "kocka"},
-    {{"Myška se schovala pod stůl. Klikni, kde je myška.", "\\sound\\s4\\g4_06.mp3"}, "myska"},
-    {{"Pejsek se schoval za sud. Klikni, kde je pejsek.", "\\sound\\s4\\g4_07.mp3"}, "pes", {kBarrel}},
-    {{"Žába se schovala mezi sud a strom. Klikni, kde je žába.", "\\sound\\s4\\g4_08.mp3"}, "zaba"},
+    {{"\\sound\\s4\\g4_01.mp3"}, "liska", {kTreeTrunk, kTreeCrown}},
+    {{"\\sound\\s4\\g4_02.mp3"}, "jezek", {kBarrel}},
+    {{"\\sound\\s4\\g4_03.mp3"}, "sova", {kTreeTrunk, kTreeCrown}},
+    {{"\\sound\\s4\\g4_04.mp3"}, "zajic"},
+    {{"\\sound\\s4\\g4_05.mp3"}, "kocka"},
+    {{"\\sound\\s4\\g4_06.mp3"}, "myska"},
+    {{"\\sound\\s4\\g4_07.mp3"}, "pes", {kBarrel}},
+    {{"\\sound\\s4\\g4_08.mp3"}, "zaba"},
 };
 const auto kHidingTasks = games::kinds::Tasks(kHiding);
 

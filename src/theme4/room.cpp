@@ -20,14 +20,14 @@ struct Row {
   const char* zone;
 };
 const Row kRows[8] = {
-    {{"Dej míč pod stůl.", "\\sound\\s4\\g2_01.mp3"}, "mic", "pod_stul"},
-    {{"Polož knihu na poličku.", "\\sound\\s4\\g2_02.mp3"}, "kniha", "na_policka"},
-    {{"Dej autíčko do krabice.", "\\sound\\s4\\g2_03.mp3"}, "auticko", "do_krabice"},
-    {{"Posaď medvídka na postel.", "\\sound\\s4\\g2_04.mp3"}, "medvidek", "na_postel"},
-    {{"Postav panenku vedle židle.", "\\sound\\s4\\g2_05.mp3"}, "panenka", "vedle_zidle"},
-    {{"Dej kostku mezi postel a skříň.", "\\sound\\s4\\g2_06.mp3"}, "kostka", "mezi_postel_skrin"},
-    {{"Schovej balon za křeslo.", "\\sound\\s4\\g2_07.mp3"}, "balon", "za_kreslo"},
-    {{"Postav boty před skříň.", "\\sound\\s4\\g2_08.mp3"}, "boty", "pred_skrin"},
+    {{"\\sound\\s4\\g2_01.mp3"}, "mic", "pod_stul"},
+    {{"\\sound\\s4\\g2_02.mp3"}, "kniha", "na_policka"},
+    {{"\\sound\\s4\\g2_03.mp3"}, "auticko", "do_krabice"},
+    {{"\\sound\\s4\\g2_04.mp3"}, "medvidek", "na_postel"},
+    {{"\\sound\\s4\\g2_05.mp3"}, "panenka", "vedle_zidle"},
+    {{"\\sound\\s4\\g2_06.mp3"}, "kostka", "mezi_postel_skrin"},
+    {{"\\sound\\s4\\g2_07.mp3"}, "balon", "za_kreslo"},
+    {{"\\sound\\s4\\g2_08.mp3"}, "boty", "pred_skrin"},
 };
 const auto kTasks = games::kinds::Tasks(kRows);
 

@@ -20,14 +20,14 @@ struct Row {
 };
 // By band: the versions differ in colour, then in a detail, then in direction.
 const Row kRows[8] = {
-    {{"Najdi všechny rybičky, které jsou stejné jako ta v rámečku.", "\\sound\\s5\\g4_01.mp3"}, "fish", 2, 3},
-    {{"Najdi všechny hvězdičky, které jsou stejné jako ta v rámečku.", "\\sound\\s5\\g4_02.mp3"}, "star", 2, 3},
-    {{"Najdi všechny kytičky, které jsou stejné jako ta v rámečku.", "\\sound\\s5\\g4_03.mp3"}, "flower", 2, 3},
-    {{"Najdi všechny houbičky, které jsou stejné jako ta v rámečku.", "\\sound\\s5\\g4_04.mp3"}, "mushroom", 3, 4},
-    {{"Najdi všechny lístečky, které jsou stejné jako ten v rámečku.", "\\sound\\s5\\g4_05.mp3"}, "leaf", 3, 4},
-    {{"Najdi všechny šipky, které jsou stejné jako ta v rámečku.", "\\sound\\s5\\g4_06.mp3"}, "arrow", 3, 4},
-    {{"Najdi všechny hrnečky, které jsou stejné jako ten v rámečku.", "\\sound\\s5\\g4_07.mp3"}, "mug", 3, 4},
-    {{"Najdi všechna autíčka, která jsou stejná jako to v rámečku.", "\\sound\\s5\\g4_08.mp3"}, "car", 3, 4},
+    {{"\\sound\\s5\\g4_01.mp3"}, "fish", 2, 3},
+    {{"\\sound\\s5\\g4_02.mp3"}, "star", 2, 3},
+    {{"\\sound\\s5\\g4_03.mp3"}, "flower", 2, 3},
+    {{"\\sound\\s5\\g4_04.mp3"}, "mushroom", 3, 4},
+    {{"\\sound\\s5\\g4_05.mp3"}, "leaf", 3, 4},
+    {{"\\sound\\s5\\g4_06.mp3"}, "arrow", 3, 4},
+    {{"\\sound\\s5\\g4_07.mp3"}, "mug", 3, 4},
+    {{"\\sound\\s5\\g4_08.mp3"}, "car", 3, 4},
 };
 const auto kTasks = games::kinds::Tasks(kRows);
 

@@ -15,8 +15,7 @@ using games::kinds::Kept;
 // 5.1: the pictures by band: a colour differs, then a number of things, then the direction.
 // Each has three versions that differ from it only so (media/pics/t5/same_<id>_1..3.png).
 constexpr const char* kSame[8] = {"snowman", "car", "butterfly", "ladybird", "house", "key", "cat", "rocket"};
-constexpr games::Task kSameTask{"Klikni na obrázek, který je úplně stejný jako ten v rámečku.",
-                                "\\sound\\s5\\g1.mp3"};
+constexpr games::Task kSameTask{"\\sound\\s5\\g1.mp3"};
 const games::Task kSameTasks[8] = {kSameTask, kSameTask, kSameTask, kSameTask,
                                    kSameTask, kSameTask, kSameTask, kSameTask};
 
@@ -30,7 +29,7 @@ std::vector<games::kinds::Card> SameBoard(int n, shell::Random& random) {
 // 5.2: the coloured picture and four shadows: its own, mirrored, a similar thing's and its own
 // with a part missing; by band from plain outlines to look-alike animals.
 constexpr const char* kShadow[8] = {"rocket", "tree", "key", "owl", "hedgehog", "butterfly", "cat", "giraffe"};
-constexpr games::Task kShadowTask{"Najdi stín, který patří k obrázku v rámečku.", "\\sound\\s5\\g2.mp3"};
+constexpr games::Task kShadowTask{"\\sound\\s5\\g2.mp3"};
 const games::Task kShadowTasks[8] = {kShadowTask, kShadowTask, kShadowTask, kShadowTask,
                                      kShadowTask, kShadowTask, kShadowTask, kShadowTask};
 

@@ -28,7 +28,7 @@ const char* Picture(const Sock& s) {
   return Kept(std::string("pics/t5/sock_") + s.body + "_" + s.pattern + "_" + s.heel + ".png");
 }
 
-constexpr games::Task kTask{"Přetáhni ponožku k té, která je úplně stejná.", "\\sound\\s5\\g3.mp3"};
+constexpr games::Task kTask{"\\sound\\s5\\g3.mp3"};
 const games::Task kTasks[8] = {kTask, kTask, kTask, kTask, kTask, kTask, kTask, kTask};
 
 // The socks of task n on the line: they differ in colour (easy), in pattern (middle), and in

@@ -15,8 +15,8 @@ namespace {
 
 using namespace ui::colors;
 
-const games::Task kFirst{"Obrázky nejsou úplně stejné. Klikni na to, co je jinak.", "\\sound\\s6\\g4_first.mp3"};
-const games::Task kNext{"Najdi další rozdíl.", "\\sound\\s6\\g4_next.mp3"};
+const games::Task kFirst{"\\sound\\s6\\g4_first.mp3"};
+const games::Task kNext{"\\sound\\s6\\g4_next.mp3"};
 
 constexpr int kPx = ui::kTwipsPerPixel;
 constexpr int kSize = kSceneSizePx * kPx;

@@ -28,7 +28,7 @@ int RowLeft(int i, int n) { return (kAreaWidth - n * kCard - (n - 1) * kGap) / 2
 // 6.2: three, four or five pictures by band; one goes. The easy choice is between it and two
 // never shown, the harder ones between it and two still on the board; the hardest closes the
 // row up, so its gap does not give it away.
-const games::Task kAsk{"Který obrázek zmizel? Klikni na něj dole.", "\\sound\\s6\\g2_ask.mp3"};
+const games::Task kAsk{"\\sound\\s6\\g2_ask.mp3"};
 const games::Task kAskTasks[8] = {kAsk, kAsk, kAsk, kAsk, kAsk, kAsk, kAsk, kAsk};
 constexpr ui::Color kRowGround = 0xE8F4E0;
 
@@ -76,14 +76,14 @@ struct WhereRow {
   const char* id;
 };
 const WhereRow kWhere[8] = {
-    {{"Kde byl míč? Klikni na kartičku.", "\\sound\\s6\\g3_01.mp3"}, "ball"},
-    {{"Kde byla sova? Klikni na kartičku.", "\\sound\\s6\\g3_02.mp3"}, "owl"},
-    {{"Kde bylo auto? Klikni na kartičku.", "\\sound\\s6\\g3_03.mp3"}, "car"},
-    {{"Kde byla liška? Klikni na kartičku.", "\\sound\\s6\\g3_04.mp3"}, "fox"},
-    {{"Kde byl klíč? Klikni na kartičku.", "\\sound\\s6\\g3_05.mp3"}, "key"},
-    {{"Kde bylo slunce? Klikni na kartičku.", "\\sound\\s6\\g3_06.mp3"}, "sun"},
-    {{"Kde byla ryba? Klikni na kartičku.", "\\sound\\s6\\g3_07.mp3"}, "fish"},
-    {{"Kde byl strom? Klikni na kartičku.", "\\sound\\s6\\g3_08.mp3"}, "tree"},
+    {{"\\sound\\s6\\g3_01.mp3"}, "ball"},
+    {{"\\sound\\s6\\g3_02.mp3"}, "owl"},
+    {{"\\sound\\s6\\g3_03.mp3"}, "car"},
+    {{"\\sound\\s6\\g3_04.mp3"}, "fox"},
+    {{"\\sound\\s6\\g3_05.mp3"}, "key"},
+    {{"\\sound\\s6\\g3_06.mp3"}, "sun"},
+    {{"\\sound\\s6\\g3_07.mp3"}, "fish"},
+    {{"\\sound\\s6\\g3_08.mp3"}, "tree"},
 };
 const auto kWhereTasks = games::kinds::Tasks(kWhere);
 
@@ -114,7 +114,7 @@ std::vector<Card> WhereBoard(int n, shell::Random& random) {
 std::unique_ptr<games::Game> MakeWhatVanished(games::GameScreen& screen) {
   games::kinds::Choose::Spec spec{.tasks = kAskTasks, .rules = kRules, .cardColour = 0xFFFFFF, .board = VanishedBoard};
   spec.preview = games::kinds::Choose::Preview{
-      {"Dobře si prohlédni obrázky.", "\\sound\\s6\\g2_show.mp3"},
+      {"\\sound\\s6\\g2_show.mp3"},
       [](int) { return kTiming.vanishedShowMs; },
       kTiming.vanishedCurtainMs};
   return std::make_unique<games::kinds::Choose>(screen, std::move(spec));
@@ -126,7 +126,7 @@ std::unique_ptr<games::Game> MakeWhereWasIt(games::GameScreen& screen) {
   rules.holdWhileSpoken = true;
   games::kinds::Choose::Spec spec{.tasks = kWhereTasks, .rules = rules, .cardColour = 0xFFFFFF, .board = WhereBoard};
   spec.preview = games::kinds::Choose::Preview{
-      {"Zapamatuj si, kde co je.", "\\sound\\s6\\g3_show.mp3"},
+      {"\\sound\\s6\\g3_show.mp3"},
       [](int n) { return kTiming.whereShowMs[Band(n)]; }, 0};
   return std::make_unique<games::kinds::Choose>(screen, std::move(spec));
 }

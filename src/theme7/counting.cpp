@@ -41,14 +41,14 @@ struct More {
   int sample;  // things in the frame to match; 0: no frame
 };
 const More kMore[8] = {
-    {{"Klikni na talíř, na kterém je víc jahod.", "\\sound\\s7\\g2_01.mp3"}, "jahoda", false, {{2, false, false}, {6, true, false}}, 2, 1, 0},
-    {{"Klikni na talíř, na kterém je méně hrušek.", "\\sound\\s7\\g2_02.mp3"}, "hruska", false, {{5, false, false}, {2, true, false}}, 2, 1, 0},
-    {{"Klikni na talíř, na kterém je víc jablek.", "\\sound\\s7\\g2_03.mp3"}, "jablko", false, {{3, false, false}, {7, true, true}}, 2, 1, 0},
-    {{"Klikni na talíř, na kterém je méně ořechů.", "\\sound\\s7\\g2_04.mp3"}, "orech", false, {{4, true, false}, {6, false, false}}, 2, 0, 0},
-    {{"Klikni na talíř, na kterém je víc švestek.", "\\sound\\s7\\g2_05.mp3"}, "svestka", false, {{5, true, false}, {7, false, true}}, 2, 1, 0},
-    {{"Klikni na talíř, na kterém je méně třešní.", "\\sound\\s7\\g2_06.mp3"}, "tresen", false, {{3, false, false}, {4, true, false}}, 2, 0, 0},
-    {{"Klikni na košík, ve kterém je stejně hub jako v rámečku.", "\\sound\\s7\\g2_07.mp3"}, "houba", true, {{3, false, false}, {4, false, false}, {5, true, true}}, 3, 1, 4},
-    {{"Klikni na košík, ve kterém je nejvíc vajíček.", "\\sound\\s7\\g2_08.mp3"}, "vajicko", true, {{5, true, false}, {6, true, false}, {8, false, true}}, 3, 2, 0},
+    {{"\\sound\\s7\\g2_01.mp3"}, "jahoda", false, {{2, false, false}, {6, true, false}}, 2, 1, 0},
+    {{"\\sound\\s7\\g2_02.mp3"}, "hruska", false, {{5, false, false}, {2, true, false}}, 2, 1, 0},
+    {{"\\sound\\s7\\g2_03.mp3"}, "jablko", false, {{3, false, false}, {7, true, true}}, 2, 1, 0},
+    {{"\\sound\\s7\\g2_04.mp3"}, "orech", false, {{4, true, false}, {6, false, false}}, 2, 0, 0},
+    {{"\\sound\\s7\\g2_05.mp3"}, "svestka", false, {{5, true, false}, {7, false, true}}, 2, 1, 0},
+    {{"\\sound\\s7\\g2_06.mp3"}, "tresen", false, {{3, false, false}, {4, true, false}}, 2, 0, 0},
+    {{"\\sound\\s7\\g2_07.mp3"}, "houba", true, {{3, false, false}, {4, false, false}, {5, true, true}}, 3, 1, 4},
+    {{"\\sound\\s7\\g2_08.mp3"}, "vajicko", true, {{5, true, false}, {6, true, false}, {8, false, true}}, 3, 2, 0},
 };
 const auto kMoreTasks = games::kinds::Tasks(kMore);
 
@@ -163,14 +163,14 @@ struct Shop {
   int onPlate;  // the same things on the plate, to count; 0: no plate
 };
 const Shop kShop[8] = {
-    {{"Dej do košíku dvě hrušky a klikni na zelené tlačítko.", "\\sound\\s7\\g4_01.mp3", "\\sound\\s7\\g4_01o.mp3"}, kHruska, 2, 0},
-    {{"Dej do košíku jeden banán a klikni na zelené tlačítko.", "\\sound\\s7\\g4_02.mp3", "\\sound\\s7\\g4_02o.mp3"}, kBanan, 1, 0},
-    {{"Dej do košíku tři jablka a klikni na zelené tlačítko.", "\\sound\\s7\\g4_03.mp3", "\\sound\\s7\\g4_03o.mp3"}, kJablko, 3, 0},
-    {{"Dej do košíku pět švestek a klikni na zelené tlačítko.", "\\sound\\s7\\g4_04.mp3", "\\sound\\s7\\g4_04o.mp3"}, kSvestka, 5, 0},
-    {{"Dej do košíku čtyři citrony a klikni na zelené tlačítko.", "\\sound\\s7\\g4_05.mp3", "\\sound\\s7\\g4_05o.mp3"}, kCitron, 4, 0},
-    {{"Dej do košíku šest jahod a klikni na zelené tlačítko.", "\\sound\\s7\\g4_06.mp3", "\\sound\\s7\\g4_06o.mp3"}, kJahoda, 6, 0},
-    {{"Dej do košíku tolik mrkví, kolik je jich na talíři, a klikni na zelené tlačítko.", "\\sound\\s7\\g4_07.mp3", "\\sound\\s7\\g4_07o.mp3"}, kMrkev, 4, 4},
-    {{"Dej do košíku o jedno jablko víc, než je na talíři, a klikni na zelené tlačítko.", "\\sound\\s7\\g4_08.mp3", "\\sound\\s7\\g4_08o.mp3"}, kJablko, 4, 3},
+    {{"\\sound\\s7\\g4_01.mp3", "\\sound\\s7\\g4_01o.mp3"}, kHruska, 2, 0},
+    {{"\\sound\\s7\\g4_02.mp3", "\\sound\\s7\\g4_02o.mp3"}, kBanan, 1, 0},
+    {{"\\sound\\s7\\g4_03.mp3", "\\sound\\s7\\g4_03o.mp3"}, kJablko, 3, 0},
+    {{"\\sound\\s7\\g4_04.mp3", "\\sound\\s7\\g4_04o.mp3"}, kSvestka, 5, 0},
+    {{"\\sound\\s7\\g4_05.mp3", "\\sound\\s7\\g4_05o.mp3"}, kCitron, 4, 0},
+    {{"\\sound\\s7\\g4_06.mp3", "\\sound\\s7\\g4_06o.mp3"}, kJahoda, 6, 0},
+    {{"\\sound\\s7\\g4_07.mp3", "\\sound\\s7\\g4_07o.mp3"}, kMrkev, 4, 4},
+    {{"\\sound\\s7\\g4_08.mp3", "\\sound\\s7\\g4_08o.mp3"}, kJablko, 4, 3},
 };
 const auto kShopTasks = games::kinds::Tasks(kShop);
 

@@ -34,14 +34,14 @@ struct Compare {
   bool lying;  // long things lie one above another
 };
 const Compare kCompare[8] = {
-    {{"Klikni na největší míč.", "\\sound\\s7\\g1_01.mp3"}, "mic", true, false},
-    {{"Klikni na nejmenší jablko.", "\\sound\\s7\\g1_02.mp3"}, "jablko", false, false},
-    {{"Klikni na nejmenšího pejska.", "\\sound\\s7\\g1_03.mp3"}, "pejsek", false, false},
-    {{"Klikni na nejvyšší strom.", "\\sound\\s7\\g1_04.mp3"}, "strom", true, false},
-    {{"Klikni na nejnižší věž.", "\\sound\\s7\\g1_05.mp3"}, "vez", false, false},
-    {{"Klikni na největší dort.", "\\sound\\s7\\g1_06.mp3"}, "dort", true, false},
-    {{"Klikni na nejdelšího hada.", "\\sound\\s7\\g1_07.mp3"}, "had", true, true},
-    {{"Klikni na nejkratší tužku.", "\\sound\\s7\\g1_08.mp3"}, "tuzka", false, true},
+    {{"\\sound\\s7\\g1_01.mp3"}, "mic", true, false},
+    {{"\\sound\\s7\\g1_02.mp3"}, "jablko", false, false},
+    {{"\\sound\\s7\\g1_03.mp3"}, "pejsek", false, false},
+    {{"\\sound\\s7\\g1_04.mp3"}, "strom", true, false},
+    {{"\\sound\\s7\\g1_05.mp3"}, "vez", false, false},
+    {{"\\sound\\s7\\g1_06.mp3"}, "dort", true, false},
+    {{"\\sound\\s7\\g1_07.mp3"}, "had", true, true},
+    {{"\\sound\\s7\\g1_08.mp3"}, "tuzka", false, true},
 };
 const auto kCompareTasks = games::kinds::Tasks(kCompare);
 
@@ -94,14 +94,14 @@ struct Sort {
   int count;
 };
 const Sort kSort[8] = {
-    {{"Seřaď medvídky od nejmenšího po největšího.", "\\sound\\s7\\g3_01.mp3"}, "medvidek", true, 3},
-    {{"Seřaď míče od největšího po nejmenší.", "\\sound\\s7\\g3_02.mp3"}, "mic", false, 3},
-    {{"Seřaď tužky od nejkratší po nejdelší.", "\\sound\\s7\\g3_03.mp3"}, "tuzka", true, 3},
-    {{"Seřaď stromy od nejnižšího po nejvyšší.", "\\sound\\s7\\g3_04.mp3"}, "strom", true, 4},
-    {{"Seřaď hrnky od nejmenšího po největší.", "\\sound\\s7\\g3_05.mp3"}, "hrnek", true, 4},
-    {{"Seřaď hady od nejdelšího po nejkratšího.", "\\sound\\s7\\g3_06.mp3"}, "had", false, 4},
-    {{"Seřaď věže od nejvyšší po nejnižší.", "\\sound\\s7\\g3_07.mp3"}, "vez", false, 5},
-    {{"Seřaď rybky od nejmenší po největší.", "\\sound\\s7\\g3_08.mp3"}, "rybka", true, 5},
+    {{"\\sound\\s7\\g3_01.mp3"}, "medvidek", true, 3},
+    {{"\\sound\\s7\\g3_02.mp3"}, "mic", false, 3},
+    {{"\\sound\\s7\\g3_03.mp3"}, "tuzka", true, 3},
+    {{"\\sound\\s7\\g3_04.mp3"}, "strom", true, 4},
+    {{"\\sound\\s7\\g3_05.mp3"}, "hrnek", true, 4},
+    {{"\\sound\\s7\\g3_06.mp3"}, "had", false, 4},
+    {{"\\sound\\s7\\g3_07.mp3"}, "vez", false, 5},
+    {{"\\sound\\s7\\g3_08.mp3"}, "rybka", true, 5},
 };
 const auto kSortTasks = games::kinds::Tasks(kSort);
 

@@ -21,7 +21,7 @@ struct Puzzle {
   int pieces;
 };
 #define PUZZLE(id, n) \
-  {{"Slož obrázek. Přetáhni dílky na správné místo.", "\\sound\\s8\\g3.mp3", nullptr, "\\sound\\slova\\" id ".mp3"}, id, n}
+  {{"\\sound\\s8\\g3.mp3", nullptr, "\\sound\\slova\\" id ".mp3"}, id, n}
 const Puzzle kPuzzles[8] = {PUZZLE("jablko", 2), PUZZLE("mic", 2),    PUZZLE("slunce", 2), PUZZLE("auto", 3),
                             PUZZLE("raketa", 3), PUZZLE("ryba", 3), PUZZLE("sova", 4),   PUZZLE("domek", 4)};
 #undef PUZZLE
@@ -66,7 +66,7 @@ const Missing kMissing[8] = {
     {"stul", {"noha", "ocas", "kolo", "nos"}},       {"konvice", {"hubicka", "nos", "ousko", "komin"}},
     {"oblicej", {"nos", "zobak", "hubicka", "kolo"}}, {"ptacek", {"zobak", "nos", "ocas", "hubicka"}},
 };
-const games::Task kMissingTask{"Co na obrázku chybí? Klikni na správný dílek.", "\\sound\\s8\\g4.mp3"};
+const games::Task kMissingTask{"\\sound\\s8\\g4.mp3"};
 const games::Task kMissingTasks[8] = {kMissingTask, kMissingTask, kMissingTask, kMissingTask,
                                       kMissingTask, kMissingTask, kMissingTask, kMissingTask};
 

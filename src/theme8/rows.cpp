@@ -37,7 +37,7 @@ constexpr const char* kAsk = "pics/t8/otaznik.png";
 Thing Shape(const char* shape, ui::Color colour, int size = 85) { return {shape, colour, size}; }
 Thing Dots(int n) { return {games::kinds::Kept("pics/t8/tecky_" + std::to_string(n) + ".png")}; }
 
-const games::Task kRowTask{"Co bude v řadě dál? Klikni na správný obrázek.", "\\sound\\s8\\g1.mp3"};
+const games::Task kRowTask{"\\sound\\s8\\g1.mp3"};
 const games::Task kRowTasks[8] = {kRowTask, kRowTask, kRowTask, kRowTask, kRowTask, kRowTask, kRowTask, kRowTask};
 
 // A row and its answer, then the two other pictures offered. By band: two things taking turns
@@ -111,7 +111,7 @@ std::vector<Card> RowBoard(int n, shell::Random& random) {
 
 // 8.2: the rule of the rows and of the columns, by band: colour and shape in two by two, then
 // in three by three, then size and fruit in three by three.
-const games::Task kMatrixTask{"Který obrázek patří do prázdného okénka?", "\\sound\\s8\\g2.mp3"};
+const games::Task kMatrixTask{"\\sound\\s8\\g2.mp3"};
 const games::Task kMatrixTasks[8] = {kMatrixTask, kMatrixTask, kMatrixTask, kMatrixTask,
                                      kMatrixTask, kMatrixTask, kMatrixTask, kMatrixTask};
 

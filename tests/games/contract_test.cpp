@@ -3,12 +3,10 @@
 // one "0", and under the help tour nothing moves or is judged.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <map>
 
 #include "contract.h"
+#include "games/sentences.h"
 #include "menu/game_media.h"
 
 namespace {
@@ -73,44 +71,21 @@ TEST_P(Contract, EveryPictureAndClipItNamesIsThere) {
     EXPECT_TRUE(std::filesystem::is_regular_file(shell::LocalPath(media, f))) << f;
 }
 
-// Czech letters to small ones, and the lone sounds of a spoken text ({sh}) to their letters: the
-// sound and letter games write in capitals what they ask about ("Najdi obrázek: LES.").
-std::string Folded(std::string s) {
-  static const std::pair<std::string, std::string> kFold[] = {
-      {"Á", "á"}, {"É", "é"}, {"Ě", "ě"}, {"Í", "í"}, {"Ó", "ó"}, {"Ú", "ú"}, {"Ů", "ů"}, {"Ý", "ý"}, {"Č", "č"},
-      {"Ď", "ď"}, {"Ň", "ň"}, {"Ř", "ř"}, {"Š", "š"}, {"Ť", "ť"}, {"Ž", "ž"}, {"{sh}", "š"}, {"{nj}", "ň"}};
-  for (const auto& [from, to] : kFold)
-    for (size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, from.size(), to);
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::erase_if(s, [](char c) { return c == '{' || c == '}'; });
-  return s;
-}
-
-// What a game writes is what its clip says: the introduction and every task, in the themes
-// whose clips are made from the written sentences.
-TEST_P(Contract, WritesWhatItsClipsSay) {
-  if (GetParam().theme == 1) GTEST_SKIP() << "theme 1's clips are spoken in their own words";
-  std::map<std::string, std::string> spoken;
-  std::ifstream in(TULIMORA_SOURCE_DIR "/tools/media/clips.tsv");
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const size_t a = line.find('\t'), b = line.find('\t', a + 1), c = line.find('\t', b + 1);
-    if (a == std::string::npos || b == std::string::npos) continue;
-    spoken["\\" + line.substr(0, a)] = line.substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1);
-  }
-  auto key = [](std::string clip) {
-    std::replace(clip.begin(), clip.end(), '\\', '/');
-    return "\\" + clip.substr(1);
+// Every clip the game speaks its introduction and tasks with has its sentence in the program's
+// table of clips, and a task given is written as that sentence.
+TEST_P(Contract, EveryTaskClipHasItsSentence) {
+  auto has = [](const char* clip) {
+    const games::Sentence* s = games::FindSentence(clip);
+    ASSERT_NE(s, nullptr) << clip;
+    EXPECT_EQ(s->kind, "speech") << clip;
   };
-  auto check = [&](const char* text, const char* clip) {
-    const auto it = spoken.find(key(clip));
-    ASSERT_NE(it, spoken.end()) << clip;
-    if (GetParam().theme >= 9) EXPECT_EQ(Folded(it->second), Folded(text)) << clip;
-    else EXPECT_EQ(it->second, text) << clip;
-  };
-  check(GetParam().sheet.introduction, GetParam().sheet.introductionClip);
+  has(GetParam().sheet.introductionClip);
   for (int n = 0; n < 64; ++n)
-    if (const games::Task* t = Game().TaskOf(n)) check(t->text, t->clip);
+    if (const games::Task* t = Game().TaskOf(n)) has(t->clip);
+  Click(*screen->Command2);
+  if (const games::Task* given = Game().TaskOf(screen->CurrentTask)) {
+    EXPECT_EQ(screen->lSound->caption, games::FindSentence(given->clip)->written);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, Contract,

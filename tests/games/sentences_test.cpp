@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +37,40 @@ TEST(Sentences, HoldsEveryRowOfTheMediaTable) {
     std::replace(clip.begin(), clip.end(), '/', '\\');
     EXPECT_EQ(games::Sentences()[i].clip, clip);
   }
+}
+
+// Czech letters to small ones, the lone sounds of a spoken text ({sh}) to their letters and runs
+// of blanks to one.
+std::string Folded(std::string_view text) {
+  static const std::pair<std::string_view, std::string_view> kFold[] = {
+      {"Á", "á"}, {"É", "é"}, {"Ě", "ě"}, {"Í", "í"}, {"Ó", "ó"}, {"Ú", "ú"}, {"Ů", "ů"}, {"Ý", "ý"}, {"Č", "č"},
+      {"Ď", "ď"}, {"Ň", "ň"}, {"Ř", "ř"}, {"Š", "š"}, {"Ť", "ť"}, {"Ž", "ž"}, {"{sh}", "š"}, {"{nj}", "ň"}};
+  std::string s(text);
+  for (const auto& [from, to] : kFold)
+    for (size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, from.size(), to);
+  std::string folded;
+  for (char c : s) {
+    if (c == '{' || c == '}') continue;
+    if (c == ' ' && (folded.empty() || folded.back() == ' ')) continue;
+    folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  while (!folded.empty() && folded.back() == ' ') folded.pop_back();
+  return folded;
+}
+
+// Where the screen writes a sentence otherwise than the voice says it, it differs only in
+// capitals, blanks and the letters of lone sounds: the words are the same.
+TEST(Sentences, TheScreenWritesTheWordsTheVoiceSays) {
+  int differ = 0;
+  for (const games::Sentence& s : games::Sentences()) {
+    EXPECT_EQ(Folded(s.written), Folded(s.spoken)) << s.clip;
+    differ += s.written != s.spoken;
+  }
+  EXPECT_GT(differ, 0);  // the sound and letter games write in capitals what they ask about
+  EXPECT_EQ(games::FindSentence("\\sound\\s9\\g2_07.mp3")->written,
+            "Sova, pes, šála. Který obrázek začíná hláskou Š?");
+  EXPECT_EQ(games::FindSentence("\\sound\\s9\\g2_07.mp3")->spoken,
+            "Sova, pes, šála. Který obrázek začíná hláskou {sh}?");
 }
 
 // A clip is found by the name the program plays it by, with its words and its place in the

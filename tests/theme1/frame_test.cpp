@@ -94,7 +94,7 @@ TEST_F(Frame, StartOncePerScreenThenRepeatInsteadAndTheKeyboardOnBack) {
   EXPECT_TRUE(screen->Command3->enabled);
   EXPECT_FALSE(w.module.InputLocked || w.module.HeadMoveLocked);
   EXPECT_EQ(screen->focus(), screen->Command5);
-  EXPECT_EQ(screen->lSound->caption, theme1::Game1::kTable[0].text);
+  EXPECT_EQ(screen->lSound->caption, theme1::Game1::kTable[0].Text());
   Click(*screen->Command2);  // disabled: no second task
   EXPECT_EQ(w.random.next, 1u);
 }

@@ -165,7 +165,7 @@ TEST_F(GameTwo, EveryTouchSendsTheHeadBackButNoSquareComesAfterTheEighteenth) {
     EXPECT_EQ(SquaresShown(), std::min(8 + touch, 18));
   }
   EXPECT_EQ(Markers(), "YYYYYY");
-  EXPECT_EQ(Game2::kTable[screen->CurrentTask].text, Game2::kTable[kBottom].text);
+  EXPECT_EQ(Game2::kTable[screen->CurrentTask].Text(), Game2::kTable[kBottom].Text());
 }
 
 TEST_F(GameTwo, FourSidesRightWinsWithoutAFifthTask) {

@@ -254,7 +254,7 @@ TEST_F(GameThree, EveryHouseIsReachedThroughTheMazeAndTheAskedOneIsRight) {
     EXPECT_EQ(g.Man(), kStart);
     EXPECT_EQ(g.Arrows(), "mmmm");
     EXPECT_FALSE(g.game->tPanacek->enabled());
-    EXPECT_EQ(g.Instruction(), plan3::kHouseTable[(house + 1) % plan3::kHouses].text);
+    EXPECT_EQ(g.Instruction(), plan3::kHouseTable[(house + 1) % plan3::kHouses].Text());
     EXPECT_EQ(g.LastPlayed(), g.Local(plan3::kHouseTable[(house + 1) % plan3::kHouses].clip));
   }
 }

@@ -64,7 +64,7 @@ TEST_F(Said, EitherWordOfAPairIsAskedAndItsPictureIsRight) {
       ASSERT_NE(row, nullptr) << Task().clip;
       asked.insert(row->task.clip);
       for (const auto& card : game.board())
-        EXPECT_EQ(card.right, std::string(card.picture) == games::words::Picture(row->ids[row->asked])) << Task().text;
+        EXPECT_EQ(card.right, std::string(card.picture) == games::words::Picture(row->ids[row->asked])) << Task().Text();
       for (size_t i = 0; i < game.board().size(); ++i)
         if (game.board()[i].right) Click(*game.cards[i]);
       w.desktop.Advance(700);

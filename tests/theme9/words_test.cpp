@@ -61,13 +61,13 @@ TEST(Words, TheGamesPlayTheTableTheClipsAreMadeFrom) {
 TEST(Words, EachSoundAskedIsTheFirstOrLastOfOnlyTheRightPicture) {
   for (const bool first : {true, false})
     for (const theme9::SoundTask& t : first ? theme9::FirstSoundTasks() : theme9::LastSoundTasks()) {
-      ASSERT_TRUE(kLoneSounds.contains(t.sound)) << t.task.text << ": no lone clip of " << t.sound;
+      ASSERT_TRUE(kLoneSounds.contains(t.sound)) << t.task.Text() << ": no lone clip of " << t.sound;
       const std::string sound = kLoneSounds.at(t.sound);
       for (int i = 0; i < 3; ++i) {
         const words::Word& w = W(t.ids[i]);
-        EXPECT_EQ((first ? w.first : w.last) == sound, i == t.right) << t.task.text << " " << w.text;
+        EXPECT_EQ((first ? w.first : w.last) == sound, i == t.right) << t.task.Text() << " " << w.text;
       }
-      EXPECT_STREQ(t.task.correction, words::Clip(t.ids[t.right])) << t.task.text;
+      EXPECT_STREQ(t.task.correction, words::Clip(t.ids[t.right])) << t.task.Text();
     }
 }
 
@@ -75,16 +75,16 @@ TEST(Words, PairsAskOneOfTheirWordsAndSayItAgain) {
   for (const theme9::PairTask& t : theme9::PairTasks()) {
     std::set<std::string> texts;
     for (const char* id : t.ids) texts.insert(W(id).text);
-    EXPECT_EQ(texts.size(), 3u) << t.task.text;
-    EXPECT_STREQ(t.task.correction, words::Clip(t.ids[t.asked])) << t.task.text;
+    EXPECT_EQ(texts.size(), 3u) << t.task.Text();
+    EXPECT_STREQ(t.task.correction, words::Clip(t.ids[t.asked])) << t.task.Text();
   }
 }
 
 TEST(Words, ABasketsWordStartsAsThePictureDoesAndTheOtherDoesNot) {
   for (const theme9::BasketTask& t : theme9::BasketTasks()) {
     const std::string sound = W(t.id).first;
-    EXPECT_EQ(W(t.keys[t.right]).first, sound) << t.task.text;
-    EXPECT_NE(W(t.keys[1 - t.right]).first, sound) << t.task.text;
+    EXPECT_EQ(W(t.keys[t.right]).first, sound) << t.task.Text();
+    EXPECT_NE(W(t.keys[1 - t.right]).first, sound) << t.task.Text();
   }
 }
 

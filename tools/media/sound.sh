@@ -476,7 +476,7 @@ clip() { # file recipe args...
     made+=("$file")
 }
 
-while IFS=$'\t' read -r file kind text speed; do
+while IFS=$'\t' read -r file kind text speed _; do
     case "$file" in ''|'#'*) continue ;; esac
     r=$(recipe "$kind" "$text" "$file") || { echo "in the row of $file" >&2; exit 1; }
     case "$r" in

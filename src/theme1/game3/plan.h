@@ -107,14 +107,14 @@ inline constexpr int kStartLeft = 8160, kManWidth = 240, kManHeight = 375;
 constexpr int kHouses = 8;
 // task: instruction, clip, picture, place, arrival zone (Left, Top)
 inline constexpr std::array<House, kHouses> kHouseTable{{
-    {{"Jdi do domku, který je vlevo nahoře.", "\\sound\\s1\\g031.mp3"}, 5, 120, 120, {120, 840}, {120, 600}},
-    {{"Jdi do domku, který je uprostřed nahoře.", "\\sound\\s1\\g032.mp3"}, 6, 6000, 240, {6000, 6610}, {220, 720}},
-    {{"Jdi do domku, který je vpravo nahoře.", "\\sound\\s1\\g033.mp3"}, 7, 12720, 360, {12720, 13320}, {360, 850}},
-    {{"Jdi do domku, který je uprostřed vpravo.", "\\sound\\s1\\g034.mp3"}, 12, 12840, 4560, {12840, 13560}, {4560, 5050}},
-    {{"Jdi do domku, který je vpravo dole.", "\\sound\\s1\\g035.mp3"}, 11, 13080, 8280, {13080, 13680}, {8280, 8770}},
-    {{"Jdi do domku, který je uprostřed dole.", "\\sound\\s1\\g036.mp3"}, 10, 6720, 8160, {6720, 7430}, {8160, 8670}},
-    {{"Jdi do domku, který je vlevo dole.", "\\sound\\s1\\g037.mp3"}, 9, 240, 8160, {240, 850}, {8100, 8780}},
-    {{"Jdi do domku, který je uprostřed vlevo.", "\\sound\\s1\\g038.mp3"}, 8, 240, 4080, {240, 960}, {4000, 4580}},
+    {{"\\sound\\s1\\g031.mp3"}, 5, 120, 120, {120, 840}, {120, 600}},
+    {{"\\sound\\s1\\g032.mp3"}, 6, 6000, 240, {6000, 6610}, {220, 720}},
+    {{"\\sound\\s1\\g033.mp3"}, 7, 12720, 360, {12720, 13320}, {360, 850}},
+    {{"\\sound\\s1\\g034.mp3"}, 12, 12840, 4560, {12840, 13560}, {4560, 5050}},
+    {{"\\sound\\s1\\g035.mp3"}, 11, 13080, 8280, {13080, 13680}, {8280, 8770}},
+    {{"\\sound\\s1\\g036.mp3"}, 10, 6720, 8160, {6720, 7430}, {8160, 8670}},
+    {{"\\sound\\s1\\g037.mp3"}, 9, 240, 8160, {240, 850}, {8100, 8780}},
+    {{"\\sound\\s1\\g038.mp3"}, 8, 240, 4080, {240, 960}, {4000, 4580}},
 }};
 constexpr int kHouseWidth = 915, kHouseHeight = 825;
 // dum(0), the house in the middle of the plan just above the man's start, is never asked.
