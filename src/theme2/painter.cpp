@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "games/play_area.h"
 #include "theme2/colours.h"
 #include "theme2/games.h"
 #include "theme2/malir_scene.h"
@@ -33,11 +34,11 @@ const Row kRows[8] = {
     {{"Namaluj květinu fialově.", "\\sound\\s2\\g4_08.mp3"}, kKvetina, kFialovy},
 };
 
-constexpr int kPx = ui::kTwipsPerPixel;
+using games::kPx;
 // The drawing at the top of the play area, the pots in a row beneath it (twips).
-constexpr ui::Rect kScene{(14055 - kSceneWidthPx * kPx) / 2, 150, kSceneWidthPx * kPx, kSceneHeightPx * kPx};
-constexpr int kPotWidth = 1500, kPotHeight = 1830, kPotTop = 9255 - kPotHeight - 150;
-constexpr int kPotGap = (14055 - 8 * kPotWidth) / 9;
+constexpr ui::Rect kScene{(games::kAreaWidth - kSceneWidthPx * kPx) / 2, 150, kSceneWidthPx * kPx, kSceneHeightPx * kPx};
+constexpr int kPotWidth = 1500, kPotHeight = 1830, kPotTop = games::kAreaHeight - kPotHeight - 150;
+constexpr int kPotGap = (games::kAreaWidth - 8 * kPotWidth) / 9;
 constexpr double kReachPx = 20;  // a release with the pointer this near a part still reaches it
 constexpr int kGlideMs = 15, kGlideSteps = 12;
 // After a miss the part asked shows its paint, a short paler beat in each pulse so the eye finds

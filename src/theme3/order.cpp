@@ -13,7 +13,7 @@ using games::kinds::Card;
 using games::kinds::Px;
 using games::kinds::Scenery;
 using games::kinds::Kept;
-constexpr int kPx = ui::kTwipsPerPixel;
+using games::kPx;
 
 
 Card HotSpot(ui::Rect place, bool right) {
@@ -44,7 +44,7 @@ constexpr const char* kPassengers[6] = {"cat", "dog", "fox", "owl", "hedgehog", 
 constexpr int kRails = 430, kWagonTop = 340, kFirstWagon = 200, kWagonStep = 140;
 
 std::vector<Card> TrainBoard(int n, shell::Random& random) {
-  std::vector<Card> board{Scenery("pics/t3/koleje.png", Px(0, kRails, 937, 24)),
+  std::vector<Card> board{Scenery("pics/t3/koleje.png", Px(0, kRails, games::kAreaWidthPx, 24)),
                           Scenery("pics/t3/lokomotiva.png", Px(20, kRails - 170, 180, 170))};
   // The animals change places at every task: the sentence never names one.
   const std::vector<int> who = games::kinds::Shuffled(6, random);
@@ -102,7 +102,7 @@ const Row kShelves[8] = {
 const auto kShelfTasks = games::kinds::Tasks(kShelves);
 constexpr const char* kToys[7] = {"micek", "panenka", "auticko", "medvidek", "kostka", "kacenka", "raketa"};
 // The shelf unit and the top of each of its boards, from the top (pixels).
-constexpr int kUnitLeft = (937 - 360) / 2, kUnitTop = 8;
+constexpr int kUnitLeft = (games::kAreaWidthPx - 360) / 2, kUnitTop = 8;
 constexpr int kBoards[5] = {112, 227, 342, 457, 572};
 
 std::vector<Card> ShelfBoard(int n, shell::Random& random) {

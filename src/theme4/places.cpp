@@ -18,7 +18,7 @@ using games::kinds::Card;
 using games::kinds::Px;
 using games::kinds::Scenery;
 using games::kinds::Kept;
-constexpr int kPx = ui::kTwipsPerPixel;
+using games::kPx;
 
 
 

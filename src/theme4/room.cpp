@@ -11,7 +11,7 @@ namespace theme4 {
 
 namespace {
 
-constexpr int kPx = ui::kTwipsPerPixel;
+using games::kPx;
 constexpr int kRoomLeft = 18, kRoomTop = 10;
 
 struct Row {
@@ -52,7 +52,7 @@ games::kinds::Drag::Board Board(int n, shell::Random&) {
     if (index(same.as) == target) board.places[index(same.zone)].same = target;
   // The armchair and the toy box's front are drawn over what is put behind or into them.
   board.overlay = {{"pics/t4/pokoj_kreslo.png", Room(0, 0, 900, 440)}, {"pics/t4/pokoj_krabice.png", Room(0, 0, 900, 440)}};
-  board.pieces.push_back({Thing(kRows[n].thing), {(937 - 90) / 2 * kPx, 500 * kPx, 90 * kPx, 90 * kPx}, target});
+  board.pieces.push_back({Thing(kRows[n].thing), {(games::kAreaWidthPx - 90) / 2 * kPx, 500 * kPx, 90 * kPx, 90 * kPx}, target});
   return board;
 }
 
