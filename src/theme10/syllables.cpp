@@ -44,14 +44,15 @@ const auto kBuildTasks = games::kinds::Tasks(kBuild);
 // The picture in its frame, clapping hands beside it, and the four buttons in their order.
 std::vector<Card> ClapBoard(int n, shell::Random&) {
   std::vector<Card> board;
+  constexpr int kFramed = 230, kArt = 216;  // the picture with its frame, and without
   Card picture;
   picture.picture = words::Picture(kClap[n].id);
-  picture.place = Px((games::kAreaWidthPx - 230) / 2, 20, 230, 230);
-  picture.art = Px(7, 7, 216, 216);
+  picture.place = Px((games::kAreaWidthPx - kFramed) / 2, 20, kFramed, kFramed);
+  picture.art = Px((kFramed - kArt) / 2, (kFramed - kArt) / 2, kArt, kArt);
   picture.clickable = false;
   picture.ground = games::kinds::kSampleFrame;
   board.push_back(picture);
-  board.push_back(games::kinds::Scenery("pics/t10/tleskani.png", Px((games::kAreaWidthPx + 230) / 2 + 40, 80, 120, 120)));
+  board.push_back(games::kinds::Scenery("pics/t10/tleskani.png", Px((games::kAreaWidthPx + kFramed) / 2 + 40, 80, 120, 120)));
   const int syllables = words::SyllableCount(words::Find(kClap[n].id));
   constexpr int kButton = 200, kButtonHeight = 150;
   const int gap = (games::kAreaWidthPx - 4 * kButton) / 5;

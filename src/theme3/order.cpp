@@ -42,6 +42,7 @@ const Row kTrain[8] = {
 const auto kTrainTasks = games::kinds::Tasks(kTrain);
 constexpr const char* kPassengers[6] = {"cat", "dog", "fox", "owl", "hedgehog", "frog"};
 constexpr int kRails = 430, kWagonTop = 340, kFirstWagon = 200, kWagonStep = 140;
+constexpr int kWagonWidth = 140, kWagonHeight = 90, kPassenger = 96;
 
 std::vector<Card> TrainBoard(int n, shell::Random& random) {
   std::vector<Card> board{Scenery("pics/t3/koleje.png", Px(0, kRails, games::kAreaWidthPx, 24)),
@@ -51,9 +52,9 @@ std::vector<Card> TrainBoard(int n, shell::Random& random) {
   for (int w = 0; w < 5; ++w) {
     const int left = kFirstWagon + w * kWagonStep;
     // Each sits in its wagon with its lower quarter behind the wagon's side.
-    board.push_back(Scenery(Kept(std::string("pupils/") + kPassengers[who[w]] + ".png"), Px(left + 22, kWagonTop + 24 - 96, 96, 96)));
-    board.push_back(Scenery("pics/t3/vagon.png", Px(left, kWagonTop, 140, 90)));
-    board.push_back(Scenery("pics/t3/vagon_predek.png", Px(left, kWagonTop, 140, 90)));
+    board.push_back(Scenery(Kept(std::string("pupils/") + kPassengers[who[w]] + ".png"), Px(left + 22, kWagonTop + 24 - kPassenger, kPassenger, kPassenger)));
+    board.push_back(Scenery("pics/t3/vagon.png", Px(left, kWagonTop, kWagonWidth, kWagonHeight)));
+    board.push_back(Scenery("pics/t3/vagon_predek.png", Px(left, kWagonTop, kWagonWidth, kWagonHeight)));
   }
   for (int w = 0; w < 5; ++w)
     board.push_back(HotSpot(Px(kFirstWagon + w * kWagonStep, kWagonTop - 72, kWagonStep, kRails - kWagonTop + 72), w == kTrain[n].place));

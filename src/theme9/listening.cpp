@@ -101,12 +101,13 @@ const BasketTask kBaskets[8] = {
 const auto kBasketTasks = games::kinds::Tasks(kBaskets);
 
 constexpr int kBasketWidth = 260, kBasketHeight = 220, kKey = 150, kPiece = 170;
+constexpr int kBasketMargin = 70;  // each basket this far from its side of the area
 
 games::kinds::Drag::Board BasketBoard(int n, shell::Random&) {
   const BasketTask& b = kBaskets[n];
   games::kinds::Drag::Board board;
   for (int k = 0; k < 2; ++k) {
-    const int left = k == 0 ? 70 : games::kAreaWidthPx - 70 - kBasketWidth;
+    const int left = k == 0 ? kBasketMargin : games::kAreaWidthPx - kBasketMargin - kBasketWidth;
     // The basket's word stands above it.
     board.scenery.push_back({words::Picture(b.keys[k]), Px(left + (kBasketWidth - kKey) / 2, 200, kKey, kKey)});
     board.places.push_back({"pics/t7/kosik.png", Px(left, 370, kBasketWidth, kBasketHeight)});
