@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/play_area.h"
 #include "help/control_bar.h"
 #include "rating/form12.h"
 #include "shell/clips.h"
@@ -19,9 +20,9 @@ using namespace ui::colors;
 constexpr const char* kTryAgain = "Můžeš to zkusit znovu. Klikni na tlačítko s obrázkem nůžek";
 
 // Where the opening puts the frame's parts (twips).
-constexpr ui::Rect kPlayArea{600, 600, 14055, 9255};
-constexpr ui::Rect kMarkerStrip{600, 9980, 14055, 495};
-constexpr ui::Rect kControlBarPlace{600, 10440, 14055, 975};
+constexpr ui::Rect kPlayArea{600, 600, kAreaWidth, kAreaHeight};
+constexpr ui::Rect kMarkerStrip{600, 9980, kAreaWidth, 495};
+constexpr ui::Rect kControlBarPlace{600, 10440, kAreaWidth, 975};
 constexpr ui::Rect kReward{4200, 1800, 5820, 5850};
 constexpr ui::Rect kListenSign{help::kInstructionPlace.left + help::kInstructionPlace.width - 1950,
                                help::kInstructionPlace.top + 60, 1890, help::kInstructionPlace.height - 120};

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "games/play_area.h"
+
 namespace theme1 {
 
 namespace {
@@ -9,10 +11,10 @@ namespace {
 // Places inside pic2 (twips).
 constexpr ui::Rect kHead{6360, 4200, 900, 780};  // the head at its start
 constexpr ui::Rect kLines[Game2::kSides] = {
-    {0, 1080, 14055, 135},   // top
-    {1080, 0, 135, 9135},    // left
-    {0, 8160, 14055, 135},   // bottom
-    {12720, 0, 135, 9255},   // right
+    {0, 1080, games::kAreaWidth, 135},     // top
+    {1080, 0, 135, 9135},                  // left
+    {0, 8160, games::kAreaWidth, 135},     // bottom
+    {12720, 0, 135, games::kAreaHeight},   // right
 };
 constexpr int kSquareSize = 615;
 // The red squares; the first eight are there from the start, the others come one per touch in
@@ -167,7 +169,7 @@ bool Game2::Answer(bool right, games::Hand& hand) {
     const int x = head.left + off, y = head.top + off;
     const std::pair<int, int> goals[4] = {{x, 150}, {60, y}, {x, 8800}, {13500, y}};
     const auto [gx, gy] = goals[side];
-    if (gx < 0 || gx > 14055 || gy < 0 || gy > 9255 || !ClearWay(gx, gy)) continue;
+    if (gx < 0 || gx > games::kAreaWidth || gy < 0 || gy > games::kAreaHeight || !ClearWay(gx, gy)) continue;
     int ox, oy;
     f_.pic[2]->WindowOrigin(ox, oy);
     const int given = round_.given();

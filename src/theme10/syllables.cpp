@@ -44,17 +44,18 @@ const auto kBuildTasks = games::kinds::Tasks(kBuild);
 // The picture in its frame, clapping hands beside it, and the four buttons in their order.
 std::vector<Card> ClapBoard(int n, shell::Random&) {
   std::vector<Card> board;
+  constexpr int kFramed = 230, kArt = 216;  // the picture with its frame, and without
   Card picture;
   picture.picture = words::Picture(kClap[n].id);
-  picture.place = Px((937 - 230) / 2, 20, 230, 230);
-  picture.art = Px(7, 7, 216, 216);
+  picture.place = Px((games::kAreaWidthPx - kFramed) / 2, 20, kFramed, kFramed);
+  picture.art = Px((kFramed - kArt) / 2, (kFramed - kArt) / 2, kArt, kArt);
   picture.clickable = false;
   picture.ground = games::kinds::kSampleFrame;
   board.push_back(picture);
-  board.push_back(games::kinds::Scenery("pics/t10/tleskani.png", Px((937 + 230) / 2 + 40, 80, 120, 120)));
+  board.push_back(games::kinds::Scenery("pics/t10/tleskani.png", Px((games::kAreaWidthPx + kFramed) / 2 + 40, 80, 120, 120)));
   const int syllables = words::SyllableCount(words::Find(kClap[n].id));
   constexpr int kButton = 200, kButtonHeight = 150;
-  const int gap = (937 - 4 * kButton) / 5;
+  const int gap = (games::kAreaWidthPx - 4 * kButton) / 5;
   for (int k = 0; k < 4; ++k) {
     Card c;
     c.picture = games::kinds::Kept("pics/t10/kruzky_" + std::to_string(k + 1) + ".png");
@@ -74,11 +75,11 @@ std::vector<Card> ClapBoard(int n, shell::Random&) {
 games::kinds::Drag::Board BuildBoard(int n, shell::Random& random) {
   const BuildTask& t = kBuild[n];
   games::kinds::Drag::Board board;
-  board.scenery.push_back({words::Picture(t.id), Px((937 - 200) / 2, 10, 200, 200)});
+  board.scenery.push_back({words::Picture(t.id), Px((games::kAreaWidthPx - 200) / 2, 10, 200, 200)});
   int slots = 0;
   while (slots < 3 && t.syllables[slots]) ++slots;
   constexpr int kW = 200, kH = 130, kGap = 24;
-  const int from = (937 - slots * kW - (slots - 1) * kGap) / 2;
+  const int from = (games::kAreaWidthPx - slots * kW - (slots - 1) * kGap) / 2;
   for (int s = 0; s < slots; ++s) board.places.push_back({"pics/t10/slabika_misto.png", Px(from + s * (kW + kGap), 230, kW, kH)});
   std::vector<const char*> cards(t.syllables, t.syllables + slots);
   if (t.extra) cards.push_back(t.extra);
@@ -88,7 +89,7 @@ games::kinds::Drag::Board BuildBoard(int n, shell::Random& random) {
   bool inOrder = true;
   for (int c = 1; c < slots; ++c) inOrder = inOrder && at[c - 1] < at[c];
   if (inOrder) std::swap(at[0], at[1]);
-  const int cardsFrom = (937 - count * kW - (count - 1) * kGap) / 2;
+  const int cardsFrom = (games::kAreaWidthPx - count * kW - (count - 1) * kGap) / 2;
   for (int c = 0; c < count; ++c) {
     games::kinds::Drag::Piece piece{words::SyllableCard(cards[c]), Px(cardsFrom + at[c] * (kW + kGap), 440, kW, kH),
                                     c < slots ? c : -1};

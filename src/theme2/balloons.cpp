@@ -1,5 +1,6 @@
 // 2.1 Barevné balonky: six balloons on the sky, the named colour once among them.
 #include "games/kinds/choose.h"
+#include "games/play_area.h"
 #include "theme2/colours.h"
 #include "theme2/games.h"
 
@@ -23,7 +24,7 @@ const games::Task kTasks[8] = {
 constexpr int kBalloons = 6;
 // Each balloon is its own card, string and all (130 x 200 pixels drawn 120 wide): the sky
 // around it is no answer.
-constexpr int kCardWidth = 1800, kCardHeight = 2770, kGap = (14055 - kBalloons * kCardWidth) / (kBalloons + 1);
+constexpr int kCardWidth = 1800, kCardHeight = 2770, kGap = (games::kAreaWidth - kBalloons * kCardWidth) / (kBalloons + 1);
 constexpr ui::Rect kArt{0, 0, kCardWidth, kCardHeight};
 
 std::vector<games::kinds::Card> Board(int n, shell::Random& random) {

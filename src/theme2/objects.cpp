@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/kinds/choose.h"
+#include "games/play_area.h"
 #include "theme2/games.h"
 
 namespace theme2 {
@@ -35,7 +36,7 @@ constexpr const char* kOthers[kShapes][4] = {
 };
 
 constexpr int kCardWidth = 3000, kCardHeight = 3600;
-constexpr int kGap = (14055 - 4 * kCardWidth) / 5;
+constexpr int kGap = (games::kAreaWidth - 4 * kCardWidth) / 5;
 
 std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
   const std::vector<int> place = games::kinds::Shuffled(kShapes, random);
@@ -47,7 +48,7 @@ std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
       while (count < 4 && kOthers[s][count]) ++count;
       thing = kOthers[s][games::kinds::Pick(count, random)];
     }
-    const ui::Rect where{kGap + place[s] * (kCardWidth + kGap), (9255 - kCardHeight) / 2, kCardWidth, kCardHeight};
+    const ui::Rect where{kGap + place[s] * (kCardWidth + kGap), (games::kAreaHeight - kCardHeight) / 2, kCardWidth, kCardHeight};
     board.push_back({thing, ui::colors::kWhite, where, {0, 300, kCardWidth, kCardWidth}, s == kRows[n].shape});
   }
   return board;

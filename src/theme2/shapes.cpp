@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/kinds/choose.h"
+#include "games/play_area.h"
 #include "theme2/colours.h"
 #include "theme2/games.h"
 
@@ -39,7 +40,8 @@ constexpr const char* kTriangles[3] = {"pics/t2/trojuhelnik.png", "pics/t2/troju
                                        "pics/t2/trojuhelnik3.png"};
 
 constexpr int kColumns = 4, kRows = 3, kCardWidth = 2900, kCardHeight = 2600;
-constexpr int kGapX = (14055 - kColumns * kCardWidth) / (kColumns + 1), kGapY = (9255 - kRows * kCardHeight) / (kRows + 1);
+constexpr int kGapX = (games::kAreaWidth - kColumns * kCardWidth) / (kColumns + 1);
+constexpr int kGapY = (games::kAreaHeight - kRows * kCardHeight) / (kRows + 1);
 
 struct Item {
   Shape shape;

@@ -13,7 +13,7 @@ using games::kinds::Card;
 using games::kinds::Px;
 using games::kinds::Scenery;
 using games::kinds::Kept;
-constexpr int kPx = ui::kTwipsPerPixel;
+using games::kPx;
 
 
 Card HotSpot(ui::Rect place, bool right) {
@@ -42,18 +42,19 @@ const Row kTrain[8] = {
 const auto kTrainTasks = games::kinds::Tasks(kTrain);
 constexpr const char* kPassengers[6] = {"cat", "dog", "fox", "owl", "hedgehog", "frog"};
 constexpr int kRails = 430, kWagonTop = 340, kFirstWagon = 200, kWagonStep = 140;
+constexpr int kWagonWidth = 140, kWagonHeight = 90, kPassenger = 96;
 
 std::vector<Card> TrainBoard(int n, shell::Random& random) {
-  std::vector<Card> board{Scenery("pics/t3/koleje.png", Px(0, kRails, 937, 24)),
+  std::vector<Card> board{Scenery("pics/t3/koleje.png", Px(0, kRails, games::kAreaWidthPx, 24)),
                           Scenery("pics/t3/lokomotiva.png", Px(20, kRails - 170, 180, 170))};
   // The animals change places at every task: the sentence never names one.
   const std::vector<int> who = games::kinds::Shuffled(6, random);
   for (int w = 0; w < 5; ++w) {
     const int left = kFirstWagon + w * kWagonStep;
     // Each sits in its wagon with its lower quarter behind the wagon's side.
-    board.push_back(Scenery(Kept(std::string("pupils/") + kPassengers[who[w]] + ".png"), Px(left + 22, kWagonTop + 24 - 96, 96, 96)));
-    board.push_back(Scenery("pics/t3/vagon.png", Px(left, kWagonTop, 140, 90)));
-    board.push_back(Scenery("pics/t3/vagon_predek.png", Px(left, kWagonTop, 140, 90)));
+    board.push_back(Scenery(Kept(std::string("pupils/") + kPassengers[who[w]] + ".png"), Px(left + 22, kWagonTop + 24 - kPassenger, kPassenger, kPassenger)));
+    board.push_back(Scenery("pics/t3/vagon.png", Px(left, kWagonTop, kWagonWidth, kWagonHeight)));
+    board.push_back(Scenery("pics/t3/vagon_predek.png", Px(left, kWagonTop, kWagonWidth, kWagonHeight)));
   }
   for (int w = 0; w < 5; ++w)
     board.push_back(HotSpot(Px(kFirstWagon + w * kWagonStep, kWagonTop - 72, kWagonStep, kRails - kWagonTop + 72), w == kTrain[n].place));
@@ -102,7 +103,7 @@ const Row kShelves[8] = {
 const auto kShelfTasks = games::kinds::Tasks(kShelves);
 constexpr const char* kToys[7] = {"micek", "panenka", "auticko", "medvidek", "kostka", "kacenka", "raketa"};
 // The shelf unit and the top of each of its boards, from the top (pixels).
-constexpr int kUnitLeft = (937 - 360) / 2, kUnitTop = 8;
+constexpr int kUnitLeft = (games::kAreaWidthPx - 360) / 2, kUnitTop = 8;
 constexpr int kBoards[5] = {112, 227, 342, 457, 572};
 
 std::vector<Card> ShelfBoard(int n, shell::Random& random) {

@@ -13,7 +13,7 @@ namespace theme3 {
 namespace {
 
 using games::kinds::Kept;
-constexpr int kPx = ui::kTwipsPerPixel;
+using games::kPx;
 
 struct Story {
   games::Task task;
@@ -36,7 +36,7 @@ const auto kTasks = games::kinds::Tasks(kStories);
 constexpr int kCard = 180, kSlot = 200;
 
 // The left edge of item i of n, spread evenly across the play area (pixels).
-int Spread(int i, int n, int size) { return (937 - n * size) / (n + 1) * (i + 1) + i * size; }
+int Spread(int i, int n, int size) { return (games::kAreaWidthPx - n * size) / (n + 1) * (i + 1) + i * size; }
 
 games::kinds::Drag::Board Board(int n, shell::Random& random) {
   const Story& s = kStories[n];

@@ -18,7 +18,7 @@ using games::kinds::Card;
 using games::kinds::Px;
 using games::kinds::Scenery;
 using games::kinds::Kept;
-constexpr int kPx = ui::kTwipsPerPixel;
+using games::kPx;
 
 
 
@@ -47,11 +47,12 @@ std::vector<Card> KittenBoard(int n, shell::Random& random) {
   const Where shown[3] = {r.right, r.near1, r.near2};
   const std::vector<int> at = games::kinds::Shuffled(3, random);
   std::vector<Card> board;
+  constexpr int kCard = 270, kArt = 260;
   for (int i = 0; i < 3; ++i) {
     Card c;
     c.picture = Kept(std::string("pics/t4/kote_") + kKitten[shown[i]] + ".png");
-    c.place = Px(31 + at[i] * 301, 170, 270, 270);
-    c.art = Px(5, 5, 260, 260);
+    c.place = Px(31 + at[i] * 301, 170, kCard, kCard);
+    c.art = Px((kCard - kArt) / 2, (kCard - kArt) / 2, kArt, kArt);
     c.right = i == 0;
     board.push_back(c);
   }

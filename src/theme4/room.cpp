@@ -11,8 +11,9 @@ namespace theme4 {
 
 namespace {
 
-constexpr int kPx = ui::kTwipsPerPixel;
-constexpr int kRoomLeft = 18, kRoomTop = 10;
+using games::kPx;
+constexpr int kRoomLeft = 18, kRoomTop = 10, kRoomWidth = 900, kRoomHeight = 440;
+constexpr int kThing = 90;  // the thing to put away, beneath the room
 
 struct Row {
   games::Task task;
@@ -39,7 +40,7 @@ const char* Thing(const char* id) { return games::kinds::Kept("pics/t4/vec_" + s
 
 games::kinds::Drag::Board Board(int n, shell::Random&) {
   games::kinds::Drag::Board board;
-  board.scenery.push_back({"pics/t4/pokoj.png", Room(0, 0, 900, 440)});
+  board.scenery.push_back({"pics/t4/pokoj.png", Room(0, 0, kRoomWidth, kRoomHeight)});
   auto index = [](const char* id) {
     int i = 0;
     while (std::string(kRoomZones[i].id) != id) ++i;
@@ -51,8 +52,8 @@ games::kinds::Drag::Board Board(int n, shell::Random&) {
   for (const SameAs& same : kSameZones)
     if (index(same.as) == target) board.places[index(same.zone)].same = target;
   // The armchair and the toy box's front are drawn over what is put behind or into them.
-  board.overlay = {{"pics/t4/pokoj_kreslo.png", Room(0, 0, 900, 440)}, {"pics/t4/pokoj_krabice.png", Room(0, 0, 900, 440)}};
-  board.pieces.push_back({Thing(kRows[n].thing), {(937 - 90) / 2 * kPx, 500 * kPx, 90 * kPx, 90 * kPx}, target});
+  board.overlay = {{"pics/t4/pokoj_kreslo.png", Room(0, 0, kRoomWidth, kRoomHeight)}, {"pics/t4/pokoj_krabice.png", Room(0, 0, kRoomWidth, kRoomHeight)}};
+  board.pieces.push_back({Thing(kRows[n].thing), {(games::kAreaWidthPx - kThing) / 2 * kPx, 500 * kPx, kThing * kPx, kThing * kPx}, target});
   return board;
 }
 

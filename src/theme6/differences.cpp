@@ -18,7 +18,7 @@ using namespace ui::colors;
 const games::Task kFirst{"\\sound\\s6\\g4_first.mp3"};
 const games::Task kNext{"\\sound\\s6\\g4_next.mp3"};
 
-constexpr int kPx = ui::kTwipsPerPixel;
+using games::kPx;
 constexpr int kSize = kSceneSizePx * kPx;
 constexpr int kMargin = (games::kinds::kAreaWidth - 2 * kSize) / 3;
 constexpr int kTop = (games::kinds::kAreaHeight - kSize) / 2;

@@ -98,7 +98,7 @@ std::vector<Card> WhereBoard(int n, shell::Random& random) {
   pick.erase(std::find(pick.begin(), pick.end(), target));
   pick.insert(pick.begin(), target);
   const std::vector<int> cell = games::kinds::Shuffled(count, random);
-  const int top = (9255 - rows * kCard - (rows - 1) * kGap) / 2;
+  const int top = (games::kAreaHeight - rows * kCard - (rows - 1) * kGap) / 2;
   std::vector<Card> board;
   for (int i = 0; i < count; ++i) {
     Card c = PictureCard(pick[i], RowLeft(cell[i] % columns, columns), top + cell[i] / columns * (kCard + kGap));

@@ -20,7 +20,7 @@ using games::kinds::Card;
 using games::kinds::Px;
 using games::kinds::Scenery;
 using games::kinds::Kept;
-constexpr int kPx = ui::kTwipsPerPixel;
+using games::kPx;
 
 
 
@@ -125,7 +125,7 @@ std::vector<Card> MoreBoard(int n, shell::Random& random) {
   const int width = m.sample ? 240 : m.basket ? 290 : 260, height = m.basket ? width * 220 / 260 : width;
   const int gap = m.sample ? 12 : 40;
   const int frame = m.sample ? 170 : 0;
-  const int left0 = m.sample ? 10 + frame + gap : (937 - count * width - (count - 1) * gap) / 2;
+  const int left0 = m.sample ? 10 + frame + gap : (games::kAreaWidthPx - count * width - (count - 1) * gap) / 2;
   const int step = width + gap, top = 150;
   if (m.sample) {
     // The frame's pale ground is 156 of its 200 pixels.

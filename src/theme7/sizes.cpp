@@ -14,7 +14,7 @@ namespace {
 
 using games::kinds::Card;
 using games::kinds::Kept;
-constexpr int kPx = ui::kTwipsPerPixel;
+using games::kPx;
 
 const SizePicture& Find(const char* id) {
   for (const SizePicture& s : kSizePictures)
@@ -113,7 +113,7 @@ games::kinds::Drag::Board SortBoard(int n, shell::Random& random) {
   std::vector<int> sizes = count == 3 ? std::vector<int>{0, 2, 4} : count == 4 ? std::vector<int>{1, 2, 3, 4}
                                                                                : std::vector<int>{0, 1, 2, 3, 4};
   const int slot = 900 / count - 10;
-  const int gap = (937 - count * slot) / (count + 1);
+  const int gap = (games::kAreaWidthPx - count * slot) / (count + 1);
   // Fitted to a slot, each kept in proportion to the others.
   const double scale = std::min({1.0, (slot - 10) / static_cast<double>(p.width[4]), 220.0 / p.height[4]});
   games::kinds::Drag::Board board;

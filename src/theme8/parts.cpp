@@ -80,10 +80,10 @@ std::vector<games::kinds::Card> MissingBoard(int n, shell::Random& random) {
   // The picture is looked at closely, for a gap that may be small: it stands at its full size
   // above the parts.
   games::kinds::Card& picture = board.front();
-  picture.place = Px((937 - kPicture - 2 * kPictureMargin) / 2, 6, kPicture + 2 * kPictureMargin,
+  picture.place = Px((games::kAreaWidthPx - kPicture - 2 * kPictureMargin) / 2, 6, kPicture + 2 * kPictureMargin,
                      kPicture + 2 * kPictureMargin);
   picture.art = Px(kPictureMargin, kPictureMargin, kPicture, kPicture);
-  const int partsTop = picture.place.top + picture.place.height + 20 * ui::kTwipsPerPixel;
+  const int partsTop = picture.place.top + picture.place.height + 20 * games::kPx;
   for (size_t i = 1; i < board.size(); ++i) board[i].place.top = partsTop;
   return board;
 }

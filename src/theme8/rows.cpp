@@ -88,7 +88,7 @@ Card Put(const Thing& t, ui::Rect place, bool clickable, bool right = false) {
 // The options in a row under the task, in a shuffled order; the first is the answer.
 void Offer(std::vector<Card>& board, const std::vector<Thing>& options, int top, int size, shell::Random& random) {
   const int n = static_cast<int>(options.size());
-  const int gap = (937 - n * size) / (n + 1);
+  const int gap = (games::kAreaWidthPx - n * size) / (n + 1);
   const std::vector<int> at = games::kinds::Shuffled(n, random);
   for (int i = 0; i < n; ++i) board.push_back(Put(options[i], Px(gap + at[i] * (size + gap), top, size, size), true, i == 0));
 }
@@ -98,7 +98,7 @@ std::vector<Card> RowBoard(int n, shell::Random& random) {
   std::vector<Card> board;
   const int cells = static_cast<int>(r.row.size()) + 1;
   constexpr int kCell = 118, kGap = 10;
-  const int from = (937 - cells * kCell - (cells - 1) * kGap) / 2;
+  const int from = (games::kAreaWidthPx - cells * kCell - (cells - 1) * kGap) / 2;
   for (int i = 0; i < cells; ++i) {
     const ui::Rect place = Px(from + i * (kCell + kGap), 60, kCell, kCell);
     Card c = Put(i + 1 < cells ? r.row[i] : Thing{kAsk}, place, false);
@@ -139,7 +139,7 @@ std::vector<Card> MatrixBoard(int n, shell::Random& random) {
   constexpr int kCell = 150, kGap = 12;
   // The table in the middle of the left part, the options on the right.
   const int side = size * kCell + (size - 1) * kGap;
-  const int top = (617 - side) / 2, left = (560 - side) / 2;
+  const int top = (games::kAreaHeightPx - side) / 2, left = (560 - side) / 2;
   for (int r = 0; r < size; ++r)
     for (int c = 0; c < size; ++c) {
       const ui::Rect place = Px(left + c * (kCell + kGap), top + r * (kCell + kGap), kCell, kCell);

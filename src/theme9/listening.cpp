@@ -23,7 +23,7 @@ constexpr int kCard = 240, kArt = 216, kTop = 150;
 
 std::vector<Card> Named(const char* const (&ids)[3], int right) {
   std::vector<Card> board;
-  const int gap = (937 - 3 * kCard) / 4;
+  const int gap = (games::kAreaWidthPx - 3 * kCard) / 4;
   for (int i = 0; i < 3; ++i) {
     Card c;
     c.picture = words::Picture(ids[i]);
@@ -101,17 +101,18 @@ const BasketTask kBaskets[8] = {
 const auto kBasketTasks = games::kinds::Tasks(kBaskets);
 
 constexpr int kBasketWidth = 260, kBasketHeight = 220, kKey = 150, kPiece = 170;
+constexpr int kBasketMargin = 70;  // each basket this far from its side of the area
 
 games::kinds::Drag::Board BasketBoard(int n, shell::Random&) {
   const BasketTask& b = kBaskets[n];
   games::kinds::Drag::Board board;
   for (int k = 0; k < 2; ++k) {
-    const int left = k == 0 ? 70 : 937 - 70 - kBasketWidth;
+    const int left = k == 0 ? kBasketMargin : games::kAreaWidthPx - kBasketMargin - kBasketWidth;
     // The basket's word stands above it.
     board.scenery.push_back({words::Picture(b.keys[k]), Px(left + (kBasketWidth - kKey) / 2, 200, kKey, kKey)});
     board.places.push_back({"pics/t7/kosik.png", Px(left, 370, kBasketWidth, kBasketHeight)});
   }
-  board.pieces.push_back({words::Picture(b.id), Px((937 - kPiece) / 2, 40, kPiece, kPiece), b.right});
+  board.pieces.push_back({words::Picture(b.id), Px((games::kAreaWidthPx - kPiece) / 2, 40, kPiece, kPiece), b.right});
   return board;
 }
 

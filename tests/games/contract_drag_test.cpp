@@ -51,6 +51,7 @@ struct Dragging : contract::Contract {
 TEST_P(Dragging, AfterAWrongDropOnlyThePlaceThePieceBelongsOnIsShown) {
   if (!drag) GTEST_SKIP() << "no pieces dragged by the dragging engine";
   if (drag->done) GTEST_SKIP() << "judged by a count, not by a place";
+  if (drag->Recolours()) GTEST_SKIP() << "a drop paints the place; the painter's own test shows the place asked";
   games::DesktopHand hand(w.desktop);
   Begin(hand);
   const int p = Loose();

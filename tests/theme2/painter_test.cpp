@@ -27,13 +27,13 @@ struct Painter : fakes::GameSession {
     Open(4, 2);
     Click(*screen->Command2);
   }
-  ui::Control& Pot(int k) { return *screen->playArea().Find("hrnec", k); }
-  ui::Control& Part(int r) { return *screen->playArea().Find("malirCast", r); }
+  ui::Control& Pot(int k) { return *screen->playArea().Find("piece", k); }
+  ui::Control& Part(int r) { return *screen->playArea().Find("place", r); }
   int Task() const { return screen->CurrentTask; }
   // A point of the drawing on the canvas.
   std::pair<int, int> OnCanvas(theme2::ScenePoint p) {
     int ox, oy;
-    screen->playArea().Find("malirPozadi")->WindowOrigin(ox, oy);
+    screen->playArea().Find("sheet", 0)->WindowOrigin(ox, oy);
     return {ox / kPx + static_cast<int>(p.x), oy / kPx + static_cast<int>(p.y)};
   }
   // Pot k taken at (dx, dy) pixels from its top left and released with the pointer at p.
@@ -125,7 +125,7 @@ TEST_F(PainterTest, EveryPotIsAtLeast60PixelsEachWay) {
   for (int k = 0; k < 8; ++k) {
     EXPECT_GE(Pot(k).rect.width, 60 * kPx);
     EXPECT_GE(Pot(k).rect.height, 60 * kPx);
-    EXPECT_EQ(screen->playArea().Find("barva", k)->rect, Pot(k).rect);
+    EXPECT_EQ(screen->playArea().Find("paint", k)->rect, Pot(k).rect);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/play_area.h"
 #include "shell/log.h"
 
 namespace games::kinds {
@@ -37,7 +38,7 @@ Choose::Choose(GameScreen& screen, Spec spec)
     preview_ = &f_.AddGameTimer("preview", 1000);
     preview_->onTick = [this] { PreviewTick(); };
     // The curtain lies above every card.
-    curtain = &f_.playArea().Add(ui::Kind::Label, "curtain", {0, 0, 14055, 9255});
+    curtain = &f_.playArea().Add(ui::Kind::Label, "curtain", {0, 0, kAreaWidth, kAreaHeight});
     curtain->backColor = kCurtain;
     curtain->visible = false;
   }

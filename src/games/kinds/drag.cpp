@@ -27,17 +27,28 @@ int Outside(int v, int from, int length) { return v < from ? from - v : v >= fro
 
 ui::Rect Grown(const ui::Rect& r, int by) { return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by}; }
 constexpr int kShownMs = 1800;
+// After a wrong paint the place asked shows its paint, a short paler beat in each pulse so the
+// eye finds it; a wrong paint on the place asked is seen landing first.
+constexpr int kPaintStepMs = 100, kPaintPulseMs = 600, kPaleMs = 100, kWrongPaintSeenMs = 300;
+constexpr int kPaintShownMs = 1700;
 
-// The pause after a wrong answer is long enough to see the piece glide to where it belongs and
-// to take that place in.
-RoundRules LongEnoughToSee(RoundRules rules) {
-  rules.wrongPauseMs = std::max(rules.wrongPauseMs, kShownMs);
+// The pause after a wrong answer is long enough to see the piece glide to where it belongs, or
+// the place asked take its paint, and to take that place in.
+RoundRules LongEnoughToSee(RoundRules rules, bool recolour) {
+  rules.wrongPauseMs = std::max(rules.wrongPauseMs, recolour ? kWrongPaintSeenMs + kPaintShownMs : kShownMs);
   return rules;
+}
+
+// Halfway to white: the paint of the place asked, in the pale beat of its pulse.
+ui::Color Pale(ui::Color c) {
+  ui::Color out = 0;
+  for (int shift : {0, 8, 16}) out |= ((((c >> shift) & 0xFF) + 0xFF) / 2) << shift;
+  return out;
 }
 }  // namespace
 
 Drag::Drag(GameScreen& screen, Spec spec)
-    : f_(screen), spec_(std::move(spec)), round_(screen.PlayRound(LongEnoughToSee(spec_.rules))) {
+    : f_(screen), spec_(std::move(spec)), round_(screen.PlayRound(LongEnoughToSee(spec_.rules, spec_.recolour))) {
   glide_ = &f_.AddGameTimer("glide", kGlideMs);
   glide_->onTick = [this] { GlideTick(); };
   // The mark of the place a wrongly dropped piece belongs on swells and shrinks through the
@@ -48,6 +59,13 @@ Drag::Drag(GameScreen& screen, Spec spec)
     for (size_t i = 0; i < board_.places.size(); ++i)
       if (Owner(static_cast<int>(i)) == shown_) rings[i]->rect = Grown(board_.places[i].place, kRing + pulses_ % 2 * kPulse);
   };
+  if (spec_.recolour) {
+    show_ = &f_.AddGameTimer("showPaint", kPaintStepMs);
+    show_->onTick = [this] {
+      shownMs_ += kPaintStepMs;
+      ShowPaint();
+    };
+  }
   if (spec_.doneButton) {
     done = &f_.playArea().Add(ui::Kind::Image, "done", spec_.donePlace);
     done->picture = spec_.doneButton;
@@ -63,21 +81,24 @@ const Task* Drag::TaskOf(int n) const {
 ui::Control& Drag::AddPiece(size_t p) {
   ui::Control& c = f_.playArea().Add(ui::Kind::Image, "piece", {}, static_cast<int>(p));
   c.stretch = true;
+  ui::Control& paint = f_.playArea().Add(ui::Kind::Image, "paint", {}, static_cast<int>(p));
+  paint.stretch = true;
   ui::Control& grip = f_.playArea().Add(ui::Kind::Label, "grip", {}, static_cast<int>(p));
   grip.transparent = true;
-  for (ui::Control* t : {&c, &grip}) {
+  for (ui::Control* t : {&c, &paint, &grip}) {
     t->onPress = [this, p](int x, int y) { Press(p, x, y); };
     t->onDrag = [this, p](int x, int y) { Move(p, x, y); };
     t->onRelease = [this, p](int x, int y) { Drop(p, x, y); };
   }
   pieces.push_back(&c);
+  paints.push_back(&paint);
   grips.push_back(&grip);
   return c;
 }
 
 // A piece and its grip: the grip at least kGrip each way, around the piece's middle.
 void Drag::Put(size_t p, const ui::Rect& r) {
-  pieces[p]->rect = r;
+  pieces[p]->rect = paints[p]->rect = r;
   const int w = std::max(r.width, kGrip), h = std::max(r.height, kGrip);
   grips[p]->rect = {r.left - (w - r.width) / 2, r.top - (h - r.height) / 2, w, h};
 }
@@ -88,12 +109,21 @@ void Drag::ShowTask(int n) {
   board_ = spec_.board(n, *f_.module().services().random);
   placed_.assign(board_.pieces.size(), 0);
   order_.assign(board_.pieces.size(), 0);
-  wrongPiece_ = shown_ = -1;
+  wrongPiece_ = shown_ = asked_ = -1;
+  for (const Piece& piece : board_.pieces)
+    if (asked_ < 0 && piece.target >= 0) {
+      asked_ = piece.target;
+      askedColour_ = piece.colour;
+    }
   Lay();
 }
 
 void Drag::Lay() {
   ui::Control& area = f_.playArea();
+  while (sheets.size() < board_.scenery.size()) {
+    sheets.push_back(&area.Add(ui::Kind::Label, "sheet", {}, static_cast<int>(sheets.size())));
+    sheets.back()->enabled = false;
+  }
   while (scenery.size() < board_.scenery.size())
     scenery.push_back(&area.Add(ui::Kind::Image, "scenery", {}, static_cast<int>(scenery.size())));
   while (places.size() < board_.places.size())
@@ -119,8 +149,16 @@ void Drag::Lay() {
       controls[i]->stretch = true;
     }
   };
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    sheets[i]->visible = i < board_.scenery.size() && board_.scenery[i].ground;
+    if (!sheets[i]->visible) continue;
+    sheets[i]->rect = board_.scenery[i].place;
+    sheets[i]->backColor = board_.scenery[i].ground;
+  }
   show(scenery, board_.scenery);
   show(places, board_.places);
+  colours_.resize(places.size(), kWhite);
+  for (size_t i = 0; i < places.size(); ++i) places[i]->tint = colours_[i];
   for (size_t i = 0; i < rings.size(); ++i) {
     rings[i]->visible = false;
     if (i < board_.places.size()) rings[i]->rect = Grown(board_.places[i].place, kRing);
@@ -139,15 +177,16 @@ void Drag::Lay() {
   std::string line = "pieces";
   for (size_t p = 0; p < pieces.size(); ++p) {
     pieces[p]->visible = grips[p]->visible = p < board_.pieces.size();
+    paints[p]->visible = pieces[p]->visible && board_.pieces[p].paint;
     if (p >= board_.pieces.size()) continue;
     pieces[p]->picture = board_.pieces[p].picture;
+    if (board_.pieces[p].paint) paints[p]->picture = board_.pieces[p].paint;
+    paints[p]->tint = board_.pieces[p].colour;
     const int target = board_.pieces[p].target;
     const bool laid = board_.pieces[p].laid && target >= 0;
     placed_[p] = laid ? static_cast<char>(target + 1) : 0;
     Put(p, laid ? On(p, target) : board_.pieces[p].home);
-    // Pieces are carried above every place, each under its grip.
-    pieces[p]->BringToFront();
-    grips[p]->BringToFront();
+    Lift(p);
     int ox, oy;
     area.WindowOrigin(ox, oy);
     const ui::Rect& h = board_.pieces[p].home;
@@ -177,7 +216,13 @@ void Drag::Press(size_t p, int x, int y) {
   f_.playArea().WindowOrigin(ox, oy);
   grabX_ = x - ox - pieces[p]->rect.left;
   grabY_ = y - oy - pieces[p]->rect.top;
+  Lift(p);
+}
+
+// Pieces are carried above every place, each with its paint, under its grip.
+void Drag::Lift(size_t p) {
   pieces[p]->BringToFront();
+  paints[p]->BringToFront();
   grips[p]->BringToFront();
 }
 
@@ -195,11 +240,13 @@ void Drag::Move(size_t p, int x, int y) {
 
 // The area under a point of the play area, or the nearest within kSnap of it; -1 for none.
 int Drag::PlaceAt(int x, int y) const {
-  int best = -1, bestOff = kSnap + 1;
+  int best = -1;
+  double bestOff = kSnap;
   for (size_t i = 0; i < board_.places.size(); ++i) {
-    const ui::Rect& s = board_.places[i].place;
-    const int off = std::max(Outside(x, s.left, s.width), Outside(y, s.top, s.height));
-    if (off < bestOff) {
+    const Picture& pl = board_.places[i];
+    const ui::Rect& s = pl.place;
+    const double off = pl.outside ? pl.outside(x, y) : std::max(Outside(x, s.left, s.width), Outside(y, s.top, s.height));
+    if (off <= kSnap && (best < 0 || off < bestOff)) {
       best = static_cast<int>(i);
       bestOff = off;
     }
@@ -268,8 +315,7 @@ void Drag::ShowCount() {
     ui::Rect r = InPlace(0, wanted ? kept - 1 : std::max(board_.wantCount, kept) + spot++);
     if (!wanted) r.top -= kRaise;
     Put(p, r);
-    pieces[p]->BringToFront();
-    grips[p]->BringToFront();
+    Lift(p);
   }
   for (ui::Control* o : overlay) o->BringToFront();
   for (int k = kept; k < board_.wantCount; ++k) {
@@ -301,6 +347,7 @@ void Drag::Drop(size_t p, int x, int y) {
   int ox, oy;
   f_.playArea().WindowOrigin(ox, oy);
   const int hit = PlaceAt(x - ox, y - oy);
+  if (spec_.recolour) return Paint(p, hit);
   if (!Judged()) {
     // Put in, or taken out again: home.
     const bool in = hit >= 0 && f_.TakesInput();
@@ -331,6 +378,28 @@ bool Drag::AllPlaced() const {
   for (size_t p = 0; p < board_.pieces.size(); ++p)
     if (board_.pieces[p].target >= 0 && !placed_[p]) return false;
   return true;
+}
+
+// The paint goes where the hand is let go, wherever on the pot it was held; the pot glides home.
+// A drop on no place is a slip of the hand, not an answer.
+void Drag::Paint(size_t p, int place) {
+  StartGlide(p);
+  if (place < 0 || !f_.TakesInput()) return;
+  const Piece& piece = board_.pieces[p];
+  places[place]->tint = piece.colour;
+  const bool right = Owner(place) == piece.target;
+  if (right) colours_[place] = piece.colour;
+  wrongOnAsked_ = Owner(place) == asked_;
+  round_.Answer(right);
+}
+
+// The place asked in its paint through the pause after a miss, pulsing, and no other.
+void Drag::ShowPaint() {
+  if (asked_ < 0) return;
+  const int from = wrongOnAsked_ ? kWrongPaintSeenMs : 0;
+  if (shownMs_ < from) return;
+  const bool pale = (shownMs_ - from) % kPaintPulseMs >= kPaintPulseMs - kPaleMs;
+  places[asked_]->tint = pale ? Pale(askedColour_) : askedColour_;
 }
 
 void Drag::DoneClick() {
@@ -370,6 +439,11 @@ void Drag::EndGlide() {
 }
 
 void Drag::WrongPauseBegins() {
+  if (spec_.recolour) {
+    shownMs_ = 0;
+    ShowPaint();
+    return show_->SetEnabled(true);
+  }
   pulses_ = 0;
   shown_ = wrongPiece_ >= 0 ? board_.pieces[wrongPiece_].target : -1;
   if (!Judged()) return ShowCount();
@@ -382,11 +456,16 @@ void Drag::WrongPauseBegins() {
   }
   pulse_->SetEnabled(true);
   StartGlide(wrongPiece_, On(wrongPiece_, shown_));
-  pieces[wrongPiece_]->BringToFront();
-  grips[wrongPiece_]->BringToFront();
+  Lift(wrongPiece_);
 }
 
 void Drag::WrongPauseEnds() {
+  if (spec_.recolour) {
+    // A wrong paint is washed off: every place shows again the paint it had before.
+    show_->SetEnabled(false);
+    for (size_t i = 0; i < board_.places.size(); ++i) places[i]->tint = colours_[i];
+    return;
+  }
   pulse_->SetEnabled(false);
   shown_ = -1;
   for (ui::Control* r : rings) r->visible = false;
@@ -407,6 +486,27 @@ bool Drag::Answer(bool right, Hand& hand) {
     hand.Drag(fx, fy, (ox + s.left + s.width / 2) / ui::kTwipsPerPixel, (oy + s.top + s.height / 2) / ui::kTwipsPerPixel);
     hand.Wait(100);
   };
+  if (spec_.recolour) {
+    for (size_t p = 0; p < board_.pieces.size(); ++p) {
+      if (board_.pieces[p].target < 0) continue;
+      // Wrong: the right paint on another place not yet painted.
+      int place = board_.pieces[p].target;
+      if (!right)
+        for (int r = 0; r < static_cast<int>(board_.places.size()); ++r)
+          if (Owner(r) != board_.pieces[p].target && Unpainted(r)) place = r;
+      // A child holds a pot by its paint, on the pot's top.
+      int fx, fy;
+      Hand::Middle(*pieces[p], fx, fy);
+      fy -= pieces[p]->rect.height * 3 / 10 / ui::kTwipsPerPixel;
+      const Picture& s = board_.places[place];
+      const int ax = s.aimX >= 0 ? s.aimX : s.place.left + s.place.width / 2;
+      const int ay = s.aimY >= 0 ? s.aimY : s.place.top + s.place.height / 2;
+      hand.Drag(fx, fy, (ox + ax) / ui::kTwipsPerPixel, (oy + ay) / ui::kTwipsPerPixel);
+      break;
+    }
+    hand.Wait(f_.round()->rules().wrongPauseMs + 100);
+    return true;
+  }
   if (!Judged()) {
     // The wanted pieces into the first place, one more for a wrong answer, then done.
     int want = board_.wantCount + (right ? 0 : 1);

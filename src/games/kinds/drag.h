@@ -14,7 +14,8 @@ namespace games::kinds {
 // place stays there; dropped on another place it answers wrong, glides to the place it belongs
 // on, which alone is marked through the pause, and goes home after it; dropped on no place it
 // glides home with a soft sound and costs nothing (a slip of the hand is not an answer). The
-// task is right once every piece of it lies on its place.
+// task is right once every piece of it lies on its place. A game that paints keeps its pieces:
+// a pot dropped on a place gives it its paint and glides home (see Spec::recolour).
 class Drag : public Game {
  public:
   struct Picture {
@@ -23,6 +24,13 @@ class Drag : public Game {
     // Another area of the place with this index: a drop here counts as a drop there (the
     // doll beside the chair may stand at either side of it).
     int same = -1;
+    // A sheet of this colour beneath the picture, e.g. the paper of a drawing; 0 for none.
+    ui::Color ground = 0;
+    // The place's own shape where its rectangle is too coarse: how far a point of the play area
+    // (twips) lies outside it, 0 on or inside it.
+    std::function<double(int x, int y)> outside;
+    // Where a child aims at the place (twips inside the play area); its middle when not given.
+    int aimX = -1, aimY = -1;
   };
   struct Piece {
     const char* picture = "";
@@ -35,6 +43,9 @@ class Drag : public Game {
     // Lies on its place from the start, e.g. the first picture of a cycle, which has no first
     // of its own.
     bool laid = false;
+    // Drawn over the piece in its colour, e.g. the paint in a pot.
+    const char* paint = nullptr;
+    ui::Color colour = ui::colors::kWhite;
   };
   struct Board {
     std::vector<Picture> scenery;  // drawn beneath everything, not taking part
@@ -55,6 +66,10 @@ class Drag : public Game {
     // again; the button judges the whole.
     const char* doneButton = nullptr;
     ui::Rect donePlace{};
+    // A drop on a place paints it in the piece's colour instead of laying the piece there: the
+    // piece glides home either way. A wrong paint is washed off after the pause, through which
+    // the place asked shows its right paint; a place painted right keeps its paint.
+    bool recolour = false;
   };
 
   Drag(GameScreen& screen, Spec spec);
@@ -66,7 +81,9 @@ class Drag : public Game {
   bool Answer(bool right, Hand& hand) override;
 
   const Board& board() const { return board_; }
-  std::vector<ui::Control*> scenery, places, pieces, overlay, rings;  // as many as the largest board
+  bool Recolours() const { return spec_.recolour; }
+  std::vector<ui::Control*> sheets, scenery, places, pieces, overlay, rings;  // as many as the largest board
+  std::vector<ui::Control*> paints;  // over each piece, its paint
   // Over each piece and at least kGrip wide and high, whatever its picture: what the hand takes.
   std::vector<ui::Control*> grips;
   // With a done button: the empty spots of what is missing, marked after a count too small.
@@ -96,6 +113,10 @@ class Drag : public Game {
   void GlideTick();
   void EndGlide();
   ui::Control& AddPiece(size_t p);
+  void Lift(size_t p);
+  void Paint(size_t p, int place);
+  void ShowPaint();
+  bool Unpainted(int place) const { return colours_[place] == ui::colors::kWhite; }
 
   GameScreen& f_;
   Spec spec_;
@@ -114,6 +135,14 @@ class Drag : public Game {
   int gliding_ = -1, glideStep_ = 0;
   ui::Rect glideFrom_{}, glideTo_{};
   int wrongPiece_ = -1;  // goes home when the pause is over
+  // A game that paints: each place's paint, white until painted right; the place asked, and
+  // the paint it asks for; how long the right paint has been shown through the pause.
+  std::vector<ui::Color> colours_;
+  int asked_ = -1;
+  ui::Color askedColour_ = ui::colors::kWhite;
+  bool wrongOnAsked_ = false;
+  ui::Timer* show_ = nullptr;
+  int shownMs_ = 0;
 };
 
 }  // namespace games::kinds

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "games/kinds/choose.h"
+#include "games/play_area.h"
 
 // Boards that several games lay out alike (twips inside the play area).
 namespace games::kinds {
 
-inline constexpr int kAreaWidth = 14055, kAreaHeight = 9255;
+using games::kAreaHeight;
+using games::kAreaHeightPx;
+using games::kAreaWidth;
+using games::kAreaWidthPx;
+using games::kPx;
 inline constexpr ui::Color kSampleFrame = 0xFFD24A;  // the frame around a sample
 
 // A sample in a frame at the top and a row of option cards below it, in a shuffled order; the
@@ -41,7 +46,7 @@ inline std::vector<Card> SampleAndCards(const char* sample, const std::vector<co
 
 // Pixels of the play area as twips.
 inline constexpr ui::Rect Px(int left, int top, int width, int height) {
-  return {left * ui::kTwipsPerPixel, top * ui::kTwipsPerPixel, width * ui::kTwipsPerPixel, height * ui::kTwipsPerPixel};
+  return {left * kPx, top * kPx, width * kPx, height * kPx};
 }
 
 // A picture standing on the scene, taking no part in the task.

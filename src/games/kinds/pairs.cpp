@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/kinds/choose.h"
+#include "games/play_area.h"
 #include "shell/log.h"
 
 namespace games::kinds {
@@ -12,7 +13,6 @@ using namespace ui::colors;
 // The grid of cards and, beneath it, the row of bars (twips inside the play area).
 constexpr int kCard = 2100, kArt = 1920, kGapX = 900, kGapY = 450, kTop = 225;
 constexpr int kBarWidth = 420, kBarGap = 180, kBarHeight = 540, kBarTop = 8400;
-constexpr int kAreaWidth = 14055;
 }  // namespace
 
 Pairs::Pairs(GameScreen& screen, Spec spec) : f_(screen), spec_(std::move(spec)) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/play_area.h"
 #include "theme1/game3/plan.h"
 #include "ui/geometry.h"
 
@@ -33,7 +34,7 @@ class Maze {
 
  private:
   static constexpr int kStep = 70, kFirstLeft = kStartLeft % kStep;
-  static constexpr int kColumns = (14055 - kFirstLeft) / kStep + 1, kRows = 9255 / kStep + 1;
+  static constexpr int kColumns = (games::kAreaWidth - kFirstLeft) / kStep + 1, kRows = games::kAreaHeight / kStep + 1;
   static constexpr int kDx[4] = {0, 0, -1, 1}, kDy[4] = {-1, 1, 0, 0};  // up, down, left, right
   static int Left(int i) { return kFirstLeft + kStep * i; }
   static int Top(int j) { return kStep * j; }
@@ -47,8 +48,8 @@ class Maze {
   // As the game judges an edge: on the place before the step.
   static bool AtEdge(int i, int j, int d) {
     const int l = Left(i), t = Top(j), edge = 100;
-    return d == 0 ? t - edge <= 0 : d == 1 ? t >= 9255 - kManHeight - edge
-         : d == 2 ? l - edge <= 0 : l >= 14055 - kManWidth - edge;
+    return d == 0 ? t - edge <= 0 : d == 1 ? t >= games::kAreaHeight - kManHeight - edge
+         : d == 2 ? l - edge <= 0 : l >= games::kAreaWidth - kManWidth - edge;
   }
   static int HouseAt(int i, int j) {
     for (int h = 0; h < kHouses; ++h)
