@@ -20,7 +20,6 @@
 #include <signal.h>
 #endif
 
-#include "menu/class_missing.h"
 #include "menu/frm_uvod.h"
 #include "menu/game_media.h"
 #include "platform/bare_x11.h"
@@ -34,8 +33,9 @@
 #include "platform/sdl_sound.h"
 #include "platform/start_guard.h"
 #include "platform/startup_trace.h"
-#include "rating/class_board.h"
-#include "shell/class_commands.h"
+#include "pupils/class_board.h"
+#include "pupils/class_commands.h"
+#include "pupils/class_missing.h"
 #include "shell/language.h"
 #include "shell/log.h"
 #include "shell/module1.h"
@@ -118,18 +118,18 @@ int ClassFolderRefusal(const std::string& folder, const std::vector<std::string>
   platform::FolderState state = platform::ClassFolderState(folder, why);
   // Only the teacher who asks makes a class folder: a typo or a share not mounted must not
   // become a class of this PC alone.
-  if (state == platform::FolderState::Missing && shell::CreatesClass(args)) {
+  if (state == platform::FolderState::Missing && pupils::CreatesClass(args)) {
     if (const std::string failed = platform::CreateClassFolder(folder); !failed.empty()) {
       std::fprintf(stderr, "tulimora: %s%s: %s\n", shell::Say("cannot make the class folder ", "složku třídy nelze vytvořit: "),
                    folder.c_str(), failed.c_str());
-      return shell::kClassFolderMissing;
+      return pupils::kClassFolderMissing;
     }
     why.clear();
     state = platform::ClassFolderState(folder, why);
   }
-  const int code = state == platform::FolderState::Missing      ? shell::kClassFolderMissing
-                   : state == platform::FolderState::NotAFolder ? shell::kClassFolderNotAFolder
-                   : state == platform::FolderState::ReadOnly && shell::ChangesClass(args) ? shell::kClassFolderReadOnly
+  const int code = state == platform::FolderState::Missing      ? pupils::kClassFolderMissing
+                   : state == platform::FolderState::NotAFolder ? pupils::kClassFolderNotAFolder
+                   : state == platform::FolderState::ReadOnly && pupils::ChangesClass(args) ? pupils::kClassFolderReadOnly
                                                                                            : 0;
   if (code) std::fprintf(stderr, "tulimora: %s\n", platform::FolderStateMessage(state, folder, why).c_str());
   return code;
@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
                                : platform::ClassFiles::InFolder(classFolder);
   };
   // The teacher's options set up the class and need no screen.
-  if (shell::IsClassCommand(args)) {
+  if (pupils::IsClassCommand(args)) {
     if (const int refused = ClassFolderRefusal(classFolder, args)) return refused;
     platform::ClassFiles files = classFilesOf();
     files.Guard(OwnFilesOfProgram(classFolder));
@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
     auto writeExport = [&files](const std::string& file, const std::string& text) {
       return files.WriteExport(file, text);
     };
-    return shell::RunClassCommand(args, files, writeExport, out, error, NewSalt());
+    return pupils::RunClassCommand(args, files, writeExport, out, error, NewSalt());
   }
   bool windowed = false, teacher = false, checkMedia = false;
   for (const std::string& a : args) {
@@ -275,7 +275,7 @@ int main(int argc, char** argv) {
       checkMedia = true;
     } else if (a == "--help") {
       std::fputs(Usage(), stdout);
-      std::fputs(shell::ClassUsageText(), stdout);
+      std::fputs(pupils::ClassUsageText(), stdout);
       return 0;
     } else if (a == "--version") {
       std::printf("tulimora %d.%d\n", TULIMORA_VERSION_MAJOR, TULIMORA_VERSION_MINOR);
@@ -371,12 +371,12 @@ int main(int argc, char** argv) {
     if (teacher) module.StopAllClips();
     auto start = [&desktop, &module, &frmUvod, teacher] {
       if (teacher)
-        desktop.Show(desktop.Create<rating::ClassBoard>(module));
+        desktop.Show(desktop.Create<pupils::ClassBoard>(module));
       else
         frmUvod.SignInAtStart();
     };
     if (classUnreachable)
-      desktop.Show(desktop.Create<menu::ClassMissing>(module, classFolder,
+      desktop.Show(desktop.Create<pupils::ClassMissing>(module, classFolder,
                                                       folderState == platform::FolderState::NotAFolder, start));
     else
       start();

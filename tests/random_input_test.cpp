@@ -20,12 +20,12 @@
 #include "fakes.h"
 #include "help/help_strip.h"
 #include "menu/frm_uvod.h"
-#include "menu/sign_in.h"
-#include "rating/class_board.h"
+#include "pupils/sign_in.h"
+#include "pupils/class_board.h"
 #include "rating/form12.h"
 #include "games/game_screen.h"
 #include "games/kinds/pairs.h"
-#include "shell/pupil_class.h"
+#include "pupils/pupil_class.h"
 #include "theme1/game1.h"
 #include "theme1/game2.h"
 #include "theme1/game3/game3.h"
@@ -69,7 +69,7 @@ struct Program {
     menu->Load();
     desktop.Show(*menu);
     if (teacher)
-      desktop.Show(desktop.Create<rating::ClassBoard>(module));
+      desktop.Show(desktop.Create<pupils::ClassBoard>(module));
     else
       menu->SignInAtStart();
   }
@@ -117,7 +117,7 @@ class RandomRun {
       else if (kind < 42) Key();
       else if (kind < (balls ? 75 : 62)) Hint();
       else Advance();
-    } else if (auto* b = dynamic_cast<rating::ClassBoard*>(p_->desktop.Active()); b && !b->open() && kind < 15) {
+    } else if (auto* b = dynamic_cast<pupils::ClassBoard*>(p_->desktop.Active()); b && !b->open() && kind < 15) {
       Answer(*b);
     } else {
       if (kind < 8) ChooseGame();
@@ -260,7 +260,7 @@ class RandomRun {
   }
 
   // At the teacher's gate: the right answer typed now and then, so that the board is reached.
-  void Answer(rating::ClassBoard& b) {
+  void Answer(pupils::ClassBoard& b) {
     if (b.waitLeft() > 0) return Advance();
     const std::string answer = std::to_string(b.a() * b.b());
     Note("hint the gate's answer " + answer);
@@ -368,7 +368,7 @@ class RandomRun {
         CheckRating("stored", k, v);
       }
     }
-    shell::ClassList list(p_->pupils.list);
+    pupils::ClassList list(p_->pupils.list);
     if (!list.Read()) return Fail("the class list cannot be read");
     if (!list.problems().empty()) Fail("the class list holds a line passed over: " + list.problems()[0]);
     std::set<std::string> pictures;
@@ -498,9 +498,9 @@ class RandomRun {
     } else if (dynamic_cast<themes::ThemeForm*>(active)) {
       ++seen_["theme screen"];
       awayFromMenu_ = true;
-    } else if (dynamic_cast<menu::SignIn*>(active)) {
+    } else if (dynamic_cast<pupils::SignIn*>(active)) {
       ++seen_["sign-in"];
-    } else if (auto* teacher = dynamic_cast<rating::ClassBoard*>(active)) {
+    } else if (auto* teacher = dynamic_cast<pupils::ClassBoard*>(active)) {
       ++seen_[teacher->open() ? "teacher's board" : "teacher's gate"];
       if (teacher->open() && teacher->fName->visible) ++seen_["pupil's name typed"];
     } else {

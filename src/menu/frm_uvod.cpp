@@ -3,7 +3,7 @@
 #include "shell/theme_names.h"
 #include "rating/form12.h"
 #include "shell/clips.h"
-#include "menu/sign_in.h"
+#include "pupils/sign_in.h"
 #include "games/game_screen.h"
 #include "menu/game_media.h"
 #include "shell/log.h"
@@ -159,15 +159,15 @@ bool FrmUvod::SignInAtStart() { return ShowSignIn(); }
 bool FrmUvod::ShowSignIn() {
   shell::ClassFiles* files = m_.services().pupils;
   if (!files) return false;
-  shell::ClassList list(files->List());
+  pupils::ClassList list(files->List());
   // A class that cannot be read, or has nobody in it, leaves the PC as it is without a class.
   if (!list.Read() || list.pupils().empty()) return false;
-  auto& signIn = desktop().Create<SignIn>(m_, list.pupils(), [this](const shell::Pupil& p) { PupilSignedIn(p); });
+  auto& signIn = desktop().Create<pupils::SignIn>(m_, list.pupils(), [this](const pupils::Pupil& p) { PupilSignedIn(p); });
   desktop().Show(signIn);
   return true;
 }
 
-void FrmUvod::PupilSignedIn(const shell::Pupil& p) {
+void FrmUvod::PupilSignedIn(const pupils::Pupil& p) {
   m_.CurrentPupil = p.number;
   if (form12) m_.LoadTextBoxes(*form12);
   cPupil->picture = "pupils/" + p.picture + ".png";

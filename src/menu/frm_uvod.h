@@ -6,7 +6,7 @@
 
 #include "help/help_strip.h"
 #include "shell/module1.h"
-#include "shell/pupil_class.h"
+#include "pupils/pupil_class.h"
 #include "ui/window.h"
 
 namespace rating { class Form12; }
@@ -32,7 +32,7 @@ class FrmUvod : public ui::Window {
   static std::string PreviewPath(int theme, int game);
   // With a class on this PC, the sign-in screen over the menu; true when there is one.
   bool SignInAtStart();
-  void PupilSignedIn(const shell::Pupil& p);
+  void PupilSignedIn(const pupils::Pupil& p);
   // The signed-in pupil's picture: saves, stops the clips and goes back to the sign-in screen.
   void PupilClick();
   // Shows again what Enter hid, and the menu itself; used when a theme's screen is left.

@@ -9,9 +9,9 @@
 
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
-#include "shell/class_commands.h"
 #include "shell/language.h"
 #include "shell/module1.h"
+#include "shell/ratings.h"
 #include "shell/sha256.h"
 
 namespace platform {

@@ -21,6 +21,13 @@ bool CellOfKey(const std::string& key, int& theme, int& game) {
   return false;
 }
 
+std::string RatingsCsvHeader() {
+  std::string header = "\xEF\xBB\xBF" "číslo;jméno;obrázek";
+  for (int t = 1; t <= kThemeCount; ++t)
+    for (int g = 1; g <= kGamesPerTheme; ++g) header += ";" + std::to_string(t) + "." + std::to_string(g);
+  return header + "\r\n";
+}
+
 const std::string& Ratings::Get(int theme, int game) const {
   return InRange(theme, game) ? cells_[theme - 1][game - 1] : kNone;
 }

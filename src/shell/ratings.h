@@ -16,6 +16,10 @@ constexpr int kGamesPerTheme = 4;
 std::string RatingKey(int theme, int game);
 // The theme and game of a cell's key; false for a key that is no cell's.
 bool CellOfKey(const std::string& key, int& theme, int& game);
+// The first line of every export of a class's ratings: the byte-order mark and the header row,
+// a column a game. An existing file that begins so is an earlier export, which a new one may
+// replace.
+std::string RatingsCsvHeader();
 
 // The ratings of one player, a cell a game: "" not played yet, "0" played and not completed,
 // "1" completed. The board draws them, a game's end sets one, the class's screens and exports

@@ -5,24 +5,24 @@
 #include "games/kinds/choose.h"
 #include "games/kinds/layouts.h"
 #include "games/kinds/pairs.h"
-#include "shell/pupil_pictures.h"
+#include "pupils/pupil_pictures.h"
 #include "theme6/games.h"
 
 namespace theme6 {
 
-int PictureCount() { return static_cast<int>(shell::kPupilPictures.size()); }
+int PictureCount() { return static_cast<int>(pupils::kPupilPictures.size()); }
 
 const char* CardPicture(int k) {
-  return games::kinds::Kept("pics/t6/card_" + std::string(shell::kPupilPictures[k].id) + ".png");
+  return games::kinds::Kept("pics/t6/card_" + std::string(pupils::kPupilPictures[k].id) + ".png");
 }
 
 const char* NameClip(int k) {
-  return games::kinds::Kept("\\sound\\pupils\\" + std::string(shell::kPupilPictures[k].id) + ".mp3");
+  return games::kinds::Kept("\\sound\\pupils\\" + std::string(pupils::kPupilPictures[k].id) + ".mp3");
 }
 
 int PictureIndex(const char* id) {
   for (int k = 0; k < PictureCount(); ++k)
-    if (shell::kPupilPictures[k].id == id) return k;
+    if (pupils::kPupilPictures[k].id == id) return k;
   return 0;
 }
 

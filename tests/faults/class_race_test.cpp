@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/pupil_pictures.h"
+#include "pupils/pupil_pictures.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ std::map<int, std::string> List(const fs::path& config) {
   return pupils;
 }
 
-std::string Picture(int i) { return std::string(shell::kPupilPictures[static_cast<size_t>(i)].id); }
+std::string Picture(int i) { return std::string(pupils::kPupilPictures[static_cast<size_t>(i)].id); }
 
 // One round: ten pupils added at once, then five removed while five more are added.
 void Round(const fs::path& config, int round) {

@@ -18,8 +18,8 @@
 
 #include "faults/program_run.h"
 #include "platform/class_files.h"
-#include "shell/pupil_class.h"
-#include "shell/pupil_pictures.h"
+#include "pupils/pupil_class.h"
+#include "pupils/pupil_pictures.h"
 #include "shell/ratings.h"
 
 namespace {
@@ -33,7 +33,7 @@ constexpr gid_t kGroup = 47100;
 constexpr int kPicturesEach = 14;  // PC 0 gives pictures 0 to 13, PC 1 14 to 27
 constexpr int kSharedPicture = 29;
 
-std::string Picture(int i) { return std::string(shell::kPupilPictures[static_cast<size_t>(i)].id); }
+std::string Picture(int i) { return std::string(pupils::kPupilPictures[static_cast<size_t>(i)].id); }
 
 // What one PC leaves behind: its pupils ("<number> <picture> <name>") and the cells it saved
 // last ("<number> <theme> <game> <value>").
@@ -47,7 +47,7 @@ struct Expected {
 // expects into `report`; the exit status counts what failed.
 int OnePc(int pc, const fs::path& folder, int shared, double seconds, const fs::path& report) {
   platform::ClassFiles files = platform::ClassFiles::InFolder(folder.string());
-  shell::ClassList list(files);
+  pupils::ClassList list(files);
   std::mt19937 random(static_cast<unsigned>(pc) * 7919u + 17u);
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   Expected expected;
@@ -138,7 +138,7 @@ TEST(SharedClass, TwoPcsUnderTheirOwnUsersChangingOneClassTogetherLoseNothing) {
   int shared = 0;
   {
     platform::ClassFiles files = platform::ClassFiles::InFolder(folder.string());
-    ASSERT_TRUE(shell::ClassList(files).Add("Oba", Picture(kSharedPicture), &shared));
+    ASSERT_TRUE(pupils::ClassList(files).Add("Oba", Picture(kSharedPicture), &shared));
   }
   if (root) {
     for (const auto& entry : fs::directory_iterator(folder)) ASSERT_EQ(::chown(entry.path().c_str(), 0, kGroup), 0);
@@ -186,7 +186,7 @@ TEST(SharedClass, TwoPcsUnderTheirOwnUsersChangingOneClassTogetherLoseNothing) {
 
   // The class as the program reads it afterwards, and as --list-pupils shows it.
   platform::ClassFiles files = platform::ClassFiles::InFolder(folder.string());
-  shell::ClassList list(files);
+  pupils::ClassList list(files);
   ASSERT_TRUE(list.Read());
   EXPECT_TRUE(list.problems().empty()) << list.problems().front();
   std::map<int, std::string> found;

@@ -2,7 +2,7 @@
 
 #include "fakes.h"
 #include "menu/frm_uvod.h"
-#include "menu/sign_in.h"
+#include "pupils/sign_in.h"
 #include "rating/form12.h"
 
 namespace {
@@ -122,7 +122,7 @@ TEST(BoardReset, TheChildsBoardResetsTheRatingsOnlyWithoutAClass) {
     fakes::Store& cells = inClass ? s.w.pupils.ratings[1] : s.w.store;
     cells.data["Tulimora/1.1"]["t21"] = "1";
     s.Start();
-    if (inClass) s.Click(*static_cast<menu::SignIn*>(s.w.desktop.Find("frmSignIn"))->pupil[0]);
+    if (inClass) s.Click(*static_cast<pupils::SignIn*>(s.w.desktop.Find("frmSignIn"))->pupil[0]);
     s.Click(*s.menu->Command6);
     EXPECT_EQ(s.board->cnulovat->visible, !inClass);
     s.Click(*s.board->cnulovat);

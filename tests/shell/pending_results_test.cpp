@@ -13,10 +13,10 @@
 
 #include "fakes.h"
 #include "menu/frm_uvod.h"
-#include "menu/sign_in.h"
+#include "pupils/sign_in.h"
 #include "platform/class_files.h"
 #include "shell/pending_results.h"
-#include "shell/pupil_class.h"
+#include "pupils/pupil_class.h"
 
 // A class on a share that goes away mid-game, turns read-only or fills up: the child's results
 // wait on the PC and reach the class when it is back, and the class's folder is never made again.
@@ -40,9 +40,9 @@ struct Pc {
     desktop.Show(*menu);
   }
   // The sign-in screen as the program starts on it; nothing when the class cannot be read.
-  menu::SignIn* Start() {
+  pupils::SignIn* Start() {
     menu->SignInAtStart();
-    return static_cast<menu::SignIn*>(desktop.Find("frmSignIn"));
+    return static_cast<pupils::SignIn*>(desktop.Find("frmSignIn"));
   }
   void SignIn(int pupil) {
     module.CurrentPupil = pupil;
@@ -71,7 +71,7 @@ struct PendingTest : ::testing::Test {
     fs::remove_all(root);
     fs::create_directories(classDir);
     auto files = platform::ClassFiles::InFolder(classDir.string(), config.string());
-    ASSERT_TRUE(shell::ClassList(files).Add("Anna", "fox"));
+    ASSERT_TRUE(pupils::ClassList(files).Add("Anna", "fox"));
   }
   void TearDown() override {
     std::error_code ec;
@@ -141,7 +141,7 @@ TEST_F(PendingTest, AResultPlayedWhileTheShareIsAwayWaitsOnThePcAndReachesTheCla
     EXPECT_EQ(Cells().find("t21"), std::string::npos);
     {
       Pc pc(classDir, config);
-      menu::SignIn* signIn = pc.Start();
+      pupils::SignIn* signIn = pc.Start();
       ASSERT_NE(signIn, nullptr);
       EXPECT_FALSE(signIn->lWaiting->visible);
       EXPECT_TRUE(pc.module.Pending().empty());
@@ -165,7 +165,7 @@ TEST_F(PendingTest, TheNextSignInSaysWhichResultsWait) {
     pc.module.QuitProgram();
   }
   Pc pc(classDir, config);
-  menu::SignIn* signIn = pc.Start();
+  pupils::SignIn* signIn = pc.Start();
   ASSERT_NE(signIn, nullptr);
   EXPECT_TRUE(signIn->lWaiting->visible);
   EXPECT_EQ(signIn->lWaiting->caption, "Čeká na uložení do třídy: Anna (3.2)");

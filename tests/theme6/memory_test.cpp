@@ -7,7 +7,7 @@
 #include "games/desktop_hand.h"
 #include "games/kinds/choose.h"
 #include "games/kinds/pairs.h"
-#include "shell/pupil_pictures.h"
+#include "pupils/pupil_pictures.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(Pexeso, TheLastPairOnTheLastMoveWins) {
 // The last card's name is heard to its end before the praise; a game left meanwhile never
 // gives the praise later.
 TEST_F(Pexeso, ThePraiseWaitsForTheLastCardsName) {
-  for (const auto& picture : shell::kPupilPictures)
+  for (const auto& picture : pupils::kPupilPictures)
     w.module.clipDurations["sound/pupils/" + std::string(picture.id) + ".mp3"] = 800;
   w.sound.clock = &w.desktop.clock();
   w.sound.lengthOf = [](const std::string&) { return 800; };

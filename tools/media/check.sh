@@ -245,11 +245,11 @@ for f in "$media"/pupils/* "$media"/sound/pupils/*; do
 done
 
 # The program carries the same rows, in the same order, compiled in.
-header=$here/../../src/shell/pupil_pictures.h
+header=$here/../../src/pupils/pupil_pictures.h
 if [ -f "$header" ]; then
     diff <(grep -v '^#' "$here/pupils.tsv" | grep -v '^$') \
          <(grep -o '{"[a-z]*", "[^"]*"}' "$header" | sed 's/^{"\([a-z]*\)", "\([^"]*\)"}$/\1\t\2/') \
-        > /dev/null || bad "pupils.tsv and src/shell/pupil_pictures.h list different pictures or names"
+        > /dev/null || bad "pupils.tsv and src/pupils/pupil_pictures.h list different pictures or names"
 fi
 
 # --- themes 8 to 10: words, syllables, lone sounds ---------------------------------

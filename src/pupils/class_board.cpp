@@ -1,11 +1,11 @@
-#include "rating/class_board.h"
+#include "pupils/class_board.h"
 
-#include "shell/class_commands.h"
+#include "pupils/class_commands.h"
+#include "pupils/pupil_class.h"
+#include "pupils/pupil_pictures.h"
 #include "shell/language.h"
 #include "shell/log.h"
 #include "shell/pending_results.h"
-#include "shell/pupil_class.h"
-#include "shell/pupil_pictures.h"
 #include "shell/ratings.h"
 #include "ui/desktop.h"
 
@@ -16,7 +16,7 @@
 #include <set>
 #include <utility>
 
-namespace rating {
+namespace pupils {
 
 namespace {
 
@@ -117,7 +117,7 @@ ClassBoard::ClassBoard(ui::Desktop& desktop, shell::Module1& m) : ui::Window(des
   };
 
   if (shell::ClassFiles* files = m_.services().pupils) {
-    shell::ClassList list(*files);
+    pupils::ClassList list(*files);
     if (list.Read()) pin_ = list.teacherPin();
     if (auto gate = files->List().ReadSection(shell::kAppTitle, kTeacherSection)) {
       if (auto it = gate->find("missed"); it != gate->end()) missed_ = std::clamp(ToNumber(it->second), 0, 1000);
@@ -179,7 +179,7 @@ void ClassBoard::ShowAnswer() {
 
 void ClassBoard::DigitClick(int digit) {
   if (waitLeft_ > 0) return;
-  const size_t longest = pin_.empty() ? 2 : static_cast<size_t>(shell::kLongestPin);
+  const size_t longest = pin_.empty() ? 2 : static_cast<size_t>(pupils::kLongestPin);
   if (answer_.size() < longest) answer_ += static_cast<char>('0' + digit);
   ShowAnswer();
 }
@@ -222,7 +222,7 @@ void ClassBoard::WaitTick() {
 
 void ClassBoard::OkClick() {
   if (answer_.empty() || waitLeft_ > 0) return;
-  const bool right = pin_.empty() ? answer_ == std::to_string(a_ * b_) : shell::PinMatches(pin_, answer_);
+  const bool right = pin_.empty() ? answer_ == std::to_string(a_ * b_) : pupils::PinMatches(pin_, answer_);
   if (!right) {
     ++missed_;
     // The answer given is never right again until the gate is passed: repeating it gets nowhere.
@@ -287,14 +287,14 @@ void ClassBoard::BuildActions() {
   fPictures->backColor = kPanel;
   fPictures->border = true;
   fPictures->visible = false;
-  for (size_t i = 0; i < shell::kPupilPictures.size(); ++i) {
+  for (size_t i = 0; i < pupils::kPupilPictures.size(); ++i) {
     const int left = 240 + static_cast<int>(i % 8) * 1740, top = 240 + static_cast<int>(i / 8) * 2100;
     ui::Control& p = fPictures->Add(ui::Kind::Button, "freePicture", {left + 30, top, 1680, 1680}, static_cast<int>(i));
-    p.picture = "pupils/" + std::string(shell::kPupilPictures[i].id) + ".png";
+    p.picture = "pupils/" + std::string(pupils::kPupilPictures[i].id) + ".png";
     p.backColor = 0x008000;
     p.onClick = [this, i] { NewPictureClick(static_cast<int>(i)); };
     ui::Control& n = fPictures->Add(ui::Kind::Label, "freeName", {left, top + 1725, 1740, 330}, static_cast<int>(i));
-    n.Text(std::string(shell::kPupilPictures[i].name), 0xFFFFFF, {"Microsoft Sans Serif", 9.75, true},
+    n.Text(std::string(pupils::kPupilPictures[i].name), 0xFFFFFF, {"Microsoft Sans Serif", 9.75, true},
            ui::Align::Center, true);
     freePicture.push_back(&p);
   }
@@ -408,12 +408,12 @@ void ClassBoard::RemoveClick() {
 void ClassBoard::PictureClick() {
   shell::ClassFiles* files = m_.services().pupils;
   if ((selected_ < 0 && !adding_) || !files) return;
-  shell::ClassList list(*files);
+  pupils::ClassList list(*files);
   if (!list.Read()) return Problem("Seznam třídy nelze přečíst.");
   // A picture is offered when nobody else has it; the pupil's own is shown chosen.
   const int number = adding_ ? 0 : rows[static_cast<size_t>(selected_)].number;
   for (size_t i = 0; i < freePicture.size(); ++i) {
-    const std::string_view id = shell::kPupilPictures[i].id;
+    const std::string_view id = pupils::kPupilPictures[i].id;
     bool taken = false, own = false;
     for (const auto& p : list.pupils())
       if (p.picture == id) (p.number == number ? own : taken) = true;
@@ -426,32 +426,32 @@ void ClassBoard::PictureClick() {
 void ClassBoard::NewPictureClick(int i) {
   fPictures->visible = false;
   shell::ClassFiles* files = m_.services().pupils;
-  const std::string id(shell::kPupilPictures[static_cast<size_t>(i)].id);
+  const std::string id(pupils::kPupilPictures[static_cast<size_t>(i)].id);
   if (std::exchange(adding_, false) && files) {
-    shell::ClassList list(*files);
+    pupils::ClassList list(*files);
     int number = 0;
     if (auto outcome = list.Add(typed_, id, &number); !outcome) return Problem(CzechProblem(outcome.problem));
-    if (const shell::Pupil* p = list.Find(number)) AddRow(*p);
+    if (const pupils::Pupil* p = list.Find(number)) AddRow(*p);
     Relayout();
     SelectPupil(rows.size() - 1);
     return;
   }
   if (selected_ < 0 || !files) return;
   PupilRow& row = rows[static_cast<size_t>(selected_)];
-  shell::ClassList list(*files);
+  pupils::ClassList list(*files);
   if (auto outcome = list.ChangePicture(row.number, id); !outcome)
     return Problem(CzechProblem(outcome.problem));
   row.picture->picture = "pupils/" + id + ".png";
 }
 
-std::string ClassBoard::CzechProblem(shell::ClassProblem p) {
+std::string ClassBoard::CzechProblem(pupils::ClassProblem p) {
   switch (p) {
-    case shell::ClassProblem::BadName: return "Jméno musí mít 1 až 40 znaků, bez řídicích znaků.";
-    case shell::ClassProblem::PictureTaken: return "Tento obrázek už má jiný žák.";
-    case shell::ClassProblem::UnknownPicture: return "Takový obrázek neexistuje.";
-    case shell::ClassProblem::NoSuchPupil: return "Tento žák už ve třídě není.";
-    case shell::ClassProblem::ClassFull: return "Třída už je plná.";
-    case shell::ClassProblem::Busy: return "Třídu právě mění jiný program; zkuste to za chvíli znovu.";
+    case pupils::ClassProblem::BadName: return "Jméno musí mít 1 až 40 znaků, bez řídicích znaků.";
+    case pupils::ClassProblem::PictureTaken: return "Tento obrázek už má jiný žák.";
+    case pupils::ClassProblem::UnknownPicture: return "Takový obrázek neexistuje.";
+    case pupils::ClassProblem::NoSuchPupil: return "Tento žák už ve třídě není.";
+    case pupils::ClassProblem::ClassFull: return "Třída už je plná.";
+    case pupils::ClassProblem::Busy: return "Třídu právě mění jiný program; zkuste to za chvíli znovu.";
     default: return "Seznam třídy nelze uložit; nic se nezměnilo.";
   }
 }
@@ -471,7 +471,7 @@ void ClassBoard::Type(const std::string& text) {
   // The keyboard gives the gate's digits as text too; only the name frame takes text.
   if (!fName || !fName->visible) return;
   // Typing stops where a name must end, whatever is pasted or held down.
-  int room = shell::kLongestName - shell::CharacterCount(typed_);
+  int room = pupils::kLongestName - pupils::CharacterCount(typed_);
   for (size_t at = 0; at < text.size() && room > 0; --room) {
     size_t end = at + 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
@@ -491,8 +491,8 @@ void ClassBoard::Backspace() {
 }
 
 void ClassBoard::NameOkClick() {
-  if (!shell::NameProblem(shell::TidyName(typed_)).empty()) {
-    lNameProblem->caption = CzechProblem(shell::ClassProblem::BadName);
+  if (!pupils::NameProblem(pupils::TidyName(typed_)).empty()) {
+    lNameProblem->caption = CzechProblem(pupils::ClassProblem::BadName);
     SetFocus(*lNameField);
     return;
   }
@@ -506,18 +506,18 @@ void ClassBoard::NameOkClick() {
   }
   if (selected_ < 0) return;
   PupilRow& row = rows[static_cast<size_t>(selected_)];
-  shell::ClassList list(*files);
+  pupils::ClassList list(*files);
   if (auto outcome = list.Rename(row.number, typed_); !outcome) return Problem(CzechProblem(outcome.problem));
-  row.name->caption = shell::TidyName(typed_);
+  row.name->caption = pupils::TidyName(typed_);
 }
 
 void ClassBoard::ExportClick() {
   shell::ClassFiles* files = m_.services().pupils;
   if (!files || fConfirm->visible || fPictures->visible || fName->visible) return;
-  shell::ClassList list(*files);
+  pupils::ClassList list(*files);
   if (!list.Read()) return Problem("Seznam třídy nelze přečíst.");
-  std::vector<shell::Pupil> unreadable;
-  const std::string csv = shell::RatingsCsv(list.pupils(), *files, &unreadable);
+  std::vector<pupils::Pupil> unreadable;
+  const std::string csv = pupils::RatingsCsv(list.pupils(), *files, &unreadable);
   if (!unreadable.empty()) {
     std::string names;
     for (const auto& p : unreadable) names += (names.empty() ? "" : ", ") + p.name;
@@ -558,9 +558,9 @@ void ClassBoard::YesClick() {
     if (!ResetRow(row)) return Problem("Hodnocení nelze uložit; nic se nezměnilo.");
     ShowWaiting();
   } else if (what == Pending::Remove) {
-    shell::ClassList list(*files);
+    pupils::ClassList list(*files);
     if (auto outcome = list.Remove(row.number); !outcome)
-      return Problem(outcome.problem == shell::ClassProblem::NoSuchPupil ? "Tento žák už ve třídě není."
+      return Problem(outcome.problem == pupils::ClassProblem::NoSuchPupil ? "Tento žák už ve třídě není."
                                                                            : "Seznam třídy nelze uložit; nic se nezměnilo.");
     if (alsoRatings_ && !files->DeleteRatings(row.number))
       Problem("Odebráno ze třídy, ale hodnocení nelze smazat.");
@@ -583,10 +583,10 @@ void ClassBoard::BuildBoard() {
     n.backColor = kOrange;
   }
   shell::ClassFiles* files = m_.services().pupils;
-  std::vector<shell::Pupil> pupils;
+  std::vector<pupils::Pupil> pupils;
   size_t passedOver = 0;
   if (files) {
-    shell::ClassList list(*files);
+    pupils::ClassList list(*files);
     if (list.Read()) pupils = list.pupils();
     passedOver = list.problems().size();
   }
@@ -642,7 +642,7 @@ void ClassBoard::Relayout() {
   lEmpty->visible = shown.empty();
 }
 
-void ClassBoard::AddRow(const shell::Pupil& p) {
+void ClassBoard::AddRow(const pupils::Pupil& p) {
   shell::ClassFiles& files = *m_.services().pupils;
   const int top = kRowsTop + kRowPitch * static_cast<int>(rows.size());
   PupilRow row{p.number, nullptr, nullptr, {}};
@@ -673,4 +673,4 @@ void ClassBoard::AddRow(const shell::Pupil& p) {
   lEmpty->visible = false;
 }
 
-}  // namespace rating
+}  // namespace pupils

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
-#include "rating/class_board.h"
-#include "shell/class_commands.h"
+#include "pupils/class_board.h"
+#include "pupils/class_commands.h"
+#include "pupils/pupil_pictures.h"
 #include "shell/pending_results.h"
-#include "shell/pupil_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +16,9 @@ using ui::colors::kGreen, ui::colors::kRed;
 
 struct ClassBoardTest : ::testing::Test {
   fakes::World w;
-  rating::ClassBoard* board = nullptr;
+  pupils::ClassBoard* board = nullptr;
   void Open() {
-    board = &w.desktop.Create<rating::ClassBoard>(w.module);
+    board = &w.desktop.Create<pupils::ClassBoard>(w.module);
     w.desktop.Show(*board);
   }
   // As the keyboard gives them: a digit is a key and a piece of text, Enter a key.
@@ -33,7 +33,7 @@ struct ClassBoardTest : ::testing::Test {
 // Random numbers that make the gate ask a × b, the products in `refused` not being asked.
 std::vector<double> Ask(int a, int b, const std::vector<int>& refused = {}) {
   std::vector<int> products;
-  for (int p : rating::ClassBoard::Products())
+  for (int p : pupils::ClassBoard::Products())
     if (std::find(refused.begin(), refused.end(), p) == refused.end()) products.push_back(p);
   const size_t i = std::find(products.begin(), products.end(), a * b) - products.begin();
   std::vector<int> factors;
@@ -169,7 +169,7 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   // The class's ratings to a spreadsheet, as the command line exports them.
   fakes::ClickOn(w.desktop, *board->cExport);
   EXPECT_EQ(board->lProblem->caption, "Hodnocení třídy je uloženo do souboru /home/ucitel/tulimora-hodnoceni.csv");
-  EXPECT_EQ(w.pupils.exported, shell::RatingsCsv({{3, "Petr", "fox"}, {5, "Ota", "owl"}}, w.pupils));
+  EXPECT_EQ(w.pupils.exported, pupils::RatingsCsv({{3, "Petr", "fox"}, {5, "Ota", "owl"}}, w.pupils));
   EXPECT_NE(w.pupils.exported.find("\r\n3;Petr;liška;0;0;0;0;"), std::string::npos);
   w.pupils.exportFails = "Permission denied";
   fakes::ClickOn(w.desktop, *board->cExport);
@@ -310,7 +310,7 @@ TEST_F(ClassBoardTest, KeypadDigitsCountAndEnterAnswersOnceWhateverHasTheFocus) 
 // With a PIN of the teacher's own, the gate asks it instead of a product, shows stars, and a
 // wrong PIN waits as a wrong product does.
 TEST_F(ClassBoardTest, ATeachersPinReplacesTheProduct) {
-  shell::ClassList(w.pupils.list).SetTeacherPin("480153", "5a17");
+  pupils::ClassList(w.pupils.list).SetTeacherPin("480153", "5a17");
   Open();
   EXPECT_EQ(board->lQuestion->caption, "Pro učitele: zadejte svůj PIN.");
   Type("480152");
@@ -344,7 +344,7 @@ TEST_F(ClassBoardTest, TheNameFieldStopsAtFortyCharacters) {
 // for a class of any size up to forty rows.
 TEST_F(ClassBoardTest, RowsAreLaidOutAfreshAfterEachChange) {
   std::map<std::string, std::string> lines;
-  for (int i = 0; i < 28; ++i) lines[std::to_string(i + 1)] = std::string(shell::kPupilPictures[i].id) + " Žák";
+  for (int i = 0; i < 28; ++i) lines[std::to_string(i + 1)] = std::string(pupils::kPupilPictures[i].id) + " Žák";
   w.pupils.list.data["Tulimora/pupils"] = lines;
   w.random.values = Ask(2, 2);
   Open();
@@ -366,7 +366,7 @@ TEST_F(ClassBoardTest, RowsAreLaidOutAfreshAfterEachChange) {
   add("Nový", 0);
   add("Další", 29);
   add("Poslední", 5);
-  std::vector<const rating::ClassBoard::PupilRow*> shown;
+  std::vector<const pupils::ClassBoard::PupilRow*> shown;
   for (const auto& row : board->rows)
     if (!row.removed) shown.push_back(&row);
   ASSERT_EQ(shown.size(), 30u);

@@ -1,10 +1,10 @@
-#include "menu/sign_in.h"
+#include "pupils/sign_in.h"
 
 #include <algorithm>
 
 #include "ui/desktop.h"
 
-namespace menu {
+namespace pupils {
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr const char* kPrompt = "\\sound\\kdojsi.mp3";
 
 }  // namespace
 
-SignIn::SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<shell::Pupil> pupils,
-               std::function<void(const shell::Pupil&)> signedIn)
+SignIn::SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<pupils::Pupil> pupils,
+               std::function<void(const pupils::Pupil&)> signedIn)
     : ui::Window(desktop, "frmSignIn"), m_(m), pupils_(std::move(pupils)), signedIn_(std::move(signedIn)) {
   backColor = 0x216009;
   Label1 = &Add(ui::Kind::Label, "Label1", {0, 360, 15360, 900});
@@ -134,7 +134,7 @@ void SignIn::FocusOn(size_t i) {
 }
 
 void SignIn::PupilClick(int i) {
-  const shell::Pupil chosen = pupils_[static_cast<size_t>(i)];
+  const pupils::Pupil chosen = pupils_[static_cast<size_t>(i)];
   m_.StopAllClips();
   m_.PlayClip(NameClip(chosen.picture));
   // This window goes; the handler may show another window in its place.
@@ -142,4 +142,4 @@ void SignIn::PupilClick(int i) {
   signedIn_(chosen);
 }
 
-}  // namespace menu
+}  // namespace pupils

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-namespace shell {
+namespace pupils {
 
 // The pictures by which pupils who cannot read yet find themselves, with the Czech name each
 // child hears on choosing it. The picture is media/pupils/<id>.png and the spoken name
@@ -60,4 +60,4 @@ const PupilPicture* FindPupilPictureByName(std::string_view name);
 // in Czech; the id itself for one that is not known.
 std::string_view PictureName(std::string_view id);
 
-}  // namespace shell
+}  // namespace pupils

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "pupils/pupil_class.h"
 #include "shell/module1.h"
-#include "shell/pupil_class.h"
 #include "ui/window.h"
 
-namespace rating {
+namespace pupils {
 
 // The teacher's screen: behind a gate that six-year-olds cannot pass (the product of two
 // one-digit numbers, or the teacher's own PIN, typed or clicked in), the board of the whole
@@ -111,8 +111,8 @@ class ClassBoard : public ui::Window {
   void Relayout();
   void BuildBoard();
   void BuildActions();
-  void AddRow(const shell::Pupil& p);
-  static std::string CzechProblem(shell::ClassProblem p);
+  void AddRow(const pupils::Pupil& p);
+  static std::string CzechProblem(pupils::ClassProblem p);
   void Problem(const std::string& text);
   // Saved with the time of the reset, so that an older result waiting on a PC does not undo it.
   bool ResetRow(PupilRow& row);
@@ -131,4 +131,4 @@ class ClassBoard : public ui::Window {
   enum class Pending { None, Reset, ResetAll, Remove } pending_ = Pending::None;
 };
 
-}  // namespace rating
+}  // namespace pupils

@@ -1,11 +1,13 @@
-#include "shell/pupil_pictures.h"
+#include "pupils/pupil_pictures.h"
 
 #include <string>
 
 #include "shell/language.h"
 #include "shell/utf8.h"
 
-namespace shell {
+namespace pupils {
+
+using namespace shell;
 
 namespace {
 
@@ -51,4 +53,4 @@ std::string_view PictureName(std::string_view id) {
   return p->name;
 }
 
-}  // namespace shell
+}  // namespace pupils

@@ -1,16 +1,18 @@
-#include "shell/class_commands.h"
+#include "pupils/class_commands.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string_view>
 
+#include "pupils/pupil_pictures.h"
 #include "shell/language.h"
 #include "shell/log.h"
 #include "shell/module1.h"
-#include "shell/pupil_pictures.h"
 #include "shell/ratings.h"
 
-namespace shell {
+namespace pupils {
+
+using namespace shell;
 
 const char* ClassUsageText() {
   return Say(
@@ -218,13 +220,6 @@ bool CreatesClass(const std::vector<std::string>& args) {
   return p.error.empty() && p.Has("--create-class");
 }
 
-std::string RatingsCsvHeader() {
-  std::string header = "\xEF\xBB\xBF" "číslo;jméno;obrázek";
-  for (int t = 1; t <= kThemeCount; ++t)
-    for (int g = 1; g <= kGamesPerTheme; ++g) header += ";" + std::to_string(t) + "." + std::to_string(g);
-  return header + "\r\n";
-}
-
 std::string RatingsCsv(const std::vector<Pupil>& pupils, ClassFiles& files, std::vector<Pupil>* unreadable) {
   std::string csv = RatingsCsvHeader();
   for (const auto& p : pupils) {
@@ -339,4 +334,4 @@ int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, con
   return kClassDone;
 }
 
-}  // namespace shell
+}  // namespace pupils

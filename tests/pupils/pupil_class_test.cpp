@@ -12,14 +12,14 @@
 
 #include "fakes.h"
 #include "platform/class_files.h"
-#include "shell/pupil_class.h"
-#include "shell/pupil_pictures.h"
+#include "pupils/pupil_class.h"
+#include "pupils/pupil_pictures.h"
 #include "shell/ratings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using shell::ClassProblem;
+using pupils::ClassProblem;
 
 TEST(PupilNames, AnyLettersQuotesAndSlashesAreNamesButNotEmptyLongOrControlText) {
   struct Case {
@@ -74,20 +74,20 @@ TEST(PupilNames, AnyLettersQuotesAndSlashesAreNamesButNotEmptyLongOrControlText)
       {"Jan\u2066Novák\u2069", "Jan\u2066Novák\u2069", false},
   };
   for (const auto& c : cases) {
-    const std::string kept = shell::TidyName(c.typed);
+    const std::string kept = pupils::TidyName(c.typed);
     if (!c.kept.empty()) {
       EXPECT_EQ(kept, c.kept) << c.typed;
     }
-    EXPECT_EQ(shell::NameProblem(kept).empty(), c.accepted) << c.typed << ": " << shell::NameProblem(kept);
+    EXPECT_EQ(pupils::NameProblem(kept).empty(), c.accepted) << c.typed << ": " << pupils::NameProblem(kept);
   }
-  EXPECT_EQ(shell::NameProblem(""), "the name is empty");
-  EXPECT_EQ(shell::NameProblem(std::string(200, 'a')), "the name is 200 characters long; at most 40 are allowed");
-  EXPECT_EQ(shell::NameProblem("\u202Eanna").rfind("the name holds a character the sign-in screen cannot show", 0), 0u);
+  EXPECT_EQ(pupils::NameProblem(""), "the name is empty");
+  EXPECT_EQ(pupils::NameProblem(std::string(200, 'a')), "the name is 200 characters long; at most 40 are allowed");
+  EXPECT_EQ(pupils::NameProblem("\u202Eanna").rfind("the name holds a character the sign-in screen cannot show", 0), 0u);
 }
 
 TEST(PupilClass, NumbersAreNeverGivenTwicePicturesOnceAndEveryRefusalChangesNothing) {
   fakes::Store store;
-  shell::ClassList list(store);
+  pupils::ClassList list(store);
   ASSERT_TRUE(list.Read());
   EXPECT_TRUE(list.pupils().empty());
   int n = 0;
@@ -99,7 +99,7 @@ TEST(PupilClass, NumbersAreNeverGivenTwicePicturesOnceAndEveryRefusalChangesNoth
   const auto before = store.data;
 
   struct Refusal {
-    shell::ClassOutcome outcome;
+    pupils::ClassOutcome outcome;
     ClassProblem problem;
   } refusals[] = {
       {list.Add("Jana", "fox"), ClassProblem::PictureTaken},
@@ -129,16 +129,16 @@ TEST(PupilClass, NumbersAreNeverGivenTwicePicturesOnceAndEveryRefusalChangesNoth
   EXPECT_EQ(store.data["Tulimora/pupils"],
             (std::map<std::string, std::string>{{"1", "apple Anička"}, {"2", ""}, {"3", "owl Eliška"},
                                                 {"4", "cat Jana Malá"}, {"highest", "4"}}));
-  shell::ClassList again(store);
+  pupils::ClassList again(store);
   ASSERT_TRUE(again.Read());
-  EXPECT_EQ(again.pupils(), (std::vector<shell::Pupil>{{1, "Anička", "apple"}, {3, "Eliška", "owl"},
+  EXPECT_EQ(again.pupils(), (std::vector<pupils::Pupil>{{1, "Anička", "apple"}, {3, "Eliška", "owl"},
                                                        {4, "Jana Malá", "cat"}}));
 }
 
 TEST(PupilClass, FortyPupilsAtMostAndAStoreThatFailsChangesNothing) {
   fakes::Store store;
-  shell::ClassList list(store);
-  for (int i = 0; i < 30; ++i) ASSERT_TRUE(list.Add("Žák " + std::to_string(i), std::string(shell::kPupilPictures[i].id)));
+  pupils::ClassList list(store);
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(list.Add("Žák " + std::to_string(i), std::string(pupils::kPupilPictures[i].id)));
   // Forty pupils need more than thirty pictures only when pictures could repeat; they cannot,
   // so the thirty-first is refused for its picture before the class is full.
   EXPECT_EQ(list.Add("Žák 31", "fox").problem, ClassProblem::PictureTaken);
@@ -160,9 +160,9 @@ TEST(PupilClass, LinesThatMakeNoPupilArePassedOverAndKept) {
   fakes::LogCapture log(false);
   store.data["Tulimora/pupils"] = {{"1", "fox Anna"}, {"2", "zebra Karel"}, {"x", "cat Olga"},
                                    {"05", "owl Ota"},  {"6", "dog"},         {"7", "frog Jiří"}};
-  shell::ClassList list(store);
+  pupils::ClassList list(store);
   ASSERT_TRUE(list.Read());
-  EXPECT_EQ(list.pupils(), (std::vector<shell::Pupil>{{1, "Anna", "fox"}, {7, "Jiří", "frog"}}));
+  EXPECT_EQ(list.pupils(), (std::vector<pupils::Pupil>{{1, "Anna", "fox"}, {7, "Jiří", "frog"}}));
   int n = 0;
   ASSERT_TRUE(list.Add("Olga", "cat", &n));
   EXPECT_EQ(n, 8);
@@ -195,7 +195,7 @@ struct ClassFilesTest : ::testing::Test {
 // settings file, and a pupil's cells go to that pupil's file alone.
 TEST_F(ClassFilesTest, NamesNeverBecomePathsAndEachPupilsCellsHaveTheirOwnFile) {
   platform::ClassFiles files(root.string());
-  shell::ClassList list(files.List());
+  pupils::ClassList list(files.List());
   const char* names[] = {"../../etc/passwd", "Žofie \"Zó\" / Ř", "C:\\Windows", "*?<>|", ".."};
   const char* pictures[] = {"fox", "cat", "owl", "dog", "frog"};
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(list.Add(names[i], pictures[i])) << names[i];
@@ -238,9 +238,9 @@ TEST_F(ClassFilesTest, ADamagedClassListIsReadAsFarAsSoundAndCopiedBeforeItIsCha
   const std::string damaged = "[pupils]\n1=fox Anna\n\x01\x02\xff garbage\n2=cat Petr\n[pup\n3=owl Ota\n";
   std::ofstream(folder / "class.ini", std::ios::binary) << damaged;
   platform::ClassFiles files(root.string());
-  shell::ClassList list(files.List());
+  pupils::ClassList list(files.List());
   ASSERT_TRUE(list.Read());
-  EXPECT_EQ(list.pupils(), (std::vector<shell::Pupil>{{1, "Anna", "fox"}, {2, "Petr", "cat"}}));
+  EXPECT_EQ(list.pupils(), (std::vector<pupils::Pupil>{{1, "Anna", "fox"}, {2, "Petr", "cat"}}));
   EXPECT_EQ(Read(folder / "class.ini"), damaged) << "reading changes nothing";
   int n = 0;
   ASSERT_TRUE(list.Add("Olga", "dog", &n));
@@ -291,7 +291,7 @@ TEST_F(ClassFilesTest, TheScreensExportGoesToTheHomeFolder) {
 TEST_F(ClassFilesTest, ANumberIsNeverGivenAgainWhenTheListLosesItsLines) {
   platform::ClassFiles files(root.string());
   {
-    shell::ClassList list(files);
+    pupils::ClassList list(files);
     ASSERT_TRUE(list.Add("Anna", "fox"));
     ASSERT_TRUE(list.Add("Petr", "cat"));
     ASSERT_TRUE(list.Remove(2));
@@ -311,7 +311,7 @@ TEST_F(ClassFilesTest, ANumberIsNeverGivenAgainWhenTheListLosesItsLines) {
     SCOPED_TRACE(c.what);
     std::ofstream(folder / "class.ini", std::ios::binary) << c.text;
     platform::ClassFiles again(root.string());
-    shell::ClassList list(again);
+    pupils::ClassList list(again);
     int n = 0;
     ASSERT_TRUE(list.Add("Olga", "owl", &n));
     EXPECT_EQ(n, c.given) << "pupil 1's ratings file is there";
@@ -327,7 +327,7 @@ TEST(PupilClass, ANumberBeyondTheRangeIsADamagedLine) {
   for (const char* number : {"2147483647", "99999999999", "100000", "-3", "0"}) {
     SCOPED_TRACE(number);
     store.data["Tulimora/pupils"] = {{"1", "fox Anna"}, {number, "cat Big"}};
-    shell::ClassList list(store);
+    pupils::ClassList list(store);
     ASSERT_TRUE(list.Read());
     EXPECT_EQ(list.pupils().size(), 1u);
     ASSERT_EQ(list.problems().size(), 1u);
@@ -337,7 +337,7 @@ TEST(PupilClass, ANumberBeyondTheRangeIsADamagedLine) {
     EXPECT_EQ(n, 2);
   }
   store.data["Tulimora/pupils"] = {{"99999", "fox Anna"}};
-  shell::ClassList full(store);
+  pupils::ClassList full(store);
   EXPECT_EQ(full.Add("Ota", "owl").problem, ClassProblem::ClassFull);
   store.data["Tulimora/pupils"] = {{"highest", "2147483647"}};
   EXPECT_EQ(full.Add("Ota", "owl").problem, ClassProblem::None) << "a highest number beyond the range is damage";
@@ -349,15 +349,15 @@ TEST(PupilClass, ANumberBeyondTheRangeIsADamagedLine) {
 TEST_F(ClassFilesTest, AClassListBeyondFortyOrWithDuplicatesIsReadAsFarAsSoundWithACopyKept) {
   fs::create_directories(folder);
   std::string text = "[pupils]\n1=fox Anna\n2=fox Petr\n3=cat Ota\n3=owl Eva\n";
-  for (int n = 4; n < 100000; ++n) text += std::to_string(n) + "=" + std::string(shell::kPupilPictures[n % 30].id) + " Žák\n";
+  for (int n = 4; n < 100000; ++n) text += std::to_string(n) + "=" + std::string(pupils::kPupilPictures[n % 30].id) + " Žák\n";
   std::ofstream(folder / "class.ini", std::ios::binary) << text;
   platform::ClassFiles files(root.string());
-  shell::ClassList list(files);
+  pupils::ClassList list(files);
   ASSERT_TRUE(list.Read());
   // Numbers 4 .. 31 bring the 28 pictures Anna and Eva do not have; 32 .. 99999 repeat them.
   EXPECT_LE(list.pupils().size(), 40u);
-  EXPECT_EQ(list.pupils()[0], (shell::Pupil{1, "Anna", "fox"}));
-  EXPECT_EQ(list.pupils()[1], (shell::Pupil{3, "Eva", "owl"})) << "the last of a number given twice stands";
+  EXPECT_EQ(list.pupils()[0], (pupils::Pupil{1, "Anna", "fox"}));
+  EXPECT_EQ(list.pupils()[1], (pupils::Pupil{3, "Eva", "owl"})) << "the last of a number given twice stands";
   std::set<std::string> pictures;
   for (const auto& p : list.pupils()) EXPECT_TRUE(pictures.insert(p.picture).second) << p.number;
   ASSERT_GE(list.problems().size(), 3u);
@@ -395,7 +395,7 @@ TEST_F(ClassFilesTest, AChangeWaitsForTheClassFoldersLockAndSaysSoWhenItCannotHa
   }
   platform::IniStore store(root.string(), "class.ini");
   store.SetLockWait(50);
-  shell::ClassList list(store);
+  pupils::ClassList list(store);
   const auto refused = list.Add("Anna", "fox");
   EXPECT_EQ(refused.problem, ClassProblem::Busy);
   EXPECT_NE(refused.message.find("another program"), std::string::npos) << refused.message;
@@ -409,7 +409,7 @@ TEST_F(ClassFilesTest, AChangeWaitsForTheClassFoldersLockAndSaysSoWhenItCannotHa
 // stands: the child's program saves only the games played since, over what the file holds.
 TEST_F(ClassFilesTest, AResetOnTheTeachersScreenIsNotUndoneByARunningProgramsSave) {
   platform::ClassFiles childsFiles(root.string()), teachersFiles(root.string());
-  ASSERT_TRUE(shell::ClassList(childsFiles).Add("Anna", "fox"));
+  ASSERT_TRUE(pupils::ClassList(childsFiles).Add("Anna", "fox"));
   ASSERT_TRUE(childsFiles.Ratings(1).WriteSection("Tulimora", "1.1", {{"t21", "1"}, {"t22", "1"}}));
 
   ui::Desktop desktop;

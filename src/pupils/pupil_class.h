@@ -5,7 +5,7 @@
 
 #include "shell/services.h"
 
-namespace shell {
+namespace pupils {
 
 struct Pupil {
   int number = 0;       // stable: never given to another pupil, and names the ratings file
@@ -64,8 +64,8 @@ std::string PinProblem(const std::string& pin);
 // reading to its writing, so that two programs changing the class at once lose nothing.
 class ClassList {
  public:
-  explicit ClassList(SettingsStore& store) : store_(store) {}
-  explicit ClassList(ClassFiles& files) : store_(files.List()), files_(&files) {}
+  explicit ClassList(shell::SettingsStore& store) : store_(store) {}
+  explicit ClassList(shell::ClassFiles& files) : store_(files.List()), files_(&files) {}
 
   // False when the list cannot be read; the class then counts as none.
   bool Read();
@@ -88,12 +88,12 @@ class ClassList {
 
  private:
   ClassOutcome Load();
-  std::unique_ptr<StoreLock> Hold(ClassOutcome& refused);
+  std::unique_ptr<shell::StoreLock> Hold(ClassOutcome& refused);
   ClassOutcome PictureProblem(const std::string& picture, int except) const;
   ClassOutcome Write(int number, const std::string& value);
 
-  SettingsStore& store_;
-  ClassFiles* files_ = nullptr;
+  shell::SettingsStore& store_;
+  shell::ClassFiles* files_ = nullptr;
   std::vector<Pupil> pupils_;
   int highest_ = 0;  // the highest number ever given, removed pupils' too
   std::vector<int> numbers_;  // every pupil's number the list names, removed and passed over too
@@ -101,4 +101,4 @@ class ClassList {
   std::vector<std::string> problems_;
 };
 
-}  // namespace shell
+}  // namespace pupils

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "shell/pupil_pictures.h"
+#include "pupils/pupil_pictures.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ TEST(PupilPictures, TheTableIsTheMediaToolsTableAndEveryPictureAndClipExists) {
     ASSERT_NE(tab, std::string::npos) << line;
     rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
   }
-  ASSERT_EQ(rows.size(), shell::kPupilPictures.size());
+  ASSERT_EQ(rows.size(), pupils::kPupilPictures.size());
   std::set<std::string_view> ids, names;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const auto& p = shell::kPupilPictures[i];
+    const auto& p = pupils::kPupilPictures[i];
     EXPECT_EQ(p.id, rows[i].first);
     EXPECT_EQ(p.name, rows[i].second);
     EXPECT_TRUE(ids.insert(p.id).second && names.insert(p.name).second) << p.id;
@@ -49,8 +49,8 @@ TEST(PupilPictures, TheTableIsTheMediaToolsTableAndEveryPictureAndClipExists) {
     const fs::path mp3 = source / "media/sound/pupils" / (std::string(p.id) + ".mp3");
     EXPECT_TRUE(fs::is_regular_file(mp3) && fs::file_size(mp3) > 1000) << mp3;
   }
-  EXPECT_EQ(shell::FindPupilPicture("owl")->name, "sova");
-  EXPECT_EQ(shell::FindPupilPicture("../owl"), nullptr);
+  EXPECT_EQ(pupils::FindPupilPicture("owl")->name, "sova");
+  EXPECT_EQ(pupils::FindPupilPicture("../owl"), nullptr);
 }
 
 }  // namespace
@@ -65,12 +65,12 @@ TEST(PupilPictures, FoundByIdOrCzechNameWithOrWithoutAccents) {
       {"tucnak", "penguin"}, {"míč", "ball"}, {"mic", "ball"},        {"loďka", "boat"},   {"ryba", "fish"},
       {"lišk", ""},       {"", ""},          {"../cat", ""},          {"li\xC5", ""},      {"foxes", ""}};
   for (const auto& [name, id] : cases) {
-    const shell::PupilPicture* p = shell::FindPupilPictureByName(name);
+    const pupils::PupilPicture* p = pupils::FindPupilPictureByName(name);
     EXPECT_EQ(p ? p->id : std::string_view(), id) << name;
   }
   std::set<std::string> spelled;
-  for (const auto& p : shell::kPupilPictures) {
-    EXPECT_EQ(shell::FindPupilPictureByName(p.name), &p) << p.id;
+  for (const auto& p : pupils::kPupilPictures) {
+    EXPECT_EQ(pupils::FindPupilPictureByName(p.name), &p) << p.id;
     EXPECT_TRUE(spelled.insert(std::string(p.id)).second) << p.id;
   }
 }

@@ -1,8 +1,8 @@
-#include "menu/class_missing.h"
+#include "pupils/class_missing.h"
 
 #include "ui/desktop.h"
 
-namespace menu {
+namespace pupils {
 
 using ui::colors::kYellow;
 
@@ -34,4 +34,4 @@ void ClassMissing::GoOnClick() {
   if (goOn) goOn();
 }
 
-}  // namespace menu
+}  // namespace pupils

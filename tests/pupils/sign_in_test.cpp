@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
-#include "menu/sign_in.h"
-#include "rating/form12.h"
-#include "shell/pupil_pictures.h"
 #include "games/game_screen.h"
+#include "pupils/pupil_pictures.h"
+#include "pupils/sign_in.h"
+#include "rating/form12.h"
 #include "theme1/game1.h"
 
 namespace {
@@ -14,7 +14,7 @@ using ui::colors::kGreen, ui::colors::kRed;
 
 struct SignInTest : fakes::App {
   void Class(std::map<std::string, std::string> lines) { w.pupils.list.data["Tulimora/pupils"] = std::move(lines); }
-  menu::SignIn* SignInScreen() { return dynamic_cast<menu::SignIn*>(w.desktop.Active()); }
+  pupils::SignIn* SignInScreen() { return dynamic_cast<pupils::SignIn*>(w.desktop.Active()); }
 
   // Game 1 from the menu as a child plays it: theme 1, game 1, the door, Start; each task
   // answered right or wrong as given.
@@ -66,7 +66,7 @@ TEST_F(SignInTest, EachPupilsPictureLargeWithTheNameBeneathAndTabEnterSignsIn) {
   Class({{"1", "fox Anička"}, {"2", ""}, {"3", "cat Petr \"Péťa\""}, {"4", "rocket Žofie/Ř"}});
   w.pupils.ratings[3].data["Tulimora/1.1"] = {{"t11", "0"}, {"t12", "1"}};
   Start();
-  menu::SignIn* signIn = SignInScreen();
+  pupils::SignIn* signIn = SignInScreen();
   ASSERT_NE(signIn, nullptr);
   EXPECT_EQ(signIn->backColor, menu->backColor);
   ASSERT_EQ(signIn->pupil.size(), 3u);
@@ -145,11 +145,11 @@ TEST_F(SignInTest, TheQuestionIsSpokenAndTheOpeningClipGivesWay) {
 // into the row beneath.
 TEST_F(SignInTest, AClassOfThirtyFitsTheScreen) {
   std::map<std::string, std::string> lines;
-  for (size_t i = 0; i < shell::kPupilPictures.size(); ++i)
-    lines[std::to_string(i + 1)] = std::string(shell::kPupilPictures[i].id) + " Jméno " + std::to_string(i + 1);
+  for (size_t i = 0; i < pupils::kPupilPictures.size(); ++i)
+    lines[std::to_string(i + 1)] = std::string(pupils::kPupilPictures[i].id) + " Jméno " + std::to_string(i + 1);
   Class(lines);
   Start();
-  menu::SignIn* signIn = SignInScreen();
+  pupils::SignIn* signIn = SignInScreen();
   ASSERT_NE(signIn, nullptr);
   ASSERT_EQ(signIn->pupil.size(), 30u);
   for (size_t i = 0; i < 30; ++i) {
@@ -157,13 +157,13 @@ TEST_F(SignInTest, AClassOfThirtyFitsTheScreen) {
     EXPECT_GE(b.left, 0);
     EXPECT_LE(n.left + n.width, ui::kCanvasWidth * ui::kTwipsPerPixel);
     EXPECT_LE(n.top + n.height, ui::kCanvasHeight * ui::kTwipsPerPixel);
-    if (i + menu::SignIn::kColumns < 30) {
-      EXPECT_LE(n.top + n.height, signIn->pupil[i + menu::SignIn::kColumns]->rect.top);
+    if (i + pupils::SignIn::kColumns < 30) {
+      EXPECT_LE(n.top + n.height, signIn->pupil[i + pupils::SignIn::kColumns]->rect.top);
     }
   }
   Click(*signIn->pupil[29]);
   EXPECT_EQ(w.module.CurrentPupil, 30);
-  EXPECT_EQ(menu->cPupil->picture, "pupils/" + std::string(shell::kPupilPictures[29].id) + ".png");
+  EXPECT_EQ(menu->cPupil->picture, "pupils/" + std::string(pupils::kPupilPictures[29].id) + ".png");
 }
 
 // Sign in, play, return, sign in as another: each pupil's cells are theirs alone.
@@ -239,7 +239,7 @@ TEST(SignInNames, ALongNameIsWrappedAndCutWithinItsCell) {
       {"Žofie Řeřichová Dvořáková", 2, "Žofie\nŘeřichová…"},
       {"ŠŠŠŠŠŠŠŠŠŠŠ", 1, "ŠŠŠŠŠŠŠŠŠ…"},
   };
-  for (const auto& c : cases) EXPECT_EQ(menu::SignIn::Shortened(c.name, c.lines), c.shown) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(pupils::SignIn::Shortened(c.name, c.lines), c.shown) << c.name;
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "pupils/pupil_class.h"
 #include "shell/module1.h"
-#include "shell/pupil_class.h"
 #include "ui/window.h"
 
-namespace menu {
+namespace pupils {
 
 // The first screen on a PC shared by a class: each pupil's picture, large, with the name
 // beneath, for children who cannot read yet. A click on a picture (or Enter on the focused one,
@@ -14,8 +14,8 @@ class SignIn : public ui::Window {
  public:
   static constexpr int kColumns = 8;
 
-  SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<shell::Pupil> pupils,
-         std::function<void(const shell::Pupil&)> signedIn);
+  SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<pupils::Pupil> pupils,
+         std::function<void(const pupils::Pupil&)> signedIn);
 
   void PupilClick(int i);
   // The spoken name of a picture, in the program's path form.
@@ -28,16 +28,16 @@ class SignIn : public ui::Window {
   ui::Control* lWaiting = nullptr;
   std::vector<ui::Control*> pupil;      // the pictures, in the class's order
   std::vector<ui::Control*> pupilName;  // the names beneath them
-  const std::vector<shell::Pupil>& pupils() const { return pupils_; }
+  const std::vector<pupils::Pupil>& pupils() const { return pupils_; }
 
  private:
   void FocusOn(size_t i);
   void ShowWaiting();
 
   shell::Module1& m_;
-  std::vector<shell::Pupil> pupils_;
-  std::function<void(const shell::Pupil&)> signedIn_;
+  std::vector<pupils::Pupil> pupils_;
+  std::function<void(const pupils::Pupil&)> signedIn_;
   int focused_ = -1;  // none
 };
 
-}  // namespace menu
+}  // namespace pupils

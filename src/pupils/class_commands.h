@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/pupil_class.h"
+#include "pupils/pupil_class.h"
 #include "shell/services.h"
 
-namespace shell {
+namespace pupils {
 
 // The options by which a teacher sets up the class from a script, and their exit codes. Each
 // kind of failure has its own code, so a script can tell them apart.
@@ -39,22 +39,18 @@ bool IsClassCommand(const std::vector<std::string>& args);
 bool ChangesClass(const std::vector<std::string>& args);
 bool CreatesClass(const std::vector<std::string>& args);
 
-// The first line of every export: the byte-order mark and the header row. An existing file that
-// begins so is an earlier export, which a new one may replace.
-std::string RatingsCsvHeader();
-
 // Writes the text to the file; gives why it failed, or nothing.
 using WriteFileFn = std::function<std::string(const std::string& file, const std::string& text)>;
 
 // Carries out a class command; messages for the teacher go to `err`, results to `out`. A new
 // teacher's PIN is salted with `salt`.
-int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, const WriteFileFn& writeFile,
+int RunClassCommand(const std::vector<std::string>& args, shell::ClassFiles& files, const WriteFileFn& writeFile,
                     std::ostream& out, std::ostream& err, const std::string& salt = "");
 
 // The class's ratings as a spreadsheet opens them as they are: UTF-8 with a byte-order mark,
 // semicolons, one row a pupil and a column a game, "1", "0" or empty as on the board. The
 // pupils whose ratings cannot be read go to `unreadable`: an export without them would show
 // their games as not played, so none is written while there are any.
-std::string RatingsCsv(const std::vector<Pupil>& pupils, ClassFiles& files, std::vector<Pupil>* unreadable = nullptr);
+std::string RatingsCsv(const std::vector<Pupil>& pupils, shell::ClassFiles& files, std::vector<Pupil>* unreadable = nullptr);
 
-}  // namespace shell
+}  // namespace pupils

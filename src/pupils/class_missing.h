@@ -5,7 +5,7 @@
 #include "shell/module1.h"
 #include "ui/window.h"
 
-namespace menu {
+namespace pupils {
 
 // Said at start when the class folder the PC is set up for cannot be reached (a share not
 // mounted, a folder renamed, a file in its place): the teacher reads why, and the program goes
@@ -26,4 +26,4 @@ class ClassMissing : public ui::Window {
   std::function<void()> goOn_;
 };
 
-}  // namespace menu
+}  // namespace pupils

@@ -9,7 +9,7 @@
 
 #include "fakes.h"
 #include "faults/program_run.h"
-#include "shell/class_commands.h"
+#include "pupils/class_commands.h"
 #include "shell/language.h"
 
 namespace {
@@ -33,7 +33,7 @@ struct ClassCommands : ::testing::Test {
 
   int Run(const Args& args) {
     std::ostringstream o, e;
-    const int code = shell::RunClassCommand(
+    const int code = pupils::RunClassCommand(
         args, pupils,
         [this](const std::string& file, const std::string& text) {
           if (writeFails.empty()) written[file] = text;
@@ -156,8 +156,8 @@ TEST_F(ClassCommands, ErrorsSayWhatIsWrongWithTheirOwnExitCodes) {
   EXPECT_EQ(Run({"--export-ratings", "/root/x.csv"}), 9);
   EXPECT_EQ(err, "tulimora: cannot write /root/x.csv: Permission denied\n");
 
-  EXPECT_TRUE(shell::IsClassCommand({"--windowed", "--list-pupils"}));
-  EXPECT_FALSE(shell::IsClassCommand({"--windowed", "--verbose"}));
+  EXPECT_TRUE(pupils::IsClassCommand({"--windowed", "--list-pupils"}));
+  EXPECT_FALSE(pupils::IsClassCommand({"--windowed", "--verbose"}));
 }
 
 // A class of three: one pupil has won and lost games, one has no ratings file yet, one has a
@@ -171,7 +171,7 @@ TEST_F(ClassCommands, TheExportOfASmallClassIsTheGoldenFile) {
   pupils.ratings[3].data["Tulimora/1.2"] = {{"t13", "1"}};  // another version's ratings
   ASSERT_EQ(Run({"--export-ratings", "třída 1.A.csv"}), 0);
   EXPECT_EQ(out, "the ratings of 3 pupils written to třída 1.A.csv\n");
-  EXPECT_EQ(written["třída 1.A.csv"], ReadFile(fs::path(TULIMORA_SOURCE_DIR) / "tests/shell/class_ratings.csv"));
+  EXPECT_EQ(written["třída 1.A.csv"], ReadFile(fs::path(TULIMORA_SOURCE_DIR) / "tests/pupils/class_ratings.csv"));
 }
 
 TEST_F(ClassCommands, ANameASpreadsheetWouldRunAsAFormulaIsExportedAsText) {
@@ -261,13 +261,13 @@ TEST(ClassCommandLine, TheProgramSetsUpAClassAndExitsWithTheCodes) {
 }
 
 TEST(TeacherPin, OnlyTheSamePinMatchesItsSaltedHash) {
-  const std::string stored = shell::HashPin("480153", "0a1b2c");
+  const std::string stored = pupils::HashPin("480153", "0a1b2c");
   EXPECT_EQ(stored.rfind("sha256-20000:0a1b2c:", 0), 0u);
-  EXPECT_NE(shell::HashPin("480153", "ffff"), stored) << "another salt, another hash";
-  EXPECT_TRUE(shell::PinMatches(stored, "480153"));
-  for (const char* wrong : {"480154", "", "4801530", "0480153"}) EXPECT_FALSE(shell::PinMatches(stored, wrong)) << wrong;
-  EXPECT_FALSE(shell::PinMatches("", "480153"));
-  EXPECT_FALSE(shell::PinMatches("sha256-1:0a1b2c:00", "480153"));
+  EXPECT_NE(pupils::HashPin("480153", "ffff"), stored) << "another salt, another hash";
+  EXPECT_TRUE(pupils::PinMatches(stored, "480153"));
+  for (const char* wrong : {"480154", "", "4801530", "0480153"}) EXPECT_FALSE(pupils::PinMatches(stored, wrong)) << wrong;
+  EXPECT_FALSE(pupils::PinMatches("", "480153"));
+  EXPECT_FALSE(pupils::PinMatches("sha256-1:0a1b2c:00", "480153"));
 }
 
 // The real program, started as a child's session and as the teacher's: the sign-in screen

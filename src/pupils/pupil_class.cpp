@@ -1,16 +1,18 @@
-#include "shell/pupil_class.h"
+#include "pupils/pupil_class.h"
 
 #include <algorithm>
 #include <charconv>
 
+#include "pupils/pupil_pictures.h"
 #include "shell/language.h"
 #include "shell/log.h"
 #include "shell/module1.h"
-#include "shell/pupil_pictures.h"
 #include "shell/sha256.h"
 #include "shell/utf8.h"
 
-namespace shell {
+namespace pupils {
+
+using namespace shell;
 
 namespace {
 
@@ -345,4 +347,4 @@ ClassOutcome ClassList::Repair(bool* repaired) {
   return {};
 }
 
-}  // namespace shell
+}  // namespace pupils
