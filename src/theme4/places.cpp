@@ -70,7 +70,7 @@ const games::Task kGardenTasks[8] = {
     {"\\sound\\s4\\g3_07.mp3"},
     {"\\sound\\s4\\g3_08.mp3"},
 };
-constexpr int kSceneLeft = 18, kSceneTop = 28;
+constexpr int kSceneLeft = games::kinds::kSceneLeftPx, kSceneTop = 28;
 
 bool Overlap(const ui::Rect& a, const ui::Rect& b) {
   return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
@@ -79,7 +79,7 @@ bool Overlap(const ui::Rect& a, const ui::Rect& b) {
 // A scene that is itself an answer: a click anywhere on it that is no right place is wrong,
 // so that no click goes unanswered.
 Card Scene(const char* picture) {
-  Card c = Scenery(picture, Px(kSceneLeft, kSceneTop, 900, 560));
+  Card c = Scenery(picture, Px(kSceneLeft, kSceneTop, games::kinds::kSceneWidthPx, 560));
   c.clickable = true;
   return c;
 }

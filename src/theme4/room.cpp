@@ -12,7 +12,8 @@ namespace theme4 {
 namespace {
 
 using games::kPx;
-constexpr int kRoomLeft = 18, kRoomTop = 10, kRoomWidth = 900, kRoomHeight = 440;
+constexpr int kRoomLeft = games::kinds::kSceneLeftPx, kRoomTop = 10;
+constexpr int kRoomWidth = games::kinds::kSceneWidthPx, kRoomHeight = 440;
 constexpr int kThing = 90;  // the thing to put away, beneath the room
 
 struct Row {

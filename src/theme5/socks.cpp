@@ -52,7 +52,8 @@ std::vector<Sock> Line(int n, shell::Random& random) {
 
 using games::kPx;
 constexpr int kSockWidth = 120 * kPx, kSockHeight = 170 * kPx;
-constexpr ui::Rect kRope{(games::kinds::kAreaWidth - 900 * kPx) / 2, 40 * kPx, 900 * kPx, 60 * kPx};
+constexpr ui::Rect kRope{(games::kinds::kAreaWidth - games::kinds::kSceneWidthPx * kPx) / 2, 40 * kPx,
+                         games::kinds::kSceneWidthPx * kPx, 60 * kPx};
 constexpr ui::Rect kBasket{(games::kinds::kAreaWidth - 200 * kPx) / 2, games::kinds::kAreaHeight - 150 * kPx, 200 * kPx,
                            140 * kPx};
 constexpr ui::Rect kLoose{(games::kinds::kAreaWidth - kSockWidth) / 2, kBasket.top - 130 * kPx, kSockWidth, kSockHeight};

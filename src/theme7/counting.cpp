@@ -174,12 +174,13 @@ const Shop kShop[8] = {
 };
 const auto kShopTasks = games::kinds::Tasks(kShop);
 
+constexpr int kGoodsSize = 70;  // a thing of the stall, on it, on the plate or in the basket
 const char* GoodsPicture(int g) { return Kept("pics/t7/nakup_" + std::string(kGoodsId[g]) + ".png"); }
 
 games::kinds::Drag::Board ShopBoard(int n, shell::Random& random) {
   const Shop& s = kShop[n];
   games::kinds::Drag::Board board;
-  board.scenery.push_back({"pics/t7/stanek_trh.png", Px(18, 8, 900, 300)});
+  board.scenery.push_back({"pics/t7/stanek_trh.png", Px(games::kinds::kSceneLeftPx, 8, games::kinds::kSceneWidthPx, 300)});
   const ui::Rect basket = Px(360, 420, 220, 170);
   board.scenery.push_back({"pics/t7/nakup_kosik.png", basket});
   board.places.push_back({"", basket});
@@ -187,7 +188,7 @@ games::kinds::Drag::Board ShopBoard(int n, shell::Random& random) {
   if (s.onPlate) {
     board.scenery.push_back({"pics/t7/talir_maly.png", Px(40, 430, 220, 160)});
     for (int i = 0; i < s.onPlate; ++i)
-      board.scenery.push_back({GoodsPicture(s.goods), Px(60 + i * 45, 470 + (i % 2) * 20, 70, 70)});
+      board.scenery.push_back({GoodsPicture(s.goods), Px(60 + i * 45, 470 + (i % 2) * 20, kGoodsSize, kGoodsSize)});
   }
   // More of the asked ones than asked, and two of two others.
   std::vector<int> goods(s.count + 2, s.goods);
@@ -201,7 +202,7 @@ games::kinds::Drag::Board ShopBoard(int n, shell::Random& random) {
   for (size_t i = 0; i < goods.size(); ++i) {
     const int row = slot[i] / 6, column = slot[i] % 6;
     // Two rows on the stall, the front one on the counter, each thing clear of every other.
-    board.pieces.push_back({GoodsPicture(goods[i]), Px(140 + column * 110 + row * 55, 78 + row * 70, 70, 70), 0, goods[i]});
+    board.pieces.push_back({GoodsPicture(goods[i]), Px(140 + column * 110 + row * 55, 78 + row * 70, kGoodsSize, kGoodsSize), 0, goods[i]});
   }
   board.wantKind = s.goods;
   board.wantCount = s.count;

@@ -140,8 +140,8 @@ bool Choose::PointOn(size_t i, int& x, int& y) const {
   constexpr int kSteps = 8;
   for (int k = -1; k < (kSteps - 1) * (kSteps - 1); ++k) {
     const int fx = k < 0 ? kSteps / 2 : 1 + k % (kSteps - 1), fy = k < 0 ? kSteps / 2 : 1 + k / (kSteps - 1);
-    x = (ox + c.left + c.width * fx / kSteps) / ui::kTwipsPerPixel;
-    y = (oy + c.top + c.height * fy / kSteps) / ui::kTwipsPerPixel;
+    x = (ox + c.left + c.width * fx / kSteps) / kPx;
+    y = (oy + c.top + c.height * fy / kSteps) / kPx;
     const ui::Control* hit = f_.module().desktop().HitTest(x, y);
     if (hit && hit->parent() == &f_.playArea() && static_cast<size_t>(hit->index) == i &&
         (hit == cards[i] || hit == pictures[i] || hit == rings[i]))

@@ -10,17 +10,17 @@ namespace games::kinds {
 
 namespace {
 using namespace ui::colors;
-constexpr int kSnap = 20 * ui::kTwipsPerPixel;  // a drop this near a place still reaches it
+constexpr int kSnap = 20 * kPx;  // a drop this near a place still reaches it
 constexpr int kGlideMs = 15, kGlideSteps = 12;
 constexpr int kPulseMs = 200;
-constexpr int kPulse = 6 * ui::kTwipsPerPixel;  // how far the mark of the right place swells
-constexpr int kRing = 8 * ui::kTwipsPerPixel;   // the mark's margin around its place
+constexpr int kPulse = 6 * kPx;  // how far the mark of the right place swells
+constexpr int kRing = 8 * kPx;   // the mark's margin around its place
 constexpr int kLift = 300;  // twips a piece laid on its place stands below its top
-constexpr int kStill = 6 * ui::kTwipsPerPixel;  // a piece moved no further counts as clicked
+constexpr int kStill = 6 * kPx;  // a piece moved no further counts as clicked
 // Things put into a place of a game with a done button stand side by side, so many to a row,
 // each row on top of the one before, so every one of them can be seen and counted.
 constexpr int kPerRow = 4;
-constexpr int kRaise = 45 * ui::kTwipsPerPixel;  // how far a thing too many lifts out of its place
+constexpr int kRaise = 45 * kPx;  // how far a thing too many lifts out of its place
 
 // How far a point lies outside a span (0 inside it).
 int Outside(int v, int from, int length) { return v < from ? from - v : v >= from + length ? v - (from + length) + 1 : 0; }
@@ -164,21 +164,21 @@ void Drag::Lay() {
     if (i < board_.places.size()) rings[i]->rect = Grown(board_.places[i].place, kRing);
   }
   for (ui::Control* g : gaps) g->visible = false;
-  // The pieces in the log, each from its middle to its place's middle, and every place, so that
-  // a run can be followed and replayed from it.
+  // The pieces in the log, each from its middle to where a child aims at its place, and every
+  // place, so that a run can be followed and replayed from it.
   std::string spots = "places";
-  for (const Picture& pl : board_.places) {
-    int ox, oy;
-    area.WindowOrigin(ox, oy);
-    spots += " " + std::to_string((ox + pl.place.left + pl.place.width / 2) / ui::kTwipsPerPixel) + "," +
-             std::to_string((oy + pl.place.top + pl.place.height / 2) / ui::kTwipsPerPixel);
+  for (size_t i = 0; i < board_.places.size(); ++i) {
+    int x, y;
+    Aim(static_cast<int>(i), x, y);
+    spots += " " + std::to_string(x) + "," + std::to_string(y);
   }
   shell::Log::Event(spots);
   std::string line = "pieces";
   for (size_t p = 0; p < pieces.size(); ++p) {
     pieces[p]->visible = grips[p]->visible = p < board_.pieces.size();
-    paints[p]->visible = pieces[p]->visible && board_.pieces[p].paint;
+    paints[p]->visible = false;
     if (p >= board_.pieces.size()) continue;
+    paints[p]->visible = board_.pieces[p].paint != nullptr;
     pieces[p]->picture = board_.pieces[p].picture;
     if (board_.pieces[p].paint) paints[p]->picture = board_.pieces[p].paint;
     paints[p]->tint = board_.pieces[p].colour;
@@ -190,11 +190,10 @@ void Drag::Lay() {
     int ox, oy;
     area.WindowOrigin(ox, oy);
     const ui::Rect& h = board_.pieces[p].home;
-    const ui::Rect& t = target >= 0 ? board_.places[target].place : h;
-    line += " " + std::to_string((ox + h.left + h.width / 2) / ui::kTwipsPerPixel) + "," +
-            std::to_string((oy + h.top + h.height / 2) / ui::kTwipsPerPixel) + ">" +
-            std::to_string((ox + t.left + t.width / 2) / ui::kTwipsPerPixel) + "," +
-            std::to_string((oy + t.top + t.height / 2) / ui::kTwipsPerPixel);
+    const int hx = (ox + h.left + h.width / 2) / kPx, hy = (oy + h.top + h.height / 2) / kPx;
+    int tx = hx, ty = hy;
+    if (target >= 0) Aim(target, tx, ty);
+    line += " " + std::to_string(hx) + "," + std::to_string(hy) + ">" + std::to_string(tx) + "," + std::to_string(ty);
     if (!Judged()) line += ":" + std::to_string(board_.pieces[p].kind);
   }
   if (!Judged()) line += " want " + std::to_string(board_.wantCount) + ":" + std::to_string(board_.wantKind);
@@ -252,6 +251,15 @@ int Drag::PlaceAt(int x, int y) const {
     }
   }
   return best;
+}
+
+// Where a child aims at a place, as a pixel of the window.
+void Drag::Aim(int place, int& x, int& y) const {
+  const Picture& s = board_.places[place];
+  int ox, oy;
+  f_.playArea().WindowOrigin(ox, oy);
+  x = (ox + (s.aimX >= 0 ? s.aimX : s.place.left + s.place.width / 2)) / kPx;
+  y = (oy + (s.aimY >= 0 ? s.aimY : s.place.top + s.place.height / 2)) / kPx;
 }
 
 int Drag::Owner(int place) const {
@@ -480,10 +488,10 @@ bool Drag::Answer(bool right, Hand& hand) {
   int ox, oy;
   f_.playArea().WindowOrigin(ox, oy);
   auto dragTo = [&](size_t p, int place) {
-    int fx, fy;
+    int fx, fy, tx, ty;
     Hand::Middle(*pieces[p], fx, fy);
-    const ui::Rect& s = board_.places[place].place;
-    hand.Drag(fx, fy, (ox + s.left + s.width / 2) / ui::kTwipsPerPixel, (oy + s.top + s.height / 2) / ui::kTwipsPerPixel);
+    Aim(place, tx, ty);
+    hand.Drag(fx, fy, tx, ty);
     hand.Wait(100);
   };
   if (spec_.recolour) {
@@ -497,11 +505,10 @@ bool Drag::Answer(bool right, Hand& hand) {
       // A child holds a pot by its paint, on the pot's top.
       int fx, fy;
       Hand::Middle(*pieces[p], fx, fy);
-      fy -= pieces[p]->rect.height * 3 / 10 / ui::kTwipsPerPixel;
-      const Picture& s = board_.places[place];
-      const int ax = s.aimX >= 0 ? s.aimX : s.place.left + s.place.width / 2;
-      const int ay = s.aimY >= 0 ? s.aimY : s.place.top + s.place.height / 2;
-      hand.Drag(fx, fy, (ox + ax) / ui::kTwipsPerPixel, (oy + ay) / ui::kTwipsPerPixel);
+      fy -= pieces[p]->rect.height * 3 / 10 / kPx;
+      int tx, ty;
+      Aim(place, tx, ty);
+      hand.Drag(fx, fy, tx, ty);
       break;
     }
     hand.Wait(f_.round()->rules().wrongPauseMs + 100);
@@ -520,7 +527,7 @@ bool Drag::Answer(bool right, Hand& hand) {
       int fx, fy;
       Hand::Middle(*pieces[p], fx, fy);
       const ui::Rect& h = board_.pieces[p].home;
-      hand.Drag(fx, fy, (ox + h.left + h.width / 2) / ui::kTwipsPerPixel, (oy + h.top + h.height / 2) / ui::kTwipsPerPixel);
+      hand.Drag(fx, fy, (ox + h.left + h.width / 2) / kPx, (oy + h.top + h.height / 2) / kPx);
       hand.Wait(300);
     }
     for (size_t p = 0; p < board_.pieces.size() && want > 0; ++p)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/game_screen.h"
+#include "games/play_area.h"
 #include "shell/clips.h"
 
 namespace games::kinds {
@@ -89,7 +90,7 @@ class Drag : public Game {
   // With a done button: the empty spots of what is missing, marked after a count too small.
   std::vector<ui::Control*> gaps;
   ui::Control* done = nullptr;
-  static constexpr int kGrip = 64 * ui::kTwipsPerPixel;
+  static constexpr int kGrip = 64 * kPx;
   // Sounded when a drop lands on no place and the piece glides back.
   static constexpr const char* kRefused = clips::kDropRefused;
 
@@ -103,6 +104,7 @@ class Drag : public Game {
   bool AllPlaced() const;
   int PlaceAt(int x, int y) const;
   int Owner(int place) const;
+  void Aim(int place, int& x, int& y) const;
   ui::Rect On(size_t p, int place) const;
   void Put(size_t p, const ui::Rect& r);
   void LineUp();

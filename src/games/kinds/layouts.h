@@ -15,6 +15,8 @@ using games::kAreaHeightPx;
 using games::kAreaWidth;
 using games::kAreaWidthPx;
 using games::kPx;
+// A picture of a whole scene spans the play area but for a margin at each side.
+inline constexpr int kSceneWidthPx = 900, kSceneLeftPx = (kAreaWidthPx - kSceneWidthPx) / 2;
 inline constexpr ui::Color kSampleFrame = 0xFFD24A;  // the frame around a sample
 
 // A sample in a frame at the top and a row of option cards below it, in a shuffled order; the
