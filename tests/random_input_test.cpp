@@ -30,7 +30,6 @@
 #include "theme1/game2.h"
 #include "theme1/game3/game3.h"
 #include "theme1/game4.h"
-#include "themes/theme_form.h"
 
 namespace {
 
@@ -388,9 +387,9 @@ class RandomRun {
   void CheckMenu(const menu::FrmUvod& m) {
     Within("the menu's prompt count cs", m.cs, 0, 8);
     Within("the menu's tour count casy", m.casy, 0, help::HelpStrip::kCycle);
-    for (int n = 1; n <= 4; ++n) Within("pressCount", m.pressCount[n], 0, 2);
+    for (int n = 1; n <= games::kGamesPerTheme; ++n) Within("pressCount", m.pressCount[n], 0, 2);
     int open = 0;
-    for (int n = 1; n <= 4; ++n) open += m.hra[n]->visible;
+    for (int n = 1; n <= games::kGamesPerTheme; ++n) open += m.hra[n]->visible;
     if (open > 1) Fail("more than one preview is open");
   }
 
@@ -471,8 +470,8 @@ class RandomRun {
     CheckClips();
     if (p.module.CurrentPupil > 0) ++seen_["pupil signed in"];
     rating::Form12& board = *p.module.form12;
-    for (int t = 1; t <= 10; ++t)
-      for (int g = 1; g <= 4; ++g) {
+    for (int t = 1; t <= shell::kThemeCount; ++t)
+      for (int g = 1; g <= shell::kGamesPerTheme; ++g) {
         CheckRating("the cell", rating::Form12::CellName(t, g), board.Cell(t, g).caption);
         const ui::Color c = board.Circle(t, g).fillColor;
         if (c != kGreen && c != kRed) Fail("circle " + std::to_string(t) + "," + std::to_string(g) + " is neither green nor red");
@@ -482,7 +481,7 @@ class RandomRun {
     CheckMenu(*p.menu);
     if (active == p.menu) {
       ++seen_["menu"];
-      for (int n = 1; n <= 4; ++n)
+      for (int n = 1; n <= games::kGamesPerTheme; ++n)
         if (p.menu->hra[n]->visible) ++seen_["preview " + std::to_string(n)];
       if (p.menu->helpStrip->running()) ++seen_["menu help tour"];
       if (awayFromMenu_) ++seen_["back to the menu"];
@@ -494,9 +493,6 @@ class RandomRun {
       if (board.picka->visible && p.module.CurrentPupil > 0) Fail("a signed-in pupil's board asks to reset");
     } else if (auto* f = dynamic_cast<games::GameScreen*>(active)) {
       CheckGameScreen(*f);
-      awayFromMenu_ = true;
-    } else if (dynamic_cast<themes::ThemeForm*>(active)) {
-      ++seen_["theme screen"];
       awayFromMenu_ = true;
     } else if (dynamic_cast<pupils::SignIn*>(active)) {
       ++seen_["sign-in"];
@@ -510,8 +506,8 @@ class RandomRun {
 
   static inline const std::set<std::string> cells_ = [] {
     std::set<std::string> cells;
-    for (int t = 1; t <= 10; ++t)
-      for (int g = 1; g <= 4; ++g) cells.insert(shell::RatingKey(t, g));
+    for (int t = 1; t <= shell::kThemeCount; ++t)
+      for (int g = 1; g <= shell::kGamesPerTheme; ++g) cells.insert(shell::RatingKey(t, g));
     return cells;
   }();
   std::mt19937_64 gen_;

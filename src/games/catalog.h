@@ -1,44 +1,59 @@
 #pragma once
 #include <memory>
 #include <span>
+#include <string>
 
-#include "games/game.h"
-#include "ui/geometry.h"
+#include "games/kinds/registry.h"
+#include "games/sheet.h"
+#include "shell/ratings.h"
 
 namespace games {
 
-class GameScreen;
+// The grid of the menu, the boards and the rating store: themes of games.
+inline constexpr int kThemes = shell::kThemeCount;
+inline constexpr int kGamesPerTheme = shell::kGamesPerTheme;
+inline constexpr int kGames = kThemes * kGamesPerTheme;
 
-// What the frame knows of each game: its markers, its play area, its introduction, and the
-// thresholds of the start prompt and of the instruction repeat (in completed cycles of two
-// ticks).
-struct GameSheet {
-  int markers;
-  ui::Color playArea;  // background of its picture box
-  const char* introduction;
-  const char* introductionClip;
-  bool repeatsIntroduction;  // the repeat speaks the introduction again before the task
-  bool startFocusesBack;     // after Start, Enter presses Back rather than the spent Start
-  int beepFrom;              // the start prompt beeps from this cycle on
-  int repeatFrom;            // the repeat gives the task again at this cycle
-};
-
-// One game of the program: where the menu finds it, what the frame knows of it, how it is
-// made and its preview in the menu. Everything that lists the games reads this table.
+// One game of the program: where the menu finds it, what the frame knows of it and its kind
+// with that kind's data. Everything that lists the games reads this table.
 struct CatalogRow {
-  int theme, game;
+  int theme = 0, game = 0;
   GameSheet sheet;
-  // Adds the game's pieces to the screen's play area.
-  std::unique_ptr<Game> (*make)(GameScreen& screen);
-  const char* preview;  // the menu's picture of it, in the program's path form
+  KindSpec kind;
 };
+
+// A game of its own kind made from its class.
+template <class G>
+std::unique_ptr<Game> MakeOwn(GameScreen& screen) {
+  return std::make_unique<G>(screen);
+}
 
 std::span<const CatalogRow> Catalog();
 // The row of a game; nothing for a game the program does not have.
 const CatalogRow* FindGame(int theme, int game);
 bool ThemeHasGames(int theme);
-// The sheet of a game; an empty one for a game the program does not have.
-const GameSheet& SheetOf(int theme, int game);
+// The highest game number of a theme (at least the menu's slots).
+int GamesIn(int theme);
+// The game, made on its screen by its kind.
+std::unique_ptr<Game> MakeGame(const CatalogRow& row, GameScreen& screen);
+// The menu's picture of a game, in the program's path form ("\screen\gam011.gif"); its rating
+// cell's key is shell::RatingKey.
+std::string PreviewOf(int theme, int game);
+// Its file name without folder and type ("gam011"), as the previews tool writes it.
+std::string PreviewName(int theme, int game);
+
+// Until it ends, the program's catalog is these rows: a test plays a game the program does
+// not have.
+class CatalogOverride {
+ public:
+  explicit CatalogOverride(std::span<const CatalogRow> rows);
+  ~CatalogOverride();
+  CatalogOverride(const CatalogOverride&) = delete;
+  CatalogOverride& operator=(const CatalogOverride&) = delete;
+
+ private:
+  std::span<const CatalogRow> previous_;
+};
 
 // The rows of each theme, kept beside their games.
 std::span<const CatalogRow> Theme1Games();

@@ -1,5 +1,7 @@
 #include "games/game_screen.h"
 
+#include "games/catalog.h"
+
 #include <algorithm>
 
 #include "games/play_area.h"
@@ -63,12 +65,13 @@ constexpr Stroke kCross[2] = {{60, 60, 195, 195}, {60, 195, 195, 60}};
 
 GameScreen::GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int game)
     : ui::Window(desktop, "form" + std::to_string(theme)), m_(m), theme_(theme), gameNumber_(game) {
-  backColor = shell::kThemeColours[theme >= 1 && theme <= 10 ? theme : 1];
+  backColor = shell::kThemeColours[theme >= 1 && theme <= kThemes ? theme : 1];
 
   // An image on the window lies beneath every picture box: a won game uncovers it.
   Image1 = &Add(ui::Kind::Image, "Image1", kReward);
   Image1->picture = "pics/smile.gif";
-  for (int n = 1; n <= 4; ++n) {
+  pic.assign(GamesIn(theme) + 1, nullptr);
+  for (size_t n = 1; n < pic.size(); ++n) {
     pic[n] = &Add(ui::Kind::PictureBox, "pic" + std::to_string(n), kPlayArea);
     pic[n]->backColor = SheetOf(theme_, n).playArea;
     pic[n]->visible = false;
@@ -138,7 +141,7 @@ GameScreen::GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int g
     listenSign->visible = false;
   };
 
-  if (const CatalogRow* row = FindGame(theme_, gameNumber_)) game_ = row->make(*this);
+  if (const CatalogRow* row = FindGame(theme_, gameNumber_)) game_ = MakeGame(*row, *this);
   // Made last, the strip lies above the play areas and every piece of the games.
   help_ = std::make_unique<help::HelpStrip>(*this, m_, casy, help::kGameScreenBarNames);
   helpy->onClick = [this] { HelpClick(); };
@@ -168,12 +171,12 @@ void GameScreen::Load() {
   casd = csm = casy = 0;
   Frame1->Move(kControlBarPlace.left, kControlBarPlace.top);
   Frame1->rect.width = kControlBarPlace.width;
-  for (int n = 1; n <= 4; ++n) pic[n]->rect = kPlayArea;
+  for (size_t n = 1; n < pic.size(); ++n) pic[n]->rect = kPlayArea;
   Frame2->rect = {kMarkerStrip.left, kMarkerStrip.top, kMarkerStrip.width, Frame2->rect.height};
   for (int i = 1; i <= kMarkers; ++i) indicat[i]->Move(MarkerLeft(i), kMarkerTop);
   const GameSheet& s = sheet();
   for (int i = s.markers + 1; i <= kMarkers; ++i) indicat[i]->visible = false;
-  if (gameNumber_ >= 1 && gameNumber_ <= 4) pic[gameNumber_]->visible = true;
+  if (gameNumber_ >= 1 && gameNumber_ < static_cast<int>(pic.size())) pic[gameNumber_]->visible = true;
   lSound->caption = s.introduction;
   if (*s.introductionClip) {
     m_.PlayClip(s.introductionClip);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "games/catalog.h"
 #include "games/game.h"
 #include "games/round.h"
+#include "games/sheet.h"
 #include "help/help_strip.h"
 #include "shell/module1.h"
 #include "ui/window.h"
@@ -70,7 +70,7 @@ class GameScreen : public ui::Window {
   const GameSheet& sheet() const { return SheetOf(theme_, gameNumber_); }
 
   // Controls.
-  std::array<ui::Control*, 5> pic{};  // play areas pic1 .. pic4
+  std::vector<ui::Control*> pic;  // play areas pic1 .. of each game of the theme; pic[0] unused
   ui::Control* Image1 = nullptr;      // the reward picture beneath them
   ui::Control* Frame2 = nullptr;      // the marker strip
   std::array<ui::Control*, kMarkers + 1> indicat{};

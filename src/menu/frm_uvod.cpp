@@ -4,10 +4,10 @@
 #include "rating/form12.h"
 #include "shell/clips.h"
 #include "pupils/sign_in.h"
+#include "games/catalog.h"
 #include "games/game_screen.h"
 #include "menu/game_media.h"
 #include "shell/log.h"
-#include "themes/theme_form.h"
 
 namespace menu {
 
@@ -19,7 +19,7 @@ using ui::colors::kDarkGreen, ui::colors::kMagenta, ui::colors::kOrange, ui::col
 struct ThemeRow {
   int left, top;
 };
-constexpr ThemeRow kThemeButtons[11] = {
+constexpr ThemeRow kThemeButtons[games::kThemes + 1] = {
     {0, 0},        {1560, 480},  {1560, 1200}, {1560, 1920}, {1560, 2640}, {1560, 3360},
     {7080, 480},   {7080, 1200}, {7080, 1920}, {7080, 2640}, {7080, 3360},
 };
@@ -72,8 +72,8 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
   lPupil->visible = false;
 
   // The previews lie above the theme frame and the subtitle.
-  static const ui::Color kPreviewBack[] = {0, 0x5B1A38, 0x706A2E, 0x5B1A38, 0x5B1A38};
-  for (int i = 1; i <= 4; ++i) {
+  static const ui::Color kPreviewBack[games::kGamesPerTheme + 1] = {0, 0x5B1A38, 0x706A2E, 0x5B1A38, 0x5B1A38};
+  for (int i = 1; i <= games::kGamesPerTheme; ++i) {
     hra[i] = &Add(ui::Kind::PictureBox, "hra" + std::to_string(i), {});
     hra[i]->backColor = kPreviewBack[i];
     hra[i]->visible = false;
@@ -96,9 +96,9 @@ FrmUvod::FrmUvod(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, 
 void FrmUvod::BuildThemeFrame() {
   Frame1 = &Add(ui::Kind::Frame, "Frame1", {1320, 3600, 10875, 4335});
   Frame1->backColor = kDarkGreen;
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= games::kThemes; ++i) {
     const ThemeRow& row = kThemeButtons[i];
-    const bool left = i <= 5;
+    const bool left = i <= games::kThemes / 2;
     ui::Control& number =
         Frame1->Add(ui::Kind::Label, "themeNumber", {left ? 240 : 5760, row.top, 615, left ? 555 : 550}, i);
     number.Text(std::to_string(i), 0x000080, {"Times New Roman", 21.75, true}, ui::Align::Center);
@@ -123,7 +123,7 @@ void FrmUvod::BuildGameFrame() {
   Label4 = &Frame2->Add(ui::Kind::Label, "Label4", {120, 120, 1575, 855});
   Label4->Text("volba hry      s náhledem, hodnocení",
       0xFFFFFF, {"Microsoft Sans Serif", 11.25, true}, ui::Align::Left, true);
-  for (int n = 1; n <= 4; ++n) {
+  for (int n = 1; n <= games::kGamesPerTheme; ++n) {
     ui::Control& b = Frame2->Add(ui::Kind::Button, "info" + std::to_string(n), {240, 960 + 480 * (n - 1), 855, 450});
     b.caption = std::to_string(n);
     b.backColor = 0xF0C814;
@@ -146,7 +146,7 @@ void FrmUvod::Load() {
   m_.AppShortPath = m_.services().programFolder;
   cs = 0;
   casy = 0;
-  for (int i = 1; i <= 4; ++i) hra[i]->Move(2040, 2640, 9015, i == 1 ? 6800 : 6855);
+  for (int i = 1; i <= games::kGamesPerTheme; ++i) hra[i]->Move(2040, 2640, 9015, i == 1 ? 6800 : 6855);
   pHelp->Move(600, 3600, 14055, 4815);
   m_.PlayClip(clips::kOpening);
   m_.display().EnsureDisplayMode();
@@ -186,7 +186,7 @@ void FrmUvod::PupilClick() {
 
 void FrmUvod::TemaClick(int i) {
   m_.CurrentTheme = i;
-  for (int j = 1; j <= 10; ++j) tema[j]->backColor = j == i ? kYellow : kMagenta;
+  for (int j = 1; j <= games::kThemes; ++j) tema[j]->backColor = j == i ? kYellow : kMagenta;
   Frame1->backColor = kDarkGreen;
   // The choice the prompt asked for is made: the prompt ends here.
   if (Timer1->enabled()) {
@@ -210,12 +210,12 @@ void FrmUvod::InfoClick(int n) {
   }
   if (++pressCount[n] == 3) pressCount[n] = 1;
   if (pressCount[n] == 1) {
-    for (int j = 1; j <= 4; ++j)
+    for (int j = 1; j <= games::kGamesPerTheme; ++j)
       if (j != n) info[j]->enabled = false;
     hra[n]->visible = true;
     info[n]->caption = "x";
   } else if (pressCount[n] == 2) {
-    for (int j = 1; j <= 4; ++j)
+    for (int j = 1; j <= games::kGamesPerTheme; ++j)
       if (j != n) info[j]->enabled = true;
     hra[n]->visible = false;
     info[n]->caption = std::to_string(n);
@@ -246,15 +246,10 @@ void FrmUvod::ShowWhetherPlayable() {
   lNoGame->visible = t != 0 && g != 0 && !Playable(t, g);
 }
 
-std::string FrmUvod::PreviewPath(int theme, int game) {
-  return std::string("\\screen\\gam") + (theme < 10 ? "0" : "") + std::to_string(theme) +
-         std::to_string(game) + ".gif";
-}
-
 void FrmUvod::LoadGamePreview() {
   const int t = m_.CurrentTheme, g = m_.CurrentGame;
-  if (t < 1 || t > 10 || g < 1 || g > 4) return;
-  hra[g]->picture = PreviewPath(t, g);
+  if (t < 1 || t > games::kThemes || g < 1 || g > games::kGamesPerTheme) return;
+  hra[g]->picture = games::PreviewOf(t, g);
 }
 
 void FrmUvod::VstupClick() {
@@ -273,7 +268,7 @@ void FrmUvod::VstupClick() {
   }
   Frame1->backColor = kDarkGreen;
   Frame2->backColor = kDarkGreen;
-  for (int n = 1; n <= 4; ++n) {
+  for (int n = 1; n <= games::kGamesPerTheme; ++n) {
     hra[n]->visible = false;
     pressCount[n] = 0;
     info[n]->caption = std::to_string(n);
@@ -281,19 +276,12 @@ void FrmUvod::VstupClick() {
   }
   // The tour ends as the menu is left, or its clips would go on beneath the theme's screen.
   if (helpStrip->running()) helpStrip->Close();
-  if (games::FindGame(m_.CurrentTheme, m_.CurrentGame)) {
-    vstup->visible = false;
-    Frame2->visible = false;
-    Frame1->visible = false;
-    helpes->visible = false;
-    for (int j = 1; j <= 10; ++j) tema[j]->visible = false;
-    games::OpenGameScreen(m_);
-  } else {
-    const std::string name = "form" + std::to_string(m_.CurrentTheme);
-    ui::Window* screen = desktop().Find(name);
-    if (!screen) screen = &desktop().Create<themes::ThemeForm>(m_, m_.CurrentTheme);
-    desktop().Show(*screen);
-  }
+  vstup->visible = false;
+  Frame2->visible = false;
+  Frame1->visible = false;
+  helpes->visible = false;
+  for (int j = 1; j <= games::kThemes; ++j) tema[j]->visible = false;
+  games::OpenGameScreen(m_);
 }
 
 void FrmUvod::HelpesClick() {
@@ -313,7 +301,7 @@ void FrmUvod::ReturnToMenu(ui::Window& leaving) {
   Frame2->visible = true;
   Frame1->visible = true;
   helpes->visible = true;
-  for (int j = 1; j <= 10; ++j) tema[j]->visible = true;
+  for (int j = 1; j <= games::kThemes; ++j) tema[j]->visible = true;
   desktop().Discard(leaving);
   desktop().Show(*this);
 }

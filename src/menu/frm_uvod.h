@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "games/catalog.h"
 #include "help/help_strip.h"
 #include "shell/module1.h"
 #include "pupils/pupil_class.h"
@@ -28,8 +29,6 @@ class FrmUvod : public ui::Window {
   void HelpesClick();     // the help tour opens
   void HelpCloseClick();  // the strip's close button
   void LoadGamePreview();
-  // The preview picture of game g of theme t, in the program's path form.
-  static std::string PreviewPath(int theme, int game);
   // With a class on this PC, the sign-in screen over the menu; true when there is one.
   bool SignInAtStart();
   void PupilSignedIn(const pupils::Pupil& p);
@@ -41,15 +40,15 @@ class FrmUvod : public ui::Window {
   rating::Form12* form12 = nullptr;
   int cs = 0;    // ticks of the two choice prompts
   int casy = 0;  // steps of the help tour
-  std::array<int, 5> pressCount{};  // of info1 .. info4: 1 = its preview is open, 2 = closed again
+  std::array<int, games::kGamesPerTheme + 1> pressCount{};  // of info1 .. info4: 1 = its preview is open, 2 = closed again
 
   ui::Control* Label1 = nullptr;
   ui::Control* Label2 = nullptr;
   ui::Control* Frame1 = nullptr;
-  std::array<ui::Control*, 11> tema{};
+  std::array<ui::Control*, games::kThemes + 1> tema{};
   ui::Control* Frame2 = nullptr;
   ui::Control* Label4 = nullptr;
-  std::array<ui::Control*, 5> info{};
+  std::array<ui::Control*, games::kGamesPerTheme + 1> info{};
   ui::Control* Command6 = nullptr;
   ui::Control* helpes = nullptr;
   ui::Control* vstup = nullptr;
@@ -58,7 +57,7 @@ class FrmUvod : public ui::Window {
   ui::Control* lNoGame = nullptr;  // says that the chosen game cannot be opened now
   ui::Control* cPupil = nullptr;  // the signed-in pupil's picture, in the corner
   ui::Control* lPupil = nullptr;  // and name
-  std::array<ui::Control*, 5> hra{};  // preview boxes hra1 .. hra4
+  std::array<ui::Control*, games::kGamesPerTheme + 1> hra{};  // preview boxes hra1 .. hra4
   std::unique_ptr<help::HelpStrip> helpStrip;
   ui::Control* pHelp = nullptr;
   ui::Timer* Timer1 = nullptr;  // theme prompt

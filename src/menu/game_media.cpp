@@ -71,7 +71,7 @@ std::vector<std::string> MediaOfGame(const games::CatalogRow& row) {
     if (std::find(files.begin(), files.end(), f) == files.end()) files.push_back(std::move(f));
   };
   add(row.sheet.introductionClip ? row.sheet.introductionClip : "");
-  add(row.preview ? row.preview : "");
+  add(games::PreviewOf(row.theme, row.game));
 
   // The run below plays nothing and is nobody's: its clips and windows are not logged.
   struct Quiet {

@@ -44,7 +44,7 @@ int ToNumber(const std::string& text) {
 }
 
 int MarkLeft(int theme, int game) {
-  return kMarksLeft + (theme - 1) * (4 * kMarkPitch + kThemeGap) + (game - 1) * kMarkPitch;
+  return kMarksLeft + (theme - 1) * (shell::kGamesPerTheme * kMarkPitch + kThemeGap) + (game - 1) * kMarkPitch;
 }
 
 }  // namespace
@@ -380,15 +380,15 @@ void ClassBoard::ResetAllClick() {
 bool ClassBoard::ResetRow(PupilRow& row) {
   shell::Results zeros;
   const auto now = static_cast<std::int64_t>(std::time(nullptr));
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) zeros[shell::RatingKey(t, g)] = {"0", now};
+  for (int t = 1; t <= shell::kThemeCount; ++t)
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) zeros[shell::RatingKey(t, g)] = {"0", now};
   std::string why;
   if (!shell::MergeResults(m_.services().pupils->Ratings(row.number), zeros, why)) {
     shell::Log::Warn("warning: the ratings of pupil " + std::to_string(row.number) + " cannot be reset: " + why);
     return false;
   }
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) row.mark[t][g]->fillColor = kRed;
+  for (int t = 1; t <= shell::kThemeCount; ++t)
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) row.mark[t][g]->fillColor = kRed;
   return true;
 }
 
@@ -565,8 +565,8 @@ void ClassBoard::YesClick() {
     if (alsoRatings_ && !files->DeleteRatings(row.number))
       Problem("Odebráno ze třídy, ale hodnocení nelze smazat.");
     row.picture->visible = row.name->visible = false;
-    for (int t = 1; t <= 10; ++t)
-      for (int g = 1; g <= 4; ++g) row.mark[t][g]->visible = false;
+    for (int t = 1; t <= shell::kThemeCount; ++t)
+      for (int g = 1; g <= shell::kGamesPerTheme; ++g) row.mark[t][g]->visible = false;
     row.removed = true;
     Relayout();
     selected_ = -1;
@@ -577,8 +577,8 @@ void ClassBoard::YesClick() {
 void ClassBoard::BuildBoard() {
   ui::Control& title = fBoard->Add(ui::Kind::Label, "lTitle", {0, 240, 15360, 600});
   title.Text("Hodnocení třídy", kYellow, {"Comic Sans MS", 20, true}, ui::Align::Center, true);
-  for (int t = 1; t <= 10; ++t) {
-    ui::Control& n = fBoard->Add(ui::Kind::Label, "lTheme", {MarkLeft(t, 1), kHeaderTop, 4 * kMarkPitch - 30, 360}, t);
+  for (int t = 1; t <= shell::kThemeCount; ++t) {
+    ui::Control& n = fBoard->Add(ui::Kind::Label, "lTheme", {MarkLeft(t, 1), kHeaderTop, shell::kGamesPerTheme * kMarkPitch - 30, 360}, t);
     n.Text(std::to_string(t), kNavy, {"Times New Roman", 14, true}, ui::Align::Center);
     n.backColor = kOrange;
   }
@@ -636,8 +636,8 @@ void ClassBoard::Relayout() {
     const int top = kRowsTop + pitch * static_cast<int>(i);
     row.picture->Move(kPictureLeft, top, picture, picture);
     row.name->Move(kNameLeft, top + 15, kNameWidth, picture);
-    for (int t = 1; t <= 10; ++t)
-      for (int g = 1; g <= 4; ++g) row.mark[t][g]->Move(MarkLeft(t, g), top + 15, mark, mark);
+    for (int t = 1; t <= shell::kThemeCount; ++t)
+      for (int g = 1; g <= shell::kGamesPerTheme; ++g) row.mark[t][g]->Move(MarkLeft(t, g), top + 15, mark, mark);
   }
   lEmpty->visible = shown.empty();
 }
@@ -658,8 +658,8 @@ void ClassBoard::AddRow(const pupils::Pupil& p) {
   for (const auto& [key, result] : m_.Pending().Of(p.number))
     if (int t = 0, g = 0; shell::CellOfKey(key, t, g)) cells.Set(t, g, result.value);
   if (!readable) Problem("Nelze přečíst hodnocení: " + p.name + "; kroužky jsou proto šedé.");
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) {
+  for (int t = 1; t <= shell::kThemeCount; ++t)
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) {
       ui::Control& mark = fBoard->Add(ui::Kind::Shape, "mark" + std::to_string(t) + std::to_string(g),
                                       {MarkLeft(t, g), top + 15, kMark, kMark}, p.number);
       mark.shape = ui::ShapeForm::Circle;

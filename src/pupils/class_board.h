@@ -5,6 +5,7 @@
 
 #include "pupils/pupil_class.h"
 #include "shell/module1.h"
+#include "shell/ratings.h"
 #include "ui/window.h"
 
 namespace pupils {
@@ -70,7 +71,7 @@ class ClassBoard : public ui::Window {
     int number;
     ui::Control* picture;
     ui::Control* name;
-    std::array<std::array<ui::Control*, 5>, 11> mark{};  // [theme][game]
+    shell::PerCell<ui::Control*> mark{};  // [theme][game]
     bool removed = false;  // hidden, its place given to the rows below
   };
   std::vector<PupilRow> rows;

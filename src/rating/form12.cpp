@@ -17,7 +17,7 @@ struct Row {
   const char* orangeSquare;  // a label beneath the picture, or nullptr
 };
 
-const Row kRows[11] = {
+const Row kRows[shell::kThemeCount + 1] = {
     {},
     {"Label3", "Image2", 495, true, nullptr},
     {"Label1", "Image3", 495, true, nullptr},
@@ -31,7 +31,7 @@ const Row kRows[11] = {
     {"Label20", "Image11", 480, true, nullptr},
 };
 
-constexpr int kCircleLeft[5] = {0, 1920, 2400, 2880, 3360};
+constexpr int kCircleLeft[shell::kGamesPerTheme + 1] = {0, 1920, 2400, 2880, 3360};
 
 }  // namespace
 
@@ -42,8 +42,8 @@ Form12::Form12(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, "f
   BuildTable();
   BuildButtons();
   BuildConfirmation();
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) {
+  for (int t = 1; t <= shell::kThemeCount; ++t)
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) {
       ui::Control& cell =
           Add(ui::Kind::TextBox, CellName(t, g), {5760 + 360 * (t - 1), 4200 + 360 * (g - 1), 300, 285});
       // The cells show the model's values, for whoever reads the board's text; the circles
@@ -64,7 +64,7 @@ Form12::Form12(ui::Desktop& desktop, shell::Module1& m) : ui::Window(desktop, "f
 void Form12::BuildTable() {
   Frame1 = &picSet->Add(ui::Kind::Frame, "Frame1", {240, 240, 4455, 6375});
   Frame1->backColor = 0x8080FF;
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= shell::kThemeCount; ++n) {
     const Row& row = kRows[n];
     const int top = 240 + 600 * (n - 1);
     ui::Control& number = Frame1->Add(ui::Kind::Label, row.numberLabel, {600, top, 615, 495});
@@ -77,7 +77,7 @@ void Form12::BuildTable() {
     ui::Control& image = Frame1->Add(ui::Kind::Image, row.image, {1320, top, row.size, row.size});
     image.picture = shell::ThemePicture(n);
     image.stretch = row.stretch;
-    for (int g = 1; g <= 4; ++g) {
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) {
       ui::Control& c = Frame1->Add(ui::Kind::Shape, "sh" + std::to_string(n), {kCircleLeft[g], top, 495, 495}, g);
       c.shape = ui::ShapeForm::Circle;
       c.fillColor = kRed;

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "shell/module1.h"
+#include "shell/ratings.h"
 #include "ui/window.h"
 
 namespace rating {
 
 // The rating board: a circle for every game of every theme, green when the game was completed
-// and red when not. It draws the program's ratings (Module1::ratings); its 40 hidden text boxes
+// and red when not. It draws the program's ratings (Module1::ratings); its hidden text boxes, one a cell,
 // t11 .. t104 show the same values as text.
 class Form12 : public ui::Window {
  public:
@@ -46,8 +47,8 @@ class Form12 : public ui::Window {
   void BuildConfirmation();
 
   shell::Module1& m_;
-  std::array<std::array<ui::Control*, 5>, 11> cells_{};
-  std::array<std::array<ui::Control*, 5>, 11> circles_{};
+  shell::PerCell<ui::Control*> cells_{};
+  shell::PerCell<ui::Control*> circles_{};
 };
 
 }  // namespace rating

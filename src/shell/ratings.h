@@ -11,6 +11,9 @@ namespace shell {
 
 constexpr int kThemeCount = 10;
 constexpr int kGamesPerTheme = 4;
+// One of a thing for each cell, indexed [theme][game] from 1; row and column 0 stay unused.
+template <class T>
+using PerCell = std::array<std::array<T, kGamesPerTheme + 1>, kThemeCount + 1>;
 
 // The key of a game's rating cell in every store and export: "t<theme><game>", t11 .. t104.
 std::string RatingKey(int theme, int game);

@@ -26,13 +26,9 @@ inline constexpr std::uint32_t kThemeColours[11] = {
     0x216009, 0x000080, 0x000080, 0x000080, 0x5B1A38,
 };
 
-// The small picture of each theme (32 x 32), beside its button and on the rating board; the
-// large one (96 x 96) on the theme's own screen, drawn at that size so it stays sharp.
+// The picture of each theme (32 x 32), beside its button and on the rating board.
 inline std::string ThemePicture(int theme) {
   return std::string("controls/theme") + (theme < 10 ? "0" : "") + std::to_string(theme) + ".png";
-}
-inline std::string LargeThemePicture(int theme) {
-  return std::string("themes/theme") + (theme < 10 ? "0" : "") + std::to_string(theme) + ".png";
 }
 
 }  // namespace shell

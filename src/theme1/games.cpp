@@ -1,4 +1,5 @@
-// The four games of theme 1 ("Orientace v rovině") as the catalog lists them.
+// The four games of theme 1 ("Orientace v rovině") as the catalog lists them: each a kind of
+// its own.
 #include "games/catalog.h"
 #include "theme1/game1.h"
 #include "theme1/game2.h"
@@ -7,41 +8,35 @@
 
 namespace games {
 
-namespace {
-
-template <class G>
-std::unique_ptr<Game> Make(GameScreen& screen) {
-  return std::make_unique<G>(screen);
+std::span<const CatalogRow> Theme1Games() {
+  static const CatalogRow rows[] = {
+      {.theme = 1, .game = 1,
+       .sheet = {.playArea = 0x91FBFB,
+                 .introduction = "Vyber správný obrázek a klikni na něj podle pokynů.",
+                 .introductionClip = "\\sound\\s1\\g01uvod1.mp3"},
+       .kind = OwnKind{MakeOwn<theme1::Game1>}},
+      {.theme = 1, .game = 2,
+       .sheet = {.markers = 6, .playArea = 0x000000,
+                 .introduction = "Po spuštění hry se hlava  přesune na místo, kam klikneš. Vyhýbej se červeným čtvercům!",
+                 .introductionClip = "\\sound\\s1\\g01uvod2.mp3",
+                 .repeatsIntroduction = true, .startFocusesBack = false, .beepFrom = 12, .repeatFrom = 12},
+       .kind = OwnKind{MakeOwn<theme1::Game2>}},
+      {.theme = 1, .game = 3,
+       .sheet = {.playArea = 0x808000,
+                 .introduction = "Panáček se pohybuje pomocí šipek, zastavíš ho červenou stopkou. Oranžovými tlačítky vpravo "
+                                 "nastavuješ jeho rychlost.",
+                 .introductionClip = "\\sound\\s1\\g01uvod3.mp3",
+                 .repeatsIntroduction = true, .startFocusesBack = false, .beepFrom = 18, .repeatFrom = 16},
+       .kind = OwnKind{MakeOwn<theme1::Game3>}},
+      {.theme = 1, .game = 4,
+       .sheet = {.markers = 24, .playArea = 0xDB15C7,
+                 .introduction = "Žluté míče posílej do krabice vlevo, modré do krabice uprostřed a červené do krabice vpravo."
+                                 "               Směr se nastavuje pomocí tlačítek se šipkami.",
+                 .introductionClip = "\\sound\\s1\\g01uvod4.mp3",
+                 .repeatsIntroduction = true, .beepFrom = 22, .repeatFrom = 22},
+       .kind = OwnKind{MakeOwn<theme1::Game4>}},
+  };
+  return rows;
 }
-
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses
-// Back, beeps from, repeats the task from; how it is made; its preview
-const CatalogRow kRows[] = {
-    {1, 1,
-     {10, 0x91FBFB, "Vyber správný obrázek a klikni na něj podle pokynů.", "\\sound\\s1\\g01uvod1.mp3",
-      false, true, 8, 0},
-     Make<theme1::Game1>, "\\screen\\gam011.gif"},
-    {1, 2,
-     {6, 0x000000,
-      "Po spuštění hry se hlava  přesune na místo, kam klikneš. Vyhýbej se červeným čtvercům!",
-      "\\sound\\s1\\g01uvod2.mp3", true, false, 12, 12},
-     Make<theme1::Game2>, "\\screen\\gam012.gif"},
-    {1, 3,
-     {10, 0x808000,
-      "Panáček se pohybuje pomocí šipek, zastavíš ho červenou stopkou. Oranžovými tlačítky vpravo "
-      "nastavuješ jeho rychlost.",
-      "\\sound\\s1\\g01uvod3.mp3", true, false, 18, 16},
-     Make<theme1::Game3>, "\\screen\\gam013.gif"},
-    {1, 4,
-     {24, 0xDB15C7,
-      "Žluté míče posílej do krabice vlevo, modré do krabice uprostřed a červené do krabice vpravo."
-      "               Směr se nastavuje pomocí tlačítek se šipkami.",
-      "\\sound\\s1\\g01uvod4.mp3", true, true, 22, 22},
-     Make<theme1::Game4>, "\\screen\\gam014.gif"},
-};
-
-}  // namespace
-
-std::span<const CatalogRow> Theme1Games() { return kRows; }
 
 }  // namespace games

@@ -5,31 +5,33 @@
 
 namespace games {
 
-namespace {
-
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
-// beeps from, repeats the task from; how it is made; its preview
-const CatalogRow kRows[] = {
-    {10, 1,
-     {10, 0xF2DCE3, "Vytleskej slovo a spočítej, kolikrát tleskneš. Klikni na správný počet kroužků.",
-      "\\sound\\s10\\uvod1.mp3", false, true, 8, 0},
-     theme10::MakeClapping, "\\screen\\gam101.gif"},
-    {10, 2,
-     {10, 0xE9DDF0, "Přetáhni slabiky pod obrázek ve správném pořadí. Když na slabiku klikneš, uslyšíš ji.",
-      "\\sound\\s10\\uvod2.mp3", false, true, 8, 0},
-     theme10::MakeBuilding, "\\screen\\gam102.gif"},
-    {10, 3,
-     {10, 0xDDE8F2, "Poslouchej slovo a najdi písmeno, kterým začíná.", "\\sound\\s10\\uvod3.mp3", false, true, 8,
-      0},
-     theme10::MakeLetters, "\\screen\\gam103.gif"},
-    {10, 4,
-     {6, 0xE3EFD9, "Najdi dvojice: písmeno a obrázek, který tímto písmenem začíná.", "\\sound\\s10\\uvod4.mp3",
-      true, true, 8, 0},
-     theme10::MakeLetterPexeso, "\\screen\\gam104.gif"},
-};
-
-}  // namespace
-
-std::span<const CatalogRow> Theme10Games() { return kRows; }
+std::span<const CatalogRow> Theme10Games() {
+  // Made at the first look, once every game's data is there.
+  static const CatalogRow rows[] = {
+      {.theme = 10, .game = 1,
+       .sheet = {.playArea = 0xF2DCE3,
+                 .introduction = "Vytleskej slovo a spočítej, kolikrát tleskneš. Klikni na správný počet kroužků.",
+                 .introductionClip = "\\sound\\s10\\uvod1.mp3"},
+       .kind = theme10::kClappingGame},
+      {.theme = 10, .game = 2,
+       .sheet = {.playArea = 0xE9DDF0,
+                 .introduction = "Přetáhni slabiky pod obrázek ve správném pořadí. Když na slabiku klikneš, uslyšíš ji.",
+                 .introductionClip = "\\sound\\s10\\uvod2.mp3"},
+       .kind = theme10::kBuildingGame},
+      {.theme = 10, .game = 3,
+       .sheet = {.playArea = 0xDDE8F2,
+                 .introduction = "Poslouchej slovo a najdi písmeno, kterým začíná.",
+                 .introductionClip = "\\sound\\s10\\uvod3.mp3"},
+       .kind = theme10::kLettersGame},
+      {.theme = 10, .game = 4,
+       .sheet = {.markers = 6,
+                 .playArea = 0xE3EFD9,
+                 .introduction = "Najdi dvojice: písmeno a obrázek, který tímto písmenem začíná.",
+                 .introductionClip = "\\sound\\s10\\uvod4.mp3",
+                 .repeatsIntroduction = true},
+       .kind = theme10::kLetterPexesoGame},
+  };
+  return rows;
+}
 
 }  // namespace games

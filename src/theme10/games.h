@@ -3,14 +3,17 @@
 #include <span>
 
 #include "games/game_screen.h"
+#include "games/kinds/choose.h"
+#include "games/kinds/drag.h"
+#include "games/kinds/pairs.h"
 
 // The four games of theme 10 ("Slabiky, písmena").
 namespace theme10 {
 
-std::unique_ptr<games::Game> MakeClapping(games::GameScreen& screen);  // 10.1 Vytleskej slovo
-std::unique_ptr<games::Game> MakeBuilding(games::GameScreen& screen);  // 10.2 Slož slovo
-std::unique_ptr<games::Game> MakeLetters(games::GameScreen& screen);   // 10.3 Které písmeno?
-std::unique_ptr<games::Game> MakeLetterPexeso(games::GameScreen& screen);  // 10.4 Písmenkové pexeso
+extern const games::kinds::Choose::Spec kClappingGame;  // 10.1 Vytleskej slovo
+extern const games::kinds::Drag::Spec kBuildingGame;  // 10.2 Slož slovo
+extern const games::kinds::Choose::Spec kLettersGame;   // 10.3 Které písmeno?
+extern const games::kinds::Pairs::Spec kLetterPexesoGame;  // 10.4 Písmenkové pexeso
 
 // The word is heard before an answer is taken; the pause after a wrong answer says it again,
 // syllable by syllable, or its first sound and the word.

@@ -42,13 +42,10 @@ constexpr int kPexesoPairs = 6;
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeLetters(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kLetterTasks, .rules = kRules, .cardColour = kCardColour,
-                                         .board = LetterBoard});
-}
+const games::kinds::Choose::Spec kLettersGame{
+    .tasks = kLetterTasks, .rules = kRules, .cardColour = kCardColour, .board = LetterBoard};
 
-std::unique_ptr<games::Game> MakeLetterPexeso(games::GameScreen& screen) {
+const games::kinds::Pairs::Spec kLetterPexesoGame = [] {
   games::kinds::Pairs::Spec spec;
   spec.pairs = kPexesoPairs;
   spec.moves = 3 * kPexesoPairs;
@@ -65,8 +62,8 @@ std::unique_ptr<games::Game> MakeLetterPexeso(games::GameScreen& screen) {
     }
     return faces;
   };
-  return std::make_unique<games::kinds::Pairs>(screen, std::move(spec));
-}
+  return spec;
+}();
 
 std::span<const LetterTask> LetterTasks() { return kLetter; }
 std::span<const LetterPair> LetterPairs() { return kPairs; }

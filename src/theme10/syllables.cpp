@@ -101,16 +101,10 @@ games::kinds::Drag::Board BuildBoard(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeClapping(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kClapTasks, .rules = kRules, .cardColour = kCardColour,
-                                         .board = ClapBoard});
-}
+const games::kinds::Choose::Spec kClappingGame{
+    .tasks = kClapTasks, .rules = kRules, .cardColour = kCardColour, .board = ClapBoard};
 
-std::unique_ptr<games::Game> MakeBuilding(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Drag>(
-      screen, games::kinds::Drag::Spec{.tasks = kBuildTasks, .rules = kRules, .board = BuildBoard});
-}
+const games::kinds::Drag::Spec kBuildingGame{.tasks = kBuildTasks, .rules = kRules, .board = BuildBoard};
 
 std::span<const ClapTask> ClapTasks() { return kClap; }
 std::span<const BuildTask> BuildTasks() { return kBuild; }

@@ -53,9 +53,6 @@ std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeBalloons(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{kTasks, kRules, 0xBFE6FF, Board});
-}
+const games::kinds::Choose::Spec kBalloonsGame{kTasks, kRules, 0xBFE6FF, Board};
 
 }  // namespace theme2

@@ -5,30 +5,31 @@
 
 namespace games {
 
-namespace {
-
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
-// beeps from, repeats the task from; how it is made; its preview
-const CatalogRow kRows[] = {
-    {2, 1,
-     {10, 0xBFE6FF, "Poslouchej, jakou barvu řeknu, a klikni na balonek té barvy.", "\\sound\\s2\\uvod1.mp3",
-      false, true, 8, 0},
-     theme2::MakeBalloons, "\\screen\\gam021.gif"},
-    {2, 2,
-     {10, 0xE8E8E8, "Poslouchej a klikni na tvar, který řeknu.", "\\sound\\s2\\uvod2.mp3", false, true, 8, 0},
-     theme2::MakeShapes, "\\screen\\gam022.gif"},
-    {2, 3,
-     {10, 0xFFF4D8, "Tvary najdeš všude kolem sebe. Klikni na věc, která má tvar, který řeknu.",
-      "\\sound\\s2\\uvod3.mp3", false, true, 8, 0},
-     theme2::MakeObjects, "\\screen\\gam023.gif"},
-    {2, 4,
-     {10, 0xC8EBC0, "Pomoz malíři. Přetáhni barvu na tu část obrázku, kterou ti řeknu.", "\\sound\\s2\\uvod4.mp3",
-      false, true, 8, 0},
-     theme2::MakePainter, "\\screen\\gam024.gif"},
-};
-
-}  // namespace
-
-std::span<const CatalogRow> Theme2Games() { return kRows; }
+std::span<const CatalogRow> Theme2Games() {
+  // Made at the first look, once every game's data is there.
+  static const CatalogRow rows[] = {
+      {.theme = 2, .game = 1,
+       .sheet = {.playArea = 0xBFE6FF,
+                 .introduction = "Poslouchej, jakou barvu řeknu, a klikni na balonek té barvy.",
+                 .introductionClip = "\\sound\\s2\\uvod1.mp3"},
+       .kind = theme2::kBalloonsGame},
+      {.theme = 2, .game = 2,
+       .sheet = {.playArea = 0xE8E8E8,
+                 .introduction = "Poslouchej a klikni na tvar, který řeknu.",
+                 .introductionClip = "\\sound\\s2\\uvod2.mp3"},
+       .kind = theme2::kShapesGame},
+      {.theme = 2, .game = 3,
+       .sheet = {.playArea = 0xFFF4D8,
+                 .introduction = "Tvary najdeš všude kolem sebe. Klikni na věc, která má tvar, který řeknu.",
+                 .introductionClip = "\\sound\\s2\\uvod3.mp3"},
+       .kind = theme2::kObjectsGame},
+      {.theme = 2, .game = 4,
+       .sheet = {.playArea = 0xC8EBC0,
+                 .introduction = "Pomoz malíři. Přetáhni barvu na tu část obrázku, kterou ti řeknu.",
+                 .introductionClip = "\\sound\\s2\\uvod4.mp3"},
+       .kind = OwnKind{theme2::MakePainter}},
+  };
+  return rows;
+}
 
 }  // namespace games

@@ -56,9 +56,6 @@ std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeObjects(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{kTasks, kRules, 0xFFF4D8, Board});
-}
+const games::kinds::Choose::Spec kObjectsGame{kTasks, kRules, 0xFFF4D8, Board};
 
 }  // namespace theme2

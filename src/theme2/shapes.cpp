@@ -94,9 +94,6 @@ std::vector<games::kinds::Card> Board(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeShapes(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{kTasks, kRules, 0xE8E8E8, Board});
-}
+const games::kinds::Choose::Spec kShapesGame{kTasks, kRules, 0xE8E8E8, Board};
 
 }  // namespace theme2

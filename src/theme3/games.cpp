@@ -5,35 +5,32 @@
 
 namespace games {
 
-namespace {
-
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
-// beeps from, repeats the task from; how it is made; its preview
-const CatalogRow kRows[] = {
-    {3, 1,
-     {10, 0xCDEBFA,
-      "Vláček veze zvířátka. První vagon je hned za lokomotivou. Poslouchej a klikni na správné zvířátko.",
-      "\\sound\\s3\\uvod1.mp3", false, true, 8, 0},
-     theme3::MakeTrain, "\\screen\\gam031.gif"},
-    {3, 2,
-     {10, 0xD9F0D0,
-      "Zvířátka stojí ve frontě na zmrzlinu. První je to, které stojí u stánku. Poslouchej a klikni na správné "
-      "zvířátko.",
-      "\\sound\\s3\\uvod2.mp3", false, true, 8, 0},
-     theme3::MakeQueue, "\\screen\\gam032.gif"},
-    {3, 3,
-     {10, 0x2B4C9B,
-      "Obrázky se pomíchaly. Přetáhni je do okének: nejdřív to, co bylo první, a nakonec to, co bylo poslední.",
-      "\\sound\\s3\\uvod3.mp3", false, true, 8, 0},
-     theme3::MakeStories, "\\screen\\gam033.gif"},
-    {3, 4,
-     {10, 0xF4E4C8, "Hračky jsou na poličkách. Počítej poličky odspodu nebo odshora, jak ti řeknu.",
-      "\\sound\\s3\\uvod4.mp3", false, true, 8, 0},
-     theme3::MakeShelves, "\\screen\\gam034.gif"},
-};
-
-}  // namespace
-
-std::span<const CatalogRow> Theme3Games() { return kRows; }
+std::span<const CatalogRow> Theme3Games() {
+  // Made at the first look, once every game's data is there.
+  static const CatalogRow rows[] = {
+      {.theme = 3, .game = 1,
+       .sheet = {.playArea = 0xCDEBFA,
+                 .introduction = "Vláček veze zvířátka. První vagon je hned za lokomotivou. Poslouchej a klikni na správné zvířátko.",
+                 .introductionClip = "\\sound\\s3\\uvod1.mp3"},
+       .kind = theme3::kTrainGame},
+      {.theme = 3, .game = 2,
+       .sheet = {.playArea = 0xD9F0D0,
+                 .introduction = "Zvířátka stojí ve frontě na zmrzlinu. První je to, které stojí u stánku. Poslouchej a klikni na správné "
+                 "zvířátko.",
+                 .introductionClip = "\\sound\\s3\\uvod2.mp3"},
+       .kind = theme3::kQueueGame},
+      {.theme = 3, .game = 3,
+       .sheet = {.playArea = 0x2B4C9B,
+                 .introduction = "Obrázky se pomíchaly. Přetáhni je do okének: nejdřív to, co bylo první, a nakonec to, co bylo poslední.",
+                 .introductionClip = "\\sound\\s3\\uvod3.mp3"},
+       .kind = theme3::kStoriesGame},
+      {.theme = 3, .game = 4,
+       .sheet = {.playArea = 0xF4E4C8,
+                 .introduction = "Hračky jsou na poličkách. Počítej poličky odspodu nebo odshora, jak ti řeknu.",
+                 .introductionClip = "\\sound\\s3\\uvod4.mp3"},
+       .kind = theme3::kShelvesGame},
+  };
+  return rows;
+}
 
 }  // namespace games

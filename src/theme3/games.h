@@ -2,14 +2,16 @@
 #include <memory>
 
 #include "games/game_screen.h"
+#include "games/kinds/choose.h"
+#include "games/kinds/drag.h"
 
 // The four games of theme 3 ("Pořadí (první, poslední ...)").
 namespace theme3 {
 
-std::unique_ptr<games::Game> MakeTrain(games::GameScreen& screen);    // 3.1 Vláček
-std::unique_ptr<games::Game> MakeQueue(games::GameScreen& screen);    // 3.2 Fronta na zmrzlinu
-std::unique_ptr<games::Game> MakeStories(games::GameScreen& screen);  // 3.3 Co bylo dřív?
-std::unique_ptr<games::Game> MakeShelves(games::GameScreen& screen);  // 3.4 Poličky
+extern const games::kinds::Choose::Spec kTrainGame;    // 3.1 Vláček
+extern const games::kinds::Choose::Spec kQueueGame;    // 3.2 Fronta na zmrzlinu
+extern const games::kinds::Drag::Spec kStoriesGame;  // 3.3 Co bylo dřív?
+extern const games::kinds::Choose::Spec kShelvesGame;  // 3.4 Poličky
 
 // Every game of the theme plays the banded run of tasks.
 inline const games::RoundRules& kRules = games::kBandedRound;

@@ -122,19 +122,10 @@ std::vector<Card> ShelfBoard(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeTrain(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kTrainTasks, .rules = kRules, .cardColour = 0, .board = TrainBoard});
-}
+const games::kinds::Choose::Spec kTrainGame{.tasks = kTrainTasks, .rules = kRules, .cardColour = 0, .board = TrainBoard};
 
-std::unique_ptr<games::Game> MakeQueue(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kQueueTasks, .rules = kRules, .cardColour = 0, .board = QueueBoard});
-}
+const games::kinds::Choose::Spec kQueueGame{.tasks = kQueueTasks, .rules = kRules, .cardColour = 0, .board = QueueBoard};
 
-std::unique_ptr<games::Game> MakeShelves(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kShelfTasks, .rules = kRules, .cardColour = 0, .board = ShelfBoard});
-}
+const games::kinds::Choose::Spec kShelvesGame{.tasks = kShelfTasks, .rules = kRules, .cardColour = 0, .board = ShelfBoard};
 
 }  // namespace theme3

@@ -56,8 +56,6 @@ games::kinds::Drag::Board Board(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeStories(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Drag>(screen, games::kinds::Drag::Spec{kTasks, kRules, Board});
-}
+const games::kinds::Drag::Spec kStoriesGame{kTasks, kRules, Board};
 
 }  // namespace theme3

@@ -6,31 +6,31 @@
 
 namespace games {
 
-namespace {
-
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
-// beeps from, repeats the task from; how it is made; its preview
-const CatalogRow kRows[] = {
-    {4, 1,
-     {10, 0xE6EEF8, "Kotě si hraje s krabicí. Poslouchej, kde má být, a klikni na ten obrázek.", "\\sound\\s4\\uvod1.mp3",
-      false, true, 8, 0},
-     theme4::MakeKitten, "\\screen\\gam041.gif"},
-    {4, 2,
-     {10, 0xF0E6D2, "V pokoji je nepořádek. Přetáhni každou věc tam, kam ti řeknu.", "\\sound\\s4\\uvod2.mp3", false,
-      true, 8, 0},
-     theme4::MakeRoom, "\\screen\\gam042.gif"},
-    {4, 3,
-     {10, 0xD6EBCB, "Podívej se na zahradu. Poslouchej a klikni na to, co řeknu.", "\\sound\\s4\\uvod3.mp3", false,
-      true, 8, 0},
-     theme4::MakeGarden, "\\screen\\gam043.gif"},
-    {4, 4,
-     {10, 0xDCE9D2, "Zvířátka si hrají na schovávanou. Poslouchej, kam se schovala, a klikni na to místo.",
-      "\\sound\\s4\\uvod4.mp3", false, true, 8, 0},
-     theme4::MakeHiding, "\\screen\\gam044.gif"},
-};
-
-}  // namespace
-
-std::span<const CatalogRow> Theme4Games() { return kRows; }
+std::span<const CatalogRow> Theme4Games() {
+  // Made at the first look, once every game's data is there.
+  static const CatalogRow rows[] = {
+      {.theme = 4, .game = 1,
+       .sheet = {.playArea = 0xE6EEF8,
+                 .introduction = "Kotě si hraje s krabicí. Poslouchej, kde má být, a klikni na ten obrázek.",
+                 .introductionClip = "\\sound\\s4\\uvod1.mp3"},
+       .kind = theme4::kKittenGame},
+      {.theme = 4, .game = 2,
+       .sheet = {.playArea = 0xF0E6D2,
+                 .introduction = "V pokoji je nepořádek. Přetáhni každou věc tam, kam ti řeknu.",
+                 .introductionClip = "\\sound\\s4\\uvod2.mp3"},
+       .kind = theme4::kRoomGame},
+      {.theme = 4, .game = 3,
+       .sheet = {.playArea = 0xD6EBCB,
+                 .introduction = "Podívej se na zahradu. Poslouchej a klikni na to, co řeknu.",
+                 .introductionClip = "\\sound\\s4\\uvod3.mp3"},
+       .kind = theme4::kGardenGame},
+      {.theme = 4, .game = 4,
+       .sheet = {.playArea = 0xDCE9D2,
+                 .introduction = "Zvířátka si hrají na schovávanou. Poslouchej, kam se schovala, a klikni na to místo.",
+                 .introductionClip = "\\sound\\s4\\uvod4.mp3"},
+       .kind = theme4::kHidingGame},
+  };
+  return rows;
+}
 
 }  // namespace games

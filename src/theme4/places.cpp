@@ -153,20 +153,11 @@ std::vector<Card> HidingBoard(int n, shell::Random&) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeKitten(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kKittenTasks, .rules = kRules, .cardColour = 0xFFFFFF,
-                                         .board = KittenBoard});
-}
+const games::kinds::Choose::Spec kKittenGame{
+    .tasks = kKittenTasks, .rules = kRules, .cardColour = 0xFFFFFF, .board = KittenBoard};
 
-std::unique_ptr<games::Game> MakeGarden(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kGardenTasks, .rules = kRules, .cardColour = 0, .board = GardenBoard});
-}
+const games::kinds::Choose::Spec kGardenGame{.tasks = kGardenTasks, .rules = kRules, .cardColour = 0, .board = GardenBoard};
 
-std::unique_ptr<games::Game> MakeHiding(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kHidingTasks, .rules = kRules, .cardColour = 0, .board = HidingBoard});
-}
+const games::kinds::Choose::Spec kHidingGame{.tasks = kHidingTasks, .rules = kRules, .cardColour = 0, .board = HidingBoard};
 
 }  // namespace theme4

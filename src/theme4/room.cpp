@@ -60,8 +60,6 @@ games::kinds::Drag::Board Board(int n, shell::Random&) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeRoom(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Drag>(screen, games::kinds::Drag::Spec{kTasks, kRules, Board});
-}
+const games::kinds::Drag::Spec kRoomGame{kTasks, kRules, Board};
 
 }  // namespace theme4

@@ -42,16 +42,10 @@ std::vector<games::kinds::Card> ShadowBoard(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeSame(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kSameTasks, .rules = kRules, .cardColour = 0xFFFFFF,
-                                         .board = SameBoard});
-}
+const games::kinds::Choose::Spec kSameGame{
+    .tasks = kSameTasks, .rules = kRules, .cardColour = 0xFFFFFF, .board = SameBoard};
 
-std::unique_ptr<games::Game> MakeShadows(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kShadowTasks, .rules = kRules, .cardColour = 0xF4F4F4,
-                                         .board = ShadowBoard});
-}
+const games::kinds::Choose::Spec kShadowsGame{
+    .tasks = kShadowTasks, .rules = kRules, .cardColour = 0xF4F4F4, .board = ShadowBoard};
 
 }  // namespace theme5

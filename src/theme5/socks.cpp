@@ -73,8 +73,6 @@ games::kinds::Drag::Board Board(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeSocks(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Drag>(screen, games::kinds::Drag::Spec{kTasks, kRules, Board});
-}
+const games::kinds::Drag::Spec kSocksGame{kTasks, kRules, Board};
 
 }  // namespace theme5

@@ -5,32 +5,33 @@
 
 namespace games {
 
-namespace {
-
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
-// beeps from, repeats the task from; how it is made; its preview
-const CatalogRow kRows[] = {
-    {6, 1,
-     {theme6::kTiming.pexesoPairs, 0xBFE3B4,
-      "Otáčej kartičky a hledej dvojice stejných obrázků. Zapamatuj si, kde který obrázek je.",
-      "\\sound\\s6\\uvod1.mp3", true, true, 8, 0},
-     theme6::MakePexeso, "\\screen\\gam061.gif"},
-    {6, 2,
-     {10, 0xF2E6C8, "Dobře si prohlédni obrázky. Potom jeden zmizí. Poznáš který?", "\\sound\\s6\\uvod2.mp3", false,
-      true, 8, 0},
-     theme6::MakeWhatVanished, "\\screen\\gam062.gif"},
-    {6, 3,
-     {10, 0xCDE7F0, "Zapamatuj si, kde jsou obrázky. Potom se otočí a já se zeptám, kde který byl.",
-      "\\sound\\s6\\uvod3.mp3", false, true, 8, 0},
-     theme6::MakeWhereWasIt, "\\screen\\gam063.gif"},
-    {6, 4,
-     {10, 0xE6E0F2, "Dva obrázky vypadají stejně, ale něco je jinak. Najdi, co se liší, a klikni na to.",
-      "\\sound\\s6\\uvod4.mp3", false, true, 8, 0},
-     theme6::MakeDifferences, "\\screen\\gam064.gif"},
-};
-
-}  // namespace
-
-std::span<const CatalogRow> Theme6Games() { return kRows; }
+std::span<const CatalogRow> Theme6Games() {
+  // Made at the first look, once every game's data is there.
+  static const CatalogRow rows[] = {
+      {.theme = 6, .game = 1,
+       .sheet = {.markers = theme6::kTiming.pexesoPairs,
+                 .playArea = 0xBFE3B4,
+                 .introduction = "Otáčej kartičky a hledej dvojice stejných obrázků. Zapamatuj si, kde který obrázek je.",
+                 .introductionClip = "\\sound\\s6\\uvod1.mp3",
+                 .repeatsIntroduction = true},
+       .kind = theme6::kPexesoGame},
+      {.theme = 6, .game = 2,
+       .sheet = {.playArea = 0xF2E6C8,
+                 .introduction = "Dobře si prohlédni obrázky. Potom jeden zmizí. Poznáš který?",
+                 .introductionClip = "\\sound\\s6\\uvod2.mp3"},
+       .kind = theme6::kWhatVanishedGame},
+      {.theme = 6, .game = 3,
+       .sheet = {.playArea = 0xCDE7F0,
+                 .introduction = "Zapamatuj si, kde jsou obrázky. Potom se otočí a já se zeptám, kde který byl.",
+                 .introductionClip = "\\sound\\s6\\uvod3.mp3"},
+       .kind = theme6::kWhereWasItGame},
+      {.theme = 6, .game = 4,
+       .sheet = {.playArea = 0xE6E0F2,
+                 .introduction = "Dva obrázky vypadají stejně, ale něco je jinak. Najdi, co se liší, a klikni na to.",
+                 .introductionClip = "\\sound\\s6\\uvod4.mp3"},
+       .kind = OwnKind{theme6::MakeDifferences}},
+  };
+  return rows;
+}
 
 }  // namespace games

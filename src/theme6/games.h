@@ -3,13 +3,15 @@
 #include <string>
 
 #include "games/game_screen.h"
+#include "games/kinds/choose.h"
+#include "games/kinds/pairs.h"
 
 // The four games of theme 6 ("Postřeh, paměť").
 namespace theme6 {
 
-std::unique_ptr<games::Game> MakePexeso(games::GameScreen& screen);       // 6.1 Pexeso
-std::unique_ptr<games::Game> MakeWhatVanished(games::GameScreen& screen);  // 6.2 Co zmizelo?
-std::unique_ptr<games::Game> MakeWhereWasIt(games::GameScreen& screen);    // 6.3 Kde to bylo?
+extern const games::kinds::Pairs::Spec kPexesoGame;       // 6.1 Pexeso
+extern const games::kinds::Choose::Spec kWhatVanishedGame;  // 6.2 Co zmizelo?
+extern const games::kinds::Choose::Spec kWhereWasItGame;    // 6.3 Kde to bylo?
 std::unique_ptr<games::Game> MakeDifferences(games::GameScreen& screen);   // 6.4 Najdi rozdíl
 
 // How long the memory games show their cards, and the pexeso's moves: first values, to be

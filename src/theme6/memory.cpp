@@ -111,16 +111,16 @@ std::vector<Card> WhereBoard(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeWhatVanished(games::GameScreen& screen) {
+const games::kinds::Choose::Spec kWhatVanishedGame = [] {
   games::kinds::Choose::Spec spec{.tasks = kAskTasks, .rules = kRules, .cardColour = 0xFFFFFF, .board = VanishedBoard};
   spec.preview = games::kinds::Choose::Preview{
       {"\\sound\\s6\\g2_show.mp3"},
       [](int) { return kTiming.vanishedShowMs; },
       kTiming.vanishedCurtainMs};
-  return std::make_unique<games::kinds::Choose>(screen, std::move(spec));
-}
+  return spec;
+}();
 
-std::unique_ptr<games::Game> MakeWhereWasIt(games::GameScreen& screen) {
+const games::kinds::Choose::Spec kWhereWasItGame = [] {
   // The question names the picture: it is heard to its end before a card is taken.
   games::RoundRules rules = kRules;
   rules.holdWhileSpoken = true;
@@ -128,7 +128,7 @@ std::unique_ptr<games::Game> MakeWhereWasIt(games::GameScreen& screen) {
   spec.preview = games::kinds::Choose::Preview{
       {"\\sound\\s6\\g3_show.mp3"},
       [](int n) { return kTiming.whereShowMs[Band(n)]; }, 0};
-  return std::make_unique<games::kinds::Choose>(screen, std::move(spec));
-}
+  return spec;
+}();
 
 }  // namespace theme6

@@ -26,7 +26,7 @@ int PictureIndex(const char* id) {
   return 0;
 }
 
-std::unique_ptr<games::Game> MakePexeso(games::GameScreen& screen) {
+const games::kinds::Pairs::Spec kPexesoGame = [] {
   games::kinds::Pairs::Spec spec;
   spec.pairs = kTiming.pexesoPairs;
   spec.moves = kTiming.pexesoMoves;
@@ -40,7 +40,7 @@ std::unique_ptr<games::Game> MakePexeso(games::GameScreen& screen) {
       for (int twice = 0; twice < 2; ++twice) faces.push_back({CardPicture(pick[p]), NameClip(pick[p]), p});
     return faces;
   };
-  return std::make_unique<games::kinds::Pairs>(screen, std::move(spec));
-}
+  return spec;
+}();
 
 }  // namespace theme6

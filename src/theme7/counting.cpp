@@ -211,19 +211,16 @@ games::kinds::Drag::Board ShopBoard(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeMore(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kMoreTasks, .rules = kRules, .cardColour = 0, .board = MoreBoard});
-}
+const games::kinds::Choose::Spec kMoreGame{.tasks = kMoreTasks, .rules = kRules, .cardColour = 0, .board = MoreBoard};
 
-std::unique_ptr<games::Game> MakeShopping(games::GameScreen& screen) {
+const games::kinds::Drag::Spec kShoppingGame = [] {
   // The pause after a wrong count holds the number said again and time to compare the counts.
   games::RoundRules rules = kRules;
   rules.wrongPauseMs = std::max(rules.wrongPauseMs, 2600);
   games::kinds::Drag::Spec spec{kShopTasks, rules, ShopBoard};
   spec.doneButton = "pics/t7/hotovo.png";
   spec.donePlace = Px(720, 440, 150, 150);
-  return std::make_unique<games::kinds::Drag>(screen, std::move(spec));
-}
+  return spec;
+}();
 
 }  // namespace theme7

@@ -5,31 +5,31 @@
 
 namespace games {
 
-namespace {
-
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
-// beeps from, repeats the task from; how it is made; its preview
-const CatalogRow kRows[] = {
-    {7, 1,
-     {10, 0xE4F1FA, "Porovnávej. Poslouchej, jestli hledám největší, nejmenší, nejvyšší, nebo nejkratší.",
-      "\\sound\\s7\\uvod1.mp3", false, true, 8, 0},
-     theme7::MakeSizes, "\\screen\\gam071.gif"},
-    {7, 2,
-     {10, 0xF3ECDA, "Porovnej, kde je víc a kde je méně. Dívej se pozorně, můžeš i počítat.", "\\sound\\s7\\uvod2.mp3",
-      false, true, 8, 0},
-     theme7::MakeMore, "\\screen\\gam072.gif"},
-    {7, 3,
-     {10, 0x2B4C9B, "Přetáhni obrázky do okének. Začni vlevo tím, co ti řeknu.", "\\sound\\s7\\uvod3.mp3", false, true,
-      8, 0},
-     theme7::MakeSorting, "\\screen\\gam073.gif"},
-    {7, 4,
-     {10, 0xCFE6F5, "Nakupujeme. Dej do košíku tolik věcí, kolik ti řeknu, a potom klikni na zelené tlačítko.",
-      "\\sound\\s7\\uvod4.mp3", false, true, 8, 0},
-     theme7::MakeShopping, "\\screen\\gam074.gif"},
-};
-
-}  // namespace
-
-std::span<const CatalogRow> Theme7Games() { return kRows; }
+std::span<const CatalogRow> Theme7Games() {
+  // Made at the first look, once every game's data is there.
+  static const CatalogRow rows[] = {
+      {.theme = 7, .game = 1,
+       .sheet = {.playArea = 0xE4F1FA,
+                 .introduction = "Porovnávej. Poslouchej, jestli hledám největší, nejmenší, nejvyšší, nebo nejkratší.",
+                 .introductionClip = "\\sound\\s7\\uvod1.mp3"},
+       .kind = theme7::kSizesGame},
+      {.theme = 7, .game = 2,
+       .sheet = {.playArea = 0xF3ECDA,
+                 .introduction = "Porovnej, kde je víc a kde je méně. Dívej se pozorně, můžeš i počítat.",
+                 .introductionClip = "\\sound\\s7\\uvod2.mp3"},
+       .kind = theme7::kMoreGame},
+      {.theme = 7, .game = 3,
+       .sheet = {.playArea = 0x2B4C9B,
+                 .introduction = "Přetáhni obrázky do okének. Začni vlevo tím, co ti řeknu.",
+                 .introductionClip = "\\sound\\s7\\uvod3.mp3"},
+       .kind = theme7::kSortingGame},
+      {.theme = 7, .game = 4,
+       .sheet = {.playArea = 0xCFE6F5,
+                 .introduction = "Nakupujeme. Dej do košíku tolik věcí, kolik ti řeknu, a potom klikni na zelené tlačítko.",
+                 .introductionClip = "\\sound\\s7\\uvod4.mp3"},
+       .kind = theme7::kShoppingGame},
+  };
+  return rows;
+}
 
 }  // namespace games

@@ -133,14 +133,9 @@ games::kinds::Drag::Board SortBoard(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeSizes(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kCompareTasks, .rules = kRules, .cardColour = 0xFFFFFF,
-                                         .board = CompareBoard});
-}
+const games::kinds::Choose::Spec kSizesGame{
+    .tasks = kCompareTasks, .rules = kRules, .cardColour = 0xFFFFFF, .board = CompareBoard};
 
-std::unique_ptr<games::Game> MakeSorting(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Drag>(screen, games::kinds::Drag::Spec{kSortTasks, kRules, SortBoard});
-}
+const games::kinds::Drag::Spec kSortingGame{kSortTasks, kRules, SortBoard};
 
 }  // namespace theme7

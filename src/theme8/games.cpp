@@ -5,31 +5,31 @@
 
 namespace games {
 
-namespace {
-
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
-// beeps from, repeats the task from; how it is made; its preview
-const CatalogRow kRows[] = {
-    {8, 1,
-     {10, 0xE4ECF7, "Obrázky v řadě jdou podle pravidla. Přijdi na to, co bude dál.", "\\sound\\s8\\uvod1.mp3", false,
-      true, 8, 0},
-     theme8::MakeRows, "\\screen\\gam081.gif"},
-    {8, 2,
-     {10, 0xEFE8D8, "V každém řádku i sloupci něco platí. Najdi, co patří do prázdného okénka.",
-      "\\sound\\s8\\uvod2.mp3", false, true, 8, 0},
-     theme8::MakeMatrix, "\\screen\\gam082.gif"},
-    {8, 3,
-     {10, 0x2B4C9B, "Přetáhni dílky do obrysu tak, aby vznikl celý obrázek.", "\\sound\\s8\\uvod3.mp3", false, true, 8,
-      0},
-     theme8::MakePuzzle, "\\screen\\gam083.gif"},
-    {8, 4,
-     {10, 0xDDEFE6, "Na každém obrázku něco chybí. Najdi dílek, který tam patří.", "\\sound\\s8\\uvod4.mp3", false,
-      true, 8, 0},
-     theme8::MakeMissing, "\\screen\\gam084.gif"},
-};
-
-}  // namespace
-
-std::span<const CatalogRow> Theme8Games() { return kRows; }
+std::span<const CatalogRow> Theme8Games() {
+  // Made at the first look, once every game's data is there.
+  static const CatalogRow rows[] = {
+      {.theme = 8, .game = 1,
+       .sheet = {.playArea = 0xE4ECF7,
+                 .introduction = "Obrázky v řadě jdou podle pravidla. Přijdi na to, co bude dál.",
+                 .introductionClip = "\\sound\\s8\\uvod1.mp3"},
+       .kind = theme8::kRowsGame},
+      {.theme = 8, .game = 2,
+       .sheet = {.playArea = 0xEFE8D8,
+                 .introduction = "V každém řádku i sloupci něco platí. Najdi, co patří do prázdného okénka.",
+                 .introductionClip = "\\sound\\s8\\uvod2.mp3"},
+       .kind = theme8::kMatrixGame},
+      {.theme = 8, .game = 3,
+       .sheet = {.playArea = 0x2B4C9B,
+                 .introduction = "Přetáhni dílky do obrysu tak, aby vznikl celý obrázek.",
+                 .introductionClip = "\\sound\\s8\\uvod3.mp3"},
+       .kind = theme8::kPuzzleGame},
+      {.theme = 8, .game = 4,
+       .sheet = {.playArea = 0xDDEFE6,
+                 .introduction = "Na každém obrázku něco chybí. Najdi dílek, který tam patří.",
+                 .introductionClip = "\\sound\\s8\\uvod4.mp3"},
+       .kind = theme8::kMissingGame},
+  };
+  return rows;
+}
 
 }  // namespace games

@@ -2,14 +2,16 @@
 #include <memory>
 
 #include "games/game_screen.h"
+#include "games/kinds/choose.h"
+#include "games/kinds/drag.h"
 
 // The four games of theme 8 ("Logické řady, části do celku").
 namespace theme8 {
 
-std::unique_ptr<games::Game> MakeRows(games::GameScreen& screen);     // 8.1 Co bude dál?
-std::unique_ptr<games::Game> MakeMatrix(games::GameScreen& screen);   // 8.2 Co patří do okénka?
-std::unique_ptr<games::Game> MakePuzzle(games::GameScreen& screen);   // 8.3 Skládačka
-std::unique_ptr<games::Game> MakeMissing(games::GameScreen& screen);  // 8.4 Co chybí?
+extern const games::kinds::Choose::Spec kRowsGame;     // 8.1 Co bude dál?
+extern const games::kinds::Choose::Spec kMatrixGame;   // 8.2 Co patří do okénka?
+extern const games::kinds::Drag::Spec kPuzzleGame;   // 8.3 Skládačka
+extern const games::kinds::Choose::Spec kMissingGame;  // 8.4 Co chybí?
 
 // Every game of the theme plays the banded run of tasks.
 inline const games::RoundRules& kRules = games::kBandedRound;

@@ -90,21 +90,14 @@ std::vector<games::kinds::Card> MissingBoard(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakePuzzle(games::GameScreen& screen) {
+const games::kinds::Drag::Spec kPuzzleGame = [] {
   // After the last piece the picture is named before the next one comes.
-  static const games::RoundRules rules = [] {
-    games::RoundRules r = kRules;
-    r.rightPauseMs = 1800;
-    return r;
-  }();
-  return std::make_unique<games::kinds::Drag>(
-      screen, games::kinds::Drag::Spec{.tasks = kPuzzleTasks, .rules = rules, .board = PuzzleBoard});
-}
+  games::RoundRules rules = kRules;
+  rules.rightPauseMs = 1800;
+  return games::kinds::Drag::Spec{.tasks = kPuzzleTasks, .rules = rules, .board = PuzzleBoard};
+}();
 
-std::unique_ptr<games::Game> MakeMissing(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kMissingTasks, .rules = kRules, .cardColour = kCardColour,
-                                         .board = MissingBoard});
-}
+const games::kinds::Choose::Spec kMissingGame{
+    .tasks = kMissingTasks, .rules = kRules, .cardColour = kCardColour, .board = MissingBoard};
 
 }  // namespace theme8

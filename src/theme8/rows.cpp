@@ -165,16 +165,10 @@ std::vector<Card> MatrixBoard(int n, shell::Random& random) {
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeRows(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kRowTasks, .rules = kRules, .cardColour = kCardColour,
-                                         .board = RowBoard});
-}
+const games::kinds::Choose::Spec kRowsGame{
+    .tasks = kRowTasks, .rules = kRules, .cardColour = kCardColour, .board = RowBoard};
 
-std::unique_ptr<games::Game> MakeMatrix(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kMatrixTasks, .rules = kRules, .cardColour = kCardColour,
-                                         .board = MatrixBoard});
-}
+const games::kinds::Choose::Spec kMatrixGame{
+    .tasks = kMatrixTasks, .rules = kRules, .cardColour = kCardColour, .board = MatrixBoard};
 
 }  // namespace theme8

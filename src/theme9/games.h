@@ -3,14 +3,16 @@
 #include <span>
 
 #include "games/game_screen.h"
+#include "games/kinds/choose.h"
+#include "games/kinds/drag.h"
 
 // The four games of theme 9 ("Poznávání hlásek").
 namespace theme9 {
 
-std::unique_ptr<games::Game> MakeListening(games::GameScreen& screen);   // 9.1 Slyšíš dobře?
-std::unique_ptr<games::Game> MakeFirstSound(games::GameScreen& screen);  // 9.2 Na co začíná?
-std::unique_ptr<games::Game> MakeBaskets(games::GameScreen& screen);     // 9.3 Košíky
-std::unique_ptr<games::Game> MakeLastSound(games::GameScreen& screen);   // 9.4 Na co končí?
+extern const games::kinds::Choose::Spec kListeningGame;   // 9.1 Slyšíš dobře?
+extern const games::kinds::Choose::Spec kFirstSoundGame;  // 9.2 Na co začíná?
+extern const games::kinds::Drag::Spec kBasketsGame;     // 9.3 Košíky
+extern const games::kinds::Choose::Spec kLastSoundGame;   // 9.4 Na co končí?
 
 // Every game of the theme is a listening game: no answer while the task is spoken, and the
 // word meant is said again in the pause after a wrong answer.

@@ -117,41 +117,28 @@ games::kinds::Drag::Board BasketBoard(int n, shell::Random&) {
 }
 
 // 9.2 and 9.4: the three pictures named, the one whose word starts or ends with the sound.
-std::unique_ptr<games::Game> SoundGame(games::GameScreen& screen, std::span<const games::Task> tasks,
-                                       const SoundTask (&rows)[8]) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = tasks, .rules = kRules, .cardColour = kCardColour,
-                                         .board = [&rows](int n, shell::Random&) {
-                                           return Named(rows[n].ids, rows[n].right);
-                                         }});
+games::kinds::Choose::Spec SoundGame(std::span<const games::Task> tasks, const SoundTask (&rows)[8]) {
+  return {.tasks = tasks, .rules = kRules, .cardColour = kCardColour, .board = [&rows](int n, shell::Random&) {
+            return Named(rows[n].ids, rows[n].right);
+          }};
 }
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakeListening(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Choose>(
-      screen, games::kinds::Choose::Spec{.tasks = kPairTasks, .rules = kRules, .cardColour = kCardColour,
-                                         .board = [](int row, shell::Random&) {
-                                           return Named(kPairs[row].ids, kPairs[row].asked);
-                                         },
-                                         .variants = 3});
-}
+const games::kinds::Choose::Spec kListeningGame{
+    .tasks = kPairTasks, .rules = kRules, .cardColour = kCardColour,
+    .board = [](int row, shell::Random&) { return Named(kPairs[row].ids, kPairs[row].asked); }, .variants = 3};
 
-std::unique_ptr<games::Game> MakeFirstSound(games::GameScreen& screen) {
-  return SoundGame(screen, kFirstTasks, kFirst);
-}
+const games::kinds::Choose::Spec kFirstSoundGame = SoundGame(kFirstTasks, kFirst);
 
-std::unique_ptr<games::Game> MakeBaskets(games::GameScreen& screen) {
+const games::kinds::Drag::Spec kBasketsGame = [] {
   // Two bands of four, one pair of baskets each: the baskets stay while the child learns them.
   games::RoundRules rules = kRules;
   rules.bandEnds = {4, 8};
-  return std::make_unique<games::kinds::Drag>(
-      screen, games::kinds::Drag::Spec{.tasks = kBasketTasks, .rules = rules, .board = BasketBoard});
-}
+  return games::kinds::Drag::Spec{.tasks = kBasketTasks, .rules = rules, .board = BasketBoard};
+}();
 
-std::unique_ptr<games::Game> MakeLastSound(games::GameScreen& screen) {
-  return SoundGame(screen, kLastTasks, kLast);
-}
+const games::kinds::Choose::Spec kLastSoundGame = SoundGame(kLastTasks, kLast);
 
 std::span<const PairTask> PairTasks() { return kPairs; }
 std::span<const SoundTask> FirstSoundTasks() { return kFirst; }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/ratings.h"
+
 namespace faults {
 
 namespace fs = std::filesystem;
@@ -110,12 +112,12 @@ inline Program::Env Headless(const fs::path& config) {
   return {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"XDG_CONFIG_HOME", config.string()}};
 }
 
-// The 40 rating cells as the program saves them, each with the same value.
+// Every rating cell as the program saves them, each with the same value.
 inline std::string SettingsWithAll(const std::string& value) {
   std::string text = "[1.1]\n";
-  for (int theme = 1; theme <= 10; ++theme)
-    for (int game = 1; game <= 4; ++game)
-      text += "t" + std::to_string(theme) + std::to_string(game) + "=" + value + "\n";
+  for (int theme = 1; theme <= shell::kThemeCount; ++theme)
+    for (int game = 1; game <= shell::kGamesPerTheme; ++game)
+      text += shell::RatingKey(theme, game) + "=" + value + "\n";
   return text;
 }
 

@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::pair<std::string, std::string>> AllCells(const std::string& value) {
   std::vector<std::pair<std::string, std::string>> cells;
-  for (int theme = 1; theme <= 10; ++theme)
-    for (int game = 1; game <= 4; ++game)
+  for (int theme = 1; theme <= shell::kThemeCount; ++theme)
+    for (int game = 1; game <= shell::kGamesPerTheme; ++game)
       cells.emplace_back("t" + std::to_string(theme) + std::to_string(game), value);
   return cells;
 }
@@ -21,7 +21,7 @@ struct SettingsFaults : ::testing::Test {
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::path folder = root / "Tulimora";
   fs::path file = folder / "settings.ini";
-  // Two sets of the 40 values, of different lengths, so that a mix of them shows.
+  // Two sets of every cell, of different lengths, so that a mix of them shows.
   const std::string won = faults::SettingsWithAll("1"), none = faults::SettingsWithAll("");
   fakes::LogCapture quiet{false};
 

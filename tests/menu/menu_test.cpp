@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "games/catalog.h"
 #include "menu/frm_uvod.h"
 #include "rating/form12.h"
 #include "games/game_screen.h"
 #include "shell/theme_names.h"
-#include "themes/theme_form.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ TEST_F(Menu, PreviewOpensClosesAndOpensWithTheOtherGameButtonsDisabledMeanwhile)
 }
 
 TEST_F(Menu, PreviewFileNames) {
-  EXPECT_EQ(menu::FrmUvod::PreviewPath(1, 3), "\\screen\\gam013.gif");
-  EXPECT_EQ(menu::FrmUvod::PreviewPath(10, 2), "\\screen\\gam102.gif");
+  EXPECT_EQ(games::PreviewOf(1, 3), "\\screen\\gam013.gif");
+  EXPECT_EQ(games::PreviewOf(10, 2), "\\screen\\gam102.gif");
   Click(*menu->tema[10]);
   Click(*menu->info[2]);
   EXPECT_EQ(menu->hra[2]->picture, "\\screen\\gam102.gif");

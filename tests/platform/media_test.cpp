@@ -16,7 +16,7 @@
 #include "theme1/game1.h"
 #include "theme1/game2.h"
 #include "theme1/game3/plan.h"
-#include "themes/theme_form.h"
+#include "games/catalog.h"
 
 namespace {
 
@@ -38,8 +38,6 @@ TEST(Media, EveryPictureTheProgramNamesLoads) {
   CollectPictures(*menu.form12, pictures);
   for (const games::CatalogRow& row : games::Catalog())
     CollectPictures(w.desktop.Create<games::GameScreen>(w.module, row.theme, row.game), pictures);
-  for (int t = 2; t <= 10; ++t)
-    if (!games::ThemeHasGames(t)) CollectPictures(w.desktop.Create<themes::ThemeForm>(w.module, t), pictures);
   // The blinking head's faces are set by a timer, not at the opening.
   for (const char* p : theme1::Game2::kBlink) pictures.insert(p);
   EXPECT_GE(pictures.size(), 20u);
@@ -50,7 +48,7 @@ TEST(Media, EveryPictureTheProgramNamesLoads) {
   }
   for (int t = 1; t <= 10; ++t)
     for (int g = 1; g <= 4; ++g) {
-      const std::string p = menu::FrmUvod::PreviewPath(t, g);
+      const std::string p = games::PreviewOf(t, g);
       SDL_Surface* s = IMG_Load(shell::LocalPath(kMedia, p).c_str());
       ASSERT_NE(s, nullptr) << p << ": " << IMG_GetError();
       // Drawn at its own size in a box of 601 pixels: it fills the box's width.

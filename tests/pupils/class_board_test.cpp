@@ -87,8 +87,8 @@ TEST_F(ClassBoardTest, EachPupilARowOfFortyMarksGreenRedOrEmpty) {
   ASSERT_EQ(board->rows.size(), 2u);
   auto marks = [&](size_t r) {
     std::string s;
-    for (int t = 1; t <= 10; ++t)
-      for (int g = 1; g <= 4; ++g) {
+    for (int t = 1; t <= shell::kThemeCount; ++t)
+      for (int g = 1; g <= shell::kGamesPerTheme; ++g) {
         const ui::Color c = board->rows[r].mark[t][g]->fillColor;
         s += c == kGreen ? 'G' : c == kRed ? 'R' : '.';
       }
@@ -127,8 +127,8 @@ TEST_F(ClassBoardTest, OnePupilsRatingsResetOrThePupilRemovedAfterAConfirmation)
   EXPECT_EQ(w.pupils.ratings[3].writes, 0);
   fakes::ClickOn(w.desktop, *board->cReset);
   fakes::ClickOn(w.desktop, *board->cAno);
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) {
+  for (int t = 1; t <= shell::kThemeCount; ++t)
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) {
       EXPECT_EQ(w.pupils.ratings[3].Get("t" + std::to_string(t) + std::to_string(g)), "0");
       EXPECT_EQ(board->rows[1].mark[t][g]->fillColor, kRed);
     }
@@ -415,8 +415,8 @@ TEST_F(ClassBoardTest, TheWholeClassIsResetAfterAConfirmationAndOnlyLaterResults
   fakes::ClickOn(w.desktop, *board->cResetAll);
   fakes::ClickOn(w.desktop, *board->cAno);
   for (int pupil : {1, 3})
-    for (int t = 1; t <= 10; ++t)
-      for (int g = 1; g <= 4; ++g) EXPECT_EQ(w.pupils.ratings[pupil].Get(shell::RatingKey(t, g)), "0") << pupil;
+    for (int t = 1; t <= shell::kThemeCount; ++t)
+      for (int g = 1; g <= shell::kGamesPerTheme; ++g) EXPECT_EQ(w.pupils.ratings[pupil].Get(shell::RatingKey(t, g)), "0") << pupil;
   for (const auto& row : board->rows) EXPECT_EQ(row.mark[1][1]->fillColor, kRed);
 
   const auto now = static_cast<std::int64_t>(std::time(nullptr));

@@ -15,7 +15,7 @@ struct Board : fakes::App {
   void Store(const std::string& key, const std::string& v) { w.store.data["Tulimora/1.1"][key] = v; }
   std::string Circles(int theme) {
     std::string s;
-    for (int g = 1; g <= 4; ++g) s += board->Circle(theme, g).fillColor == kGreen ? 'G' : 'R';
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) s += board->Circle(theme, g).fillColor == kGreen ? 'G' : 'R';
     return s;
   }
 };
@@ -23,7 +23,7 @@ struct Board : fakes::App {
 TEST_F(Board, FirstRunAllRed) {
   Start();
   Show();
-  for (int t = 1; t <= 10; ++t) EXPECT_EQ(Circles(t), "RRRR") << t;
+  for (int t = 1; t <= shell::kThemeCount; ++t) EXPECT_EQ(Circles(t), "RRRR") << t;
   EXPECT_EQ(board->picSet->rect, (ui::Rect{3840, 2040, 7455, 7455}));
 }
 
@@ -47,8 +47,8 @@ TEST_F(Board, EveryShowingRepaintsFromTheStore) {
 }
 
 TEST_F(Board, ResetAfterConfirmationClearsAllFortyCellsCirclesAndTheStore) {
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) Store(rating::Form12::CellName(t, g), "1");
+  for (int t = 1; t <= shell::kThemeCount; ++t)
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) Store(rating::Form12::CellName(t, g), "1");
   Start();
   Show();
   EXPECT_EQ(Circles(7), "GGGG");
@@ -57,9 +57,9 @@ TEST_F(Board, ResetAfterConfirmationClearsAllFortyCellsCirclesAndTheStore) {
   fakes::ClickOn(w.desktop, *board->cAno);
   EXPECT_FALSE(board->picka->visible);
   EXPECT_EQ(w.desktop.Active(), board);
-  for (int t = 1; t <= 10; ++t) {
+  for (int t = 1; t <= shell::kThemeCount; ++t) {
     EXPECT_EQ(Circles(t), "RRRR") << t;
-    for (int g = 1; g <= 4; ++g) EXPECT_EQ(w.store.Get(rating::Form12::CellName(t, g)), "0");
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) EXPECT_EQ(w.store.Get(rating::Form12::CellName(t, g)), "0");
   }
   // Quitting now stores the zeros for the next start.
   w.desktop.KeyDown(ui::keys::kEscape);

@@ -25,7 +25,6 @@ for n in cross bellred; do expect_size "controls/$n.png" 44x44; done
 expect_size controls/strip.png 190x30
 expect_size controls/helparrow.png 34x67
 for i in 01 02 03 04 05 06 07 08 09 10; do expect_size "controls/theme$i.png" 32x32; done
-for i in 01 02 03 04 05 06 07 08 09 10; do expect_size "themes/theme$i.png" 96x96; done
 
 expect_size pics/g1plane.gif 250x105
 expect_size pics/g1house.gif 124x105

@@ -42,11 +42,6 @@ for i in 01 02 03 04 05 06 07 08 09 10; do
     png "$svg/themes/theme$i.svg" "$out/controls/theme$i.png"
 done
 
-# --- the theme pictures once more, three times as large, for the theme screens --
-for i in 01 02 03 04 05 06 07 08 09 10; do
-    png "$svg/themes/theme$i.svg" "$out/themes/theme$i.png" 96 96
-done
-
 # --- the pupils' pictures, one for each line of pupils.tsv, 96x96 ------------------
 while IFS=$'\t' read -r id _; do
     case "$id" in ''|'#'*) continue ;; esac

@@ -117,8 +117,7 @@ int main(int argc, char** argv) {
         const int scaledHeight = (ui::kCanvasHeight * kPreviewWidth + ui::kCanvasWidth / 2) / ui::kCanvasWidth;
         const Image scaled = ScaleDown(canvas, 0, 0, ui::kCanvasWidth, ui::kCanvasHeight, kPreviewWidth, scaledHeight);
         const Image preview = Framed(scaled, h, canvas.front());
-        const std::string file = out + "/gam" + (row.theme < 10 ? "0" : "") + std::to_string(row.theme) +
-                                 std::to_string(game) + ".png";
+        const std::string file = out + "/" + games::PreviewName(row.theme, game) + ".png";
         if (!WritePng(preview, file)) {
           std::fprintf(stderr, "tulimora_previews: cannot write %s: %s\n", file.c_str(), IMG_GetError());
           status = 1;
