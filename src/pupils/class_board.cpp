@@ -10,7 +10,6 @@
 #include "ui/desktop.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <ctime>
 #include <set>
@@ -29,18 +28,11 @@ constexpr ui::Color kNavy = 0x000080, kPanel = 0x0000C0, kFace = 0x8080FF;
 constexpr int kPictureLeft = 240, kPictureSize = 270, kNameLeft = 600, kNameWidth = 2580;
 constexpr int kMarksLeft = 3240, kMarkPitch = 270, kMark = 240, kThemeGap = 90;
 constexpr int kHeaderTop = 960, kRowsTop = 1440, kRowPitch = 300, kRowsBottom = 10020;
-constexpr const char* kTeacherSection = "teacher";
 constexpr ui::Color kUnread = 0x808080;
 
 std::string WaitCaption(int seconds) {
   if (seconds <= 60) return "Další otázka za " + std::to_string(seconds) + " s.";
   return "Další otázka za " + std::to_string((seconds + 59) / 60) + " min.";
-}
-
-int ToNumber(const std::string& text) {
-  int n = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  return ec == std::errc() && end == text.data() + text.size() ? n : 0;
 }
 
 int MarkLeft(int theme, int game) {
@@ -120,11 +112,11 @@ ClassBoard::ClassBoard(ui::Desktop& desktop, shell::Module1& m) : ui::Window(des
     pupils::ClassList list(*files);
     if (list.Read()) pin_ = list.teacherPin();
     if (auto gate = files->List().ReadSection(shell::kAppTitle, kTeacherSection)) {
-      if (auto it = gate->find("missed"); it != gate->end()) missed_ = std::clamp(ToNumber(it->second), 0, 1000);
+      if (auto it = gate->find("missed"); it != gate->end()) missed_ = std::clamp(WholeNumber(it->second), 0, 1000);
       if (auto it = gate->find("refused"); it != gate->end())
         for (size_t at = 0; at < it->second.size();) {
           const size_t end = std::min(it->second.find(' ', at), it->second.size());
-          if (int n = ToNumber(it->second.substr(at, end - at)); n > 0) refused_.push_back(n);
+          if (int n = WholeNumber(it->second.substr(at, end - at)); n > 0) refused_.push_back(n);
           at = end + 1;
         }
     }
@@ -226,7 +218,7 @@ void ClassBoard::OkClick() {
   if (!right) {
     ++missed_;
     // The answer given is never right again until the gate is passed: repeating it gets nowhere.
-    const int given = ToNumber(answer_);
+    const int given = WholeNumber(answer_);
     if (pin_.empty() && std::find(refused_.begin(), refused_.end(), given) == refused_.end() &&
         std::binary_search(Products().begin(), Products().end(), given))
       refused_.push_back(given);

@@ -1,7 +1,6 @@
 #include "pupils/class_commands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include "pupils/pupil_pictures.h"
@@ -117,11 +116,7 @@ int ExitOf(ClassProblem p) {
   return kClassListFailed;
 }
 
-int PupilNumber(const std::string& text) {
-  int n = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  return ec == std::errc() && end == text.data() + text.size() && n > 0 ? n : 0;
-}
+int PupilNumber(const std::string& text) { return std::max(WholeNumber(text), 0); }
 
 // A field as a spreadsheet reads it back: quoted when it holds a separator, a quote or blanks
 // at its ends.

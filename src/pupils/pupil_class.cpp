@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kSection = "pupils";
 
-constexpr const char* kTeacherSection = "teacher";
 constexpr const char* kHighestKey = "highest";
 constexpr int kPinRounds = 20000;
 
@@ -61,11 +60,8 @@ int Characters(const std::string& s, bool& visible, Text& text) {
 }
 
 int NumberOf(const std::string& key) {
-  int n = 0;
-  auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), n);
-  if (ec != std::errc() || end != key.data() + key.size() || n <= 0 || n > kHighestNumber || key[0] == '0')
-    return 0;
-  return n;
+  const int n = WholeNumber(key);
+  return n > 0 && n <= kHighestNumber && key[0] != '0' ? n : 0;
 }
 
 ClassOutcome Refuse(ClassProblem p, std::string message) { return {p, std::move(message)}; }
@@ -89,6 +85,12 @@ std::string TidyName(const std::string& typed) {
   const size_t b = typed.find_first_not_of(" \t");
   if (b == std::string::npos) return "";
   return typed.substr(b, typed.find_last_not_of(" \t") - b + 1);
+}
+
+int WholeNumber(const std::string& text) {
+  int n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return ec == std::errc() && end == text.data() + text.size() ? n : 0;
 }
 
 int CharacterCount(const std::string& text) {

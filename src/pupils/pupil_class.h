@@ -38,6 +38,11 @@ constexpr int kMostPupils = 40;
 constexpr int kLongestName = 40;  // characters, not bytes
 // Pupils' numbers lie from 1 to this; a line with another number is damage.
 constexpr int kHighestNumber = 99999;
+// The class list's section of the teacher: the PIN, and the gate's wrong answers.
+inline constexpr const char* kTeacherSection = "teacher";
+
+// The whole text as a decimal number; 0 when it is anything else.
+int WholeNumber(const std::string& text);
 // A teacher's PIN: digits only, to be typed on the gate's keys.
 constexpr int kShortestPin = 4, kLongestPin = 12;
 

@@ -85,6 +85,15 @@ TEST(PupilNames, AnyLettersQuotesAndSlashesAreNamesButNotEmptyLongOrControlText)
   EXPECT_EQ(pupils::NameProblem("\u202Eanna").rfind("the name holds a character the sign-in screen cannot show", 0), 0u);
 }
 
+// Numbers in the class's files and on its command line are the whole text or nothing: no
+// blanks, no plus sign, nothing after the digits, nothing too large to hold.
+TEST(PupilNumbers, OnlyTheWholeTextIsANumber) {
+  const std::pair<const char*, int> cases[] = {{"12", 12},  {"007", 7},  {"-3", -3},       {"", 0},
+                                               {" 1", 0},   {"1 ", 0},   {"+1", 0},        {"12a", 0},
+                                               {"0x10", 0}, {"1.5", 0},  {"99999999999", 0}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(pupils::WholeNumber(text), number) << '"' << text << '"';
+}
+
 TEST(PupilClass, NumbersAreNeverGivenTwicePicturesOnceAndEveryRefusalChangesNothing) {
   fakes::Store store;
   pupils::ClassList list(store);
