@@ -12,7 +12,7 @@ namespace theme10 {
 
 extern const games::kinds::Choose::Spec kClappingGame;  // 10.1 Vytleskej slovo
 extern const games::kinds::Drag::Spec kBuildingGame;  // 10.2 Slož slovo
-extern const games::kinds::Choose::Spec kLettersGame;   // 10.3 Které písmeno?
+extern const games::kinds::Choose::Spec kLettersGame;  // 10.3 Které písmeno?
 extern const games::kinds::Pairs::Spec kLetterPexesoGame;  // 10.4 Písmenkové pexeso
 
 // The word is heard before an answer is taken; the pause after a wrong answer says it again,

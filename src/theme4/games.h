@@ -9,7 +9,7 @@
 namespace theme4 {
 
 extern const games::kinds::Choose::Spec kKittenGame;  // 4.1 Kde je kotě?
-extern const games::kinds::Drag::Spec kRoomGame;    // 4.2 Uklízíme pokoj
+extern const games::kinds::Drag::Spec kRoomGame;  // 4.2 Uklízíme pokoj
 extern const games::kinds::Choose::Spec kGardenGame;  // 4.3 Na zahradě
 extern const games::kinds::Choose::Spec kHidingGame;  // 4.4 Schovávaná
 

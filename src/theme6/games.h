@@ -9,10 +9,10 @@
 // The four games of theme 6 ("Postřeh, paměť").
 namespace theme6 {
 
-extern const games::kinds::Pairs::Spec kPexesoGame;       // 6.1 Pexeso
+extern const games::kinds::Pairs::Spec kPexesoGame;  // 6.1 Pexeso
 extern const games::kinds::Choose::Spec kWhatVanishedGame;  // 6.2 Co zmizelo?
-extern const games::kinds::Choose::Spec kWhereWasItGame;    // 6.3 Kde to bylo?
-std::unique_ptr<games::Game> MakeDifferences(games::GameScreen& screen);   // 6.4 Najdi rozdíl
+extern const games::kinds::Choose::Spec kWhereWasItGame;  // 6.3 Kde to bylo?
+std::unique_ptr<games::Game> MakeDifferences(games::GameScreen& screen);  // 6.4 Najdi rozdíl
 
 // How long the memory games show their cards, and the pexeso's moves: first values, to be
 // tried with children, kept here in one place.

@@ -8,8 +8,8 @@
 // The four games of theme 7 ("Větší, menší, méně, více").
 namespace theme7 {
 
-extern const games::kinds::Choose::Spec kSizesGame;   // 7.1 Největší, nejmenší
-extern const games::kinds::Choose::Spec kMoreGame;    // 7.2 Kde je víc?
+extern const games::kinds::Choose::Spec kSizesGame;  // 7.1 Největší, nejmenší
+extern const games::kinds::Choose::Spec kMoreGame;  // 7.2 Kde je víc?
 extern const games::kinds::Drag::Spec kSortingGame;  // 7.3 Seřaď podle velikosti
 extern const games::kinds::Drag::Spec kShoppingGame;  // 7.4 Nakupujeme
 

@@ -9,10 +9,10 @@
 // The four games of theme 9 ("Poznávání hlásek").
 namespace theme9 {
 
-extern const games::kinds::Choose::Spec kListeningGame;   // 9.1 Slyšíš dobře?
+extern const games::kinds::Choose::Spec kListeningGame;  // 9.1 Slyšíš dobře?
 extern const games::kinds::Choose::Spec kFirstSoundGame;  // 9.2 Na co začíná?
-extern const games::kinds::Drag::Spec kBasketsGame;     // 9.3 Košíky
-extern const games::kinds::Choose::Spec kLastSoundGame;   // 9.4 Na co končí?
+extern const games::kinds::Drag::Spec kBasketsGame;  // 9.3 Košíky
+extern const games::kinds::Choose::Spec kLastSoundGame;  // 9.4 Na co končí?
 
 // Every game of the theme is a listening game: no answer while the task is spoken, and the
 // word meant is said again in the pause after a wrong answer.

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "fakes.h"
@@ -54,8 +55,16 @@ struct Contract : ::testing::TestWithParam<games::CatalogRow>, fakes::GameSessio
   std::string Cell() { return w.store.Get(rating::Form12::CellName(GetParam().theme, GetParam().game)); }
 };
 
+// A game of the catalog as the tests name it: t3g2.
 inline std::string Name(const ::testing::TestParamInfo<games::CatalogRow>& p) {
-  return "Theme" + std::to_string(p.param.theme) + "Game" + std::to_string(p.param.game);
+  return "t" + std::to_string(p.param.theme) + "g" + std::to_string(p.param.game);
 }
 
 }  // namespace contract
+
+namespace games {
+// A failing case names its game rather than dumping the row's bytes.
+inline void PrintTo(const CatalogRow& row, std::ostream* os) {
+  *os << "t" << row.theme << "g" << row.game << " (" << row.sheet.introduction << ")";
+}
+}  // namespace games

@@ -70,7 +70,7 @@ TEST_F(Menu, ThemeButtonsPaintTheChosenOneYellowAndMoveTheFocusToTheDoor) {
   Click(*menu->tema[3]);
   Click(*menu->tema[7]);
   Click(*menu->tema[7]);
-  for (int j = 1; j <= 10; ++j) EXPECT_EQ(menu->tema[j]->backColor, j == 7 ? kYellow : kMagenta) << j;
+  for (int j = 1; j <= games::kThemes; ++j) EXPECT_EQ(menu->tema[j]->backColor, j == 7 ? kYellow : kMagenta) << j;
   EXPECT_EQ(w.module.CurrentTheme, 7);
   EXPECT_EQ(menu->focus(), menu->vstup);
 }
@@ -121,7 +121,7 @@ TEST_F(Menu, EnterWhileAPreviewIsOpenClosesItAndOpensTheGameScreen) {
   EXPECT_FALSE(menu->hra[2]->visible);
   EXPECT_EQ(menu->info[2]->caption, "2");
   EXPECT_EQ(menu->pressCount[2], 0);
-  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(menu->info[n]->enabled);
+  for (int n = 1; n <= games::kGamesPerTheme; ++n) EXPECT_TRUE(menu->info[n]->enabled);
   ASSERT_NE(w.desktop.Active(), nullptr);
   EXPECT_EQ(w.desktop.Active()->name, "form1");
   EXPECT_FALSE(menu->vstup->visible || menu->Frame1->visible || menu->Frame2->visible || menu->helpes->visible);
@@ -153,7 +153,7 @@ TEST_F(Menu, EnterKeyPressesTheDoor) {
 }
 
 TEST_F(Menu, ThemeScreensOpenAndLeadBackWithTheChoicesKept) {
-  for (int theme = 2; theme <= 10; ++theme) {
+  for (int theme = 2; theme <= games::kThemes; ++theme) {
     Click(*menu->tema[theme]);
     Click(*menu->info[2]);
     Click(*menu->vstup);

@@ -108,7 +108,7 @@ TEST(CheckAllMedia, ListsWhatCannotBeUsedWithItsGames) {
   DamagedFiles check;
   std::ostringstream clean;
   EXPECT_EQ(menu::CheckAllMedia("/srv/tulimora", check, clean), 0);
-  EXPECT_NE(clean.str().find(" 40 games checked, 0 cannot be used"), std::string::npos) << clean.str();
+  EXPECT_NE(clean.str().find(" " + std::to_string(games::kGames) + " games checked, 0 cannot be used"), std::string::npos) << clean.str();
   const size_t files = check.asked.size();
   EXPECT_EQ(std::set<std::string>(check.asked.begin(), check.asked.end()).size(), files);
 
@@ -120,7 +120,7 @@ TEST(CheckAllMedia, ListsWhatCannotBeUsedWithItsGames) {
   // The wrong-answer tone of every game.
   EXPECT_NE(text.find("/srv/tulimora/sound/false.mp3: cut short (game 1.1, 1.2, 1.3, 2.1"), std::string::npos)
       << text;
-  EXPECT_NE(text.find(" 40 games checked, 2 cannot be used"), std::string::npos) << text;
+  EXPECT_NE(text.find(" " + std::to_string(games::kGames) + " games checked, 2 cannot be used"), std::string::npos) << text;
 }
 
 // Every file a game names is found by the listing without a screen, one function for the

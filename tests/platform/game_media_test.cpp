@@ -92,9 +92,9 @@ class GameMedia : public ::testing::Test {
 // game's picture or clip; its own opening clip it has.
 TEST_F(GameMedia, TheMenuReadsNoGamesPictureOrClip) {
   random.seeded = true;
-  for (int theme = 1; theme <= 10; ++theme) {
+  for (int theme = 1; theme <= games::kThemes; ++theme) {
     Click(*menu->tema[theme]);
-    for (int game = 1; game <= 4; ++game) Click(*menu->info[game]);
+    for (int game = 1; game <= games::kGamesPerTheme; ++game) Click(*menu->info[game]);
   }
   Click(*menu->helpes);
   Wait(5000);

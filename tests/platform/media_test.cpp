@@ -46,8 +46,8 @@ TEST(Media, EveryPictureTheProgramNamesLoads) {
     EXPECT_NE(s, nullptr) << p << ": " << IMG_GetError();
     SDL_FreeSurface(s);
   }
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) {
+  for (int t = 1; t <= games::kThemes; ++t)
+    for (int g = 1; g <= games::kGamesPerTheme; ++g) {
       const std::string p = games::PreviewOf(t, g);
       SDL_Surface* s = IMG_Load(shell::LocalPath(kMedia, p).c_str());
       ASSERT_NE(s, nullptr) << p << ": " << IMG_GetError();

@@ -88,8 +88,8 @@ TEST_F(Program, StartUpLoadsTheCellsPlaysTheOpeningClipThenSwitchesTheDisplay) {
 TEST_F(Program, FirstRunGivesEmptyCellsNotZeros) {
   Start();
   auto& board = *w.module.form12;
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) EXPECT_EQ(board.Cell(t, g).caption, "") << t << g;
+  for (int t = 1; t <= shell::kThemeCount; ++t)
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) EXPECT_EQ(board.Cell(t, g).caption, "") << t << g;
 }
 
 // Ratings that cannot be read show as empty, the board says so, and nothing is written over

@@ -233,8 +233,8 @@ bool FileSizeLimit(const fs::path&) {
 // on the PC until the class can take it.
 TEST_F(PendingTest, AFailedSaveKeepsTheResultOnThePcUntilTheClassCanTakeIt) {
   std::string text = "[1.1]\n";
-  for (int t = 1; t <= 10; ++t)
-    for (int g = 1; g <= 4; ++g) text += shell::RatingKey(t, g) + "=" + (t == 1 ? "1" : "0") + "\n";
+  for (int t = 1; t <= shell::kThemeCount; ++t)
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) text += shell::RatingKey(t, g) + "=" + (t == 1 ? "1" : "0") + "\n";
   std::ofstream(classDir / "pupil-1.ini", std::ios::binary) << text;
   fs::create_directories(config / "Tulimora");
 
