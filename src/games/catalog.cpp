@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "games/sentences.h"
+
 namespace games {
 
 namespace {
@@ -15,7 +17,7 @@ const std::vector<CatalogRow>& All() {
   return rows;
 }
 
-const GameSheet kNoGame{0, ui::colors::kBlack, "", "", false, false, 0, 0};
+const GameSheet kNoGame{0, ui::colors::kBlack, "", false, false, 0, 0};
 
 }  // namespace
 
@@ -36,6 +38,11 @@ bool ThemeHasGames(int theme) {
 const GameSheet& SheetOf(int theme, int game) {
   const CatalogRow* row = FindGame(theme, game);
   return row ? row->sheet : kNoGame;
+}
+
+std::string_view GameSheet::Introduction() const {
+  const Sentence* s = introductionClip ? FindSentence(introductionClip) : nullptr;
+  return s ? s->written : std::string_view();
 }
 
 }  // namespace games

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "games/game.h"
 #include "ui/geometry.h"
@@ -15,12 +16,14 @@ class GameScreen;
 struct GameSheet {
   int markers;
   ui::Color playArea;  // background of its picture box
-  const char* introduction;
-  const char* introductionClip;
+  const char* introductionClip;  // its sentence is the introduction the label writes
   bool repeatsIntroduction;  // the repeat speaks the introduction again before the task
   bool startFocusesBack;     // after Start, Enter presses Back rather than the spent Start
   int beepFrom;              // the start prompt beeps from this cycle on
   int repeatFrom;            // the repeat gives the task again at this cycle
+
+  // What the label writes for the introduction: its clip's sentence.
+  std::string_view Introduction() const;
 };
 
 // One game of the program: where the menu finds it, what the frame knows of it, how it is

@@ -14,28 +14,23 @@ std::unique_ptr<Game> Make(GameScreen& screen) {
   return std::make_unique<G>(screen);
 }
 
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses
+// theme, game; markers, play area, introduction clip, repeats it, Start focuses
 // Back, beeps from, repeats the task from; how it is made; its preview
 const CatalogRow kRows[] = {
     {1, 1,
-     {10, 0x91FBFB, "Vyber správný obrázek a klikni na něj podle pokynů.", "\\sound\\s1\\g01uvod1.mp3",
+     {10, 0x91FBFB, "\\sound\\s1\\g01uvod1.mp3",
       false, true, 8, 0},
      Make<theme1::Game1>, "\\screen\\gam011.gif"},
     {1, 2,
      {6, 0x000000,
-      "Po spuštění hry se hlava  přesune na místo, kam klikneš. Vyhýbej se červeným čtvercům!",
       "\\sound\\s1\\g01uvod2.mp3", true, false, 12, 12},
      Make<theme1::Game2>, "\\screen\\gam012.gif"},
     {1, 3,
      {10, 0x808000,
-      "Panáček se pohybuje pomocí šipek, zastavíš ho červenou stopkou. Oranžovými tlačítky vpravo "
-      "nastavuješ jeho rychlost.",
       "\\sound\\s1\\g01uvod3.mp3", true, false, 18, 16},
      Make<theme1::Game3>, "\\screen\\gam013.gif"},
     {1, 4,
      {24, 0xDB15C7,
-      "Žluté míče posílej do krabice vlevo, modré do krabice uprostřed a červené do krabice vpravo."
-      "               Směr se nastavuje pomocí tlačítek se šipkami.",
       "\\sound\\s1\\g01uvod4.mp3", true, true, 22, 22},
      Make<theme1::Game4>, "\\screen\\gam014.gif"},
 };

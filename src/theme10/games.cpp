@@ -7,23 +7,21 @@ namespace games {
 
 namespace {
 
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
+// theme, game; markers, play area, introduction clip, repeats it, Start focuses Back,
 // beeps from, repeats the task from; how it is made; its preview
 const CatalogRow kRows[] = {
     {10, 1,
-     {10, 0xF2DCE3, "Vytleskej slovo a spočítej, kolikrát tleskneš. Klikni na správný počet kroužků.",
-      "\\sound\\s10\\uvod1.mp3", false, true, 8, 0},
+     {10, 0xF2DCE3, "\\sound\\s10\\uvod1.mp3", false, true, 8, 0},
      theme10::MakeClapping, "\\screen\\gam101.gif"},
     {10, 2,
-     {10, 0xE9DDF0, "Přetáhni slabiky pod obrázek ve správném pořadí. Když na slabiku klikneš, uslyšíš ji.",
-      "\\sound\\s10\\uvod2.mp3", false, true, 8, 0},
+     {10, 0xE9DDF0, "\\sound\\s10\\uvod2.mp3", false, true, 8, 0},
      theme10::MakeBuilding, "\\screen\\gam102.gif"},
     {10, 3,
-     {10, 0xDDE8F2, "Poslouchej slovo a najdi písmeno, kterým začíná.", "\\sound\\s10\\uvod3.mp3", false, true, 8,
+     {10, 0xDDE8F2, "\\sound\\s10\\uvod3.mp3", false, true, 8,
       0},
      theme10::MakeLetters, "\\screen\\gam103.gif"},
     {10, 4,
-     {6, 0xE3EFD9, "Najdi dvojice: písmeno a obrázek, který tímto písmenem začíná.", "\\sound\\s10\\uvod4.mp3",
+     {6, 0xE3EFD9, "\\sound\\s10\\uvod4.mp3",
       true, true, 8, 0},
      theme10::MakeLetterPexeso, "\\screen\\gam104.gif"},
 };

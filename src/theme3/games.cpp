@@ -7,28 +7,23 @@ namespace games {
 
 namespace {
 
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
+// theme, game; markers, play area, introduction clip, repeats it, Start focuses Back,
 // beeps from, repeats the task from; how it is made; its preview
 const CatalogRow kRows[] = {
     {3, 1,
      {10, 0xCDEBFA,
-      "Vláček veze zvířátka. První vagon je hned za lokomotivou. Poslouchej a klikni na správné zvířátko.",
       "\\sound\\s3\\uvod1.mp3", false, true, 8, 0},
      theme3::MakeTrain, "\\screen\\gam031.gif"},
     {3, 2,
      {10, 0xD9F0D0,
-      "Zvířátka stojí ve frontě na zmrzlinu. První je to, které stojí u stánku. Poslouchej a klikni na správné "
-      "zvířátko.",
       "\\sound\\s3\\uvod2.mp3", false, true, 8, 0},
      theme3::MakeQueue, "\\screen\\gam032.gif"},
     {3, 3,
      {10, 0x2B4C9B,
-      "Obrázky se pomíchaly. Přetáhni je do okének: nejdřív to, co bylo první, a nakonec to, co bylo poslední.",
       "\\sound\\s3\\uvod3.mp3", false, true, 8, 0},
      theme3::MakeStories, "\\screen\\gam033.gif"},
     {3, 4,
-     {10, 0xF4E4C8, "Hračky jsou na poličkách. Počítej poličky odspodu nebo odshora, jak ti řeknu.",
-      "\\sound\\s3\\uvod4.mp3", false, true, 8, 0},
+     {10, 0xF4E4C8, "\\sound\\s3\\uvod4.mp3", false, true, 8, 0},
      theme3::MakeShelves, "\\screen\\gam034.gif"},
 };
 

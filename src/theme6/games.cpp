@@ -7,25 +7,22 @@ namespace games {
 
 namespace {
 
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
+// theme, game; markers, play area, introduction clip, repeats it, Start focuses Back,
 // beeps from, repeats the task from; how it is made; its preview
 const CatalogRow kRows[] = {
     {6, 1,
      {theme6::kTiming.pexesoPairs, 0xBFE3B4,
-      "Otáčej kartičky a hledej dvojice stejných obrázků. Zapamatuj si, kde který obrázek je.",
       "\\sound\\s6\\uvod1.mp3", true, true, 8, 0},
      theme6::MakePexeso, "\\screen\\gam061.gif"},
     {6, 2,
-     {10, 0xF2E6C8, "Dobře si prohlédni obrázky. Potom jeden zmizí. Poznáš který?", "\\sound\\s6\\uvod2.mp3", false,
+     {10, 0xF2E6C8, "\\sound\\s6\\uvod2.mp3", false,
       true, 8, 0},
      theme6::MakeWhatVanished, "\\screen\\gam062.gif"},
     {6, 3,
-     {10, 0xCDE7F0, "Zapamatuj si, kde jsou obrázky. Potom se otočí a já se zeptám, kde který byl.",
-      "\\sound\\s6\\uvod3.mp3", false, true, 8, 0},
+     {10, 0xCDE7F0, "\\sound\\s6\\uvod3.mp3", false, true, 8, 0},
      theme6::MakeWhereWasIt, "\\screen\\gam063.gif"},
     {6, 4,
-     {10, 0xE6E0F2, "Dva obrázky vypadají stejně, ale něco je jinak. Najdi, co se liší, a klikni na to.",
-      "\\sound\\s6\\uvod4.mp3", false, true, 8, 0},
+     {10, 0xE6E0F2, "\\sound\\s6\\uvod4.mp3", false, true, 8, 0},
      theme6::MakeDifferences, "\\screen\\gam064.gif"},
 };
 

@@ -7,24 +7,22 @@ namespace games {
 
 namespace {
 
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
+// theme, game; markers, play area, introduction clip, repeats it, Start focuses Back,
 // beeps from, repeats the task from; how it is made; its preview
 const CatalogRow kRows[] = {
     {7, 1,
-     {10, 0xE4F1FA, "Porovnávej. Poslouchej, jestli hledám největší, nejmenší, nejvyšší, nebo nejkratší.",
-      "\\sound\\s7\\uvod1.mp3", false, true, 8, 0},
+     {10, 0xE4F1FA, "\\sound\\s7\\uvod1.mp3", false, true, 8, 0},
      theme7::MakeSizes, "\\screen\\gam071.gif"},
     {7, 2,
-     {10, 0xF3ECDA, "Porovnej, kde je víc a kde je méně. Dívej se pozorně, můžeš i počítat.", "\\sound\\s7\\uvod2.mp3",
+     {10, 0xF3ECDA, "\\sound\\s7\\uvod2.mp3",
       false, true, 8, 0},
      theme7::MakeMore, "\\screen\\gam072.gif"},
     {7, 3,
-     {10, 0x2B4C9B, "Přetáhni obrázky do okének. Začni vlevo tím, co ti řeknu.", "\\sound\\s7\\uvod3.mp3", false, true,
+     {10, 0x2B4C9B, "\\sound\\s7\\uvod3.mp3", false, true,
       8, 0},
      theme7::MakeSorting, "\\screen\\gam073.gif"},
     {7, 4,
-     {10, 0xCFE6F5, "Nakupujeme. Dej do košíku tolik věcí, kolik ti řeknu, a potom klikni na zelené tlačítko.",
-      "\\sound\\s7\\uvod4.mp3", false, true, 8, 0},
+     {10, 0xCFE6F5, "\\sound\\s7\\uvod4.mp3", false, true, 8, 0},
      theme7::MakeShopping, "\\screen\\gam074.gif"},
 };
 

@@ -7,25 +7,21 @@ namespace games {
 
 namespace {
 
-// theme, game; markers, play area, introduction, its clip, repeats it, Start focuses Back,
+// theme, game; markers, play area, introduction clip, repeats it, Start focuses Back,
 // beeps from, repeats the task from; how it is made; its preview
 const CatalogRow kRows[] = {
     {9, 1,
-     {10, 0xDCEBD2, "Poslouchej pozorně. Slova znějí skoro stejně. Klikni na obrázek, který řeknu.",
-      "\\sound\\s9\\uvod1.mp3", false, true, 8, 0},
+     {10, 0xDCEBD2, "\\sound\\s9\\uvod1.mp3", false, true, 8, 0},
      theme9::MakeListening, "\\screen\\gam091.gif"},
     {9, 2,
      {10, 0xE3E7F5,
-      "Poslouchej, jak slova začínají. Klikni na obrázek, který začíná hláskou, kterou uslyšíš.",
       "\\sound\\s9\\uvod2.mp3", false, true, 8, 0},
      theme9::MakeFirstSound, "\\screen\\gam092.gif"},
     {9, 3,
-     {10, 0xCFE3C2, "Poslouchej, jak slovo začíná, a přetáhni obrázek do košíku se stejným začátkem.",
-      "\\sound\\s9\\uvod3.mp3", false, true, 8, 0},
+     {10, 0xCFE3C2, "\\sound\\s9\\uvod3.mp3", false, true, 8, 0},
      theme9::MakeBaskets, "\\screen\\gam093.gif"},
     {9, 4,
      {10, 0xF3E5D8,
-      "Poslouchej, jak slova končí. Klikni na obrázek, který končí hláskou, kterou uslyšíš.",
       "\\sound\\s9\\uvod4.mp3", false, true, 8, 0},
      theme9::MakeLastSound, "\\screen\\gam094.gif"},
 };
