@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/sentences.h"
+
 namespace games {
 
 namespace {
@@ -69,5 +71,11 @@ std::string PreviewOf(int theme, int game) { return "\\screen\\" + PreviewName(t
 CatalogOverride::CatalogOverride(std::span<const CatalogRow> rows) : previous_(Overridden()) { Overridden() = rows; }
 
 CatalogOverride::~CatalogOverride() { Overridden() = previous_; }
+
+
+std::string_view GameSheet::Introduction() const {
+  const Sentence* s = introductionClip ? FindSentence(introductionClip) : nullptr;
+  return s ? s->written : std::string_view();
+}
 
 }  // namespace games

@@ -177,7 +177,7 @@ void GameScreen::Load() {
   const GameSheet& s = sheet();
   for (int i = s.markers + 1; i <= kMarkers; ++i) indicat[i]->visible = false;
   if (gameNumber_ >= 1 && gameNumber_ < static_cast<int>(pic.size())) pic[gameNumber_]->visible = true;
-  lSound->caption = s.introduction;
+  lSound->caption = std::string(s.Introduction());
   if (*s.introductionClip) {
     m_.PlayClip(s.introductionClip);
     const int ms = theme_ >= 2 ? m_.ClipMs(s.introductionClip) : 0;

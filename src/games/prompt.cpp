@@ -46,7 +46,7 @@ void GameScreen::TagainTick() {
   if (++casd == 1) {
     const GameSheet& s = sheet();
     if (s.repeatsIntroduction) {
-      lSound->caption = s.introduction;
+      lSound->caption = std::string(s.Introduction());
       m_.PlayClip(s.introductionClip);
     } else {
       lSound->caption.clear();

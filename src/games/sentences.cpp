@@ -55,6 +55,11 @@ struct Table {
   }
 };
 
+std::span<const Sentence>& Extra() {
+  static std::span<const Sentence> rows;
+  return rows;
+}
+
 const Table& TheTable() {
   static const Table table;
   return table;
@@ -65,10 +70,16 @@ const Table& TheTable() {
 std::span<const Sentence> Sentences() { return TheTable().rows; }
 
 const Sentence* FindSentence(std::string_view clip) {
+  for (const Sentence& s : Extra())
+    if (s.clip == clip) return &s;
   for (const Sentence& s : TheTable().rows)
     if (s.clip == clip) return &s;
   return nullptr;
 }
+
+ExtraSentences::ExtraSentences(std::span<const Sentence> rows) : previous_(Extra()) { Extra() = rows; }
+
+ExtraSentences::~ExtraSentences() { Extra() = previous_; }
 
 std::string_view Task::Text() const {
   const Sentence* s = clip ? FindSentence(clip) : nullptr;

@@ -17,4 +17,17 @@ struct Sentence {
 std::span<const Sentence> Sentences();                // every clip of clips.tsv, in its order
 const Sentence* FindSentence(std::string_view clip);  // nothing for a clip it does not hold
 
+// Sentences found before the table's while this lives: the words of a game added by data
+// alone, before its rows stand in clips.tsv (a test's fixture game).
+class ExtraSentences {
+ public:
+  explicit ExtraSentences(std::span<const Sentence> rows);
+  ~ExtraSentences();
+  ExtraSentences(const ExtraSentences&) = delete;
+  ExtraSentences& operator=(const ExtraSentences&) = delete;
+
+ private:
+  std::span<const Sentence> previous_;
+};
+
 }  // namespace games

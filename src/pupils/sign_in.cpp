@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/sentences.h"
 #include "ui/desktop.h"
 
 namespace pupils {
@@ -17,7 +18,7 @@ constexpr int kCellWidth = 1800, kRoomiestRow = 2400;
 constexpr int kButton = 1680, kNameLine = 300;
 constexpr int kGridTop = 1440, kGridBottom = 11400;
 
-// "Kdo jsi? Klikni na svůj obrázek.", spoken for the children who cannot read it yet.
+// The question written over the pictures, spoken too for the children who cannot read it yet.
 constexpr const char* kPrompt = "\\sound\\kdojsi.mp3";
 
 }  // namespace
@@ -27,7 +28,8 @@ SignIn::SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<pupils::Pupi
     : ui::Window(desktop, "frmSignIn"), m_(m), pupils_(std::move(pupils)), signedIn_(std::move(signedIn)) {
   backColor = 0x216009;
   Label1 = &Add(ui::Kind::Label, "Label1", {0, 360, 15360, 900});
-  Label1->Text("Kdo jsi? Klikni na svůj obrázek.", kYellow, {"Comic Sans MS", 24, true}, ui::Align::Center, true);
+  Label1->Text(std::string(games::FindSentence(kPrompt)->written), kYellow, {"Comic Sans MS", 24, true},
+               ui::Align::Center, true);
 
   const int count = static_cast<int>(pupils_.size());
   const int columns = std::clamp(count, 1, kColumns);

@@ -10,23 +10,18 @@ std::span<const CatalogRow> Theme3Games() {
   static const CatalogRow rows[] = {
       {.theme = 3, .game = 1,
        .sheet = {.playArea = 0xCDEBFA,
-                 .introduction = "Vláček veze zvířátka. První vagon je hned za lokomotivou. Poslouchej a klikni na správné zvířátko.",
                  .introductionClip = "\\sound\\s3\\uvod1.mp3"},
        .kind = theme3::kTrainGame},
       {.theme = 3, .game = 2,
        .sheet = {.playArea = 0xD9F0D0,
-                 .introduction = "Zvířátka stojí ve frontě na zmrzlinu. První je to, které stojí u stánku. Poslouchej a klikni na správné "
-                 "zvířátko.",
                  .introductionClip = "\\sound\\s3\\uvod2.mp3"},
        .kind = theme3::kQueueGame},
       {.theme = 3, .game = 3,
        .sheet = {.playArea = 0x2B4C9B,
-                 .introduction = "Obrázky se pomíchaly. Přetáhni je do okének: nejdřív to, co bylo první, a nakonec to, co bylo poslední.",
                  .introductionClip = "\\sound\\s3\\uvod3.mp3"},
        .kind = theme3::kStoriesGame},
       {.theme = 3, .game = 4,
        .sheet = {.playArea = 0xF4E4C8,
-                 .introduction = "Hračky jsou na poličkách. Počítej poličky odspodu nebo odshora, jak ti řeknu.",
                  .introductionClip = "\\sound\\s3\\uvod4.mp3"},
        .kind = theme3::kShelvesGame},
   };

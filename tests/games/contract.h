@@ -65,6 +65,6 @@ inline std::string Name(const ::testing::TestParamInfo<games::CatalogRow>& p) {
 namespace games {
 // A failing case names its game rather than dumping the row's bytes.
 inline void PrintTo(const CatalogRow& row, std::ostream* os) {
-  *os << "t" << row.theme << "g" << row.game << " (" << row.sheet.introduction << ")";
+  *os << "t" << row.theme << "g" << row.game << " (" << row.sheet.Introduction() << ")";
 }
 }  // namespace games

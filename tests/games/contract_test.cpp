@@ -17,7 +17,7 @@ using ui::colors::kGreen, ui::colors::kRed;
 TEST_P(Contract, OpensAndIntroducesItself) {
   const games::CatalogRow& row = GetParam();
   EXPECT_EQ(screen->name, "form" + std::to_string(row.theme));
-  EXPECT_EQ(screen->lSound->caption, row.sheet.introduction);
+  EXPECT_EQ(screen->lSound->caption, row.sheet.Introduction());
   EXPECT_EQ(LastPlayed(), Local(row.sheet.introductionClip));
   EXPECT_TRUE(screen->playArea().visible);
   EXPECT_EQ(Count(ui::colors::kYellow), row.sheet.markers);

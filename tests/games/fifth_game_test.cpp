@@ -11,15 +11,23 @@
 #include "games/desktop_hand.h"
 #include "games/kinds/choose.h"
 #include "games/kinds/layouts.h"
+#include "games/sentences.h"
 
 namespace {
 
 // The new game's data.
+// Its words, as its rows of clips.tsv would give them.
+const games::Sentence kFruitSentences[] = {
+    {"\\sound\\s3\\uvod5.mp3", "speech", "Poslouchej a klikni na ovoce, které řeknu.",
+     "Poslouchej a klikni na ovoce, které řeknu."},
+    {"\\sound\\s3\\g5_01.mp3", "speech", "Klikni na jablko.", "Klikni na jablko."},
+    {"\\sound\\s3\\g5_02.mp3", "speech", "Klikni na hrušku.", "Klikni na hrušku."},
+    {"\\sound\\s3\\g5_03.mp3", "speech", "Klikni na švestku.", "Klikni na švestku."},
+};
 const games::Task kFruitTasks[] = {
-    {"Klikni na jablko.", "\\sound\\s3\\g5_01.mp3"}, {"Klikni na hrušku.", "\\sound\\s3\\g5_02.mp3"},
-    {"Klikni na švestku.", "\\sound\\s3\\g5_03.mp3"}, {"Klikni na jablko.", "\\sound\\s3\\g5_04.mp3"},
-    {"Klikni na hrušku.", "\\sound\\s3\\g5_05.mp3"}, {"Klikni na švestku.", "\\sound\\s3\\g5_06.mp3"},
-    {"Klikni na jablko.", "\\sound\\s3\\g5_07.mp3"}, {"Klikni na hrušku.", "\\sound\\s3\\g5_08.mp3"},
+    {"\\sound\\s3\\g5_01.mp3"}, {"\\sound\\s3\\g5_02.mp3"}, {"\\sound\\s3\\g5_03.mp3"},
+    {"\\sound\\s3\\g5_01.mp3"}, {"\\sound\\s3\\g5_02.mp3"}, {"\\sound\\s3\\g5_03.mp3"},
+    {"\\sound\\s3\\g5_01.mp3"}, {"\\sound\\s3\\g5_02.mp3"},
 };
 constexpr const char* kFruit[3] = {"pics/t3/jablko.png", "pics/t3/hruska.png", "pics/t3/svestka.png"};
 
@@ -41,7 +49,6 @@ std::vector<games::CatalogRow> WithFruit() {
   std::vector<games::CatalogRow> rows(games::Catalog().begin(), games::Catalog().end());
   rows.push_back({.theme = 3, .game = 5,
                   .sheet = {.playArea = 0xFFF0D0,
-                            .introduction = "Poslouchej a klikni na ovoce, které řeknu.",
                             .introductionClip = "\\sound\\s3\\uvod5.mp3"},
                   .kind = games::kinds::Choose::Spec{.tasks = kFruitTasks, .rules = games::kBandedRound,
                                                      .board = FruitBoard}});
@@ -51,6 +58,7 @@ std::vector<games::CatalogRow> WithFruit() {
 struct FifthGame : ::testing::Test, fakes::GameSession {
   std::vector<games::CatalogRow> rows = WithFruit();
   games::CatalogOverride fixture{rows};
+  games::ExtraSentences words{kFruitSentences};
 
   void SetUp() override {
     w.random.seeded = true;
@@ -72,7 +80,7 @@ struct FifthGame : ::testing::Test, fakes::GameSession {
   }
   bool TaskOfTheTable() const {
     for (const games::Task& t : kFruitTasks)
-      if (screen->lSound->caption == t.text) return true;
+      if (screen->lSound->caption == t.Text()) return true;
     return false;
   }
 };

@@ -45,7 +45,7 @@ TEST_F(Frame, OpeningLaysTheScreenOutForEachGame) {
       EXPECT_EQ(s.pic[n]->rect, (ui::Rect{600, 600, 14055, 9255}));
     }
     EXPECT_EQ(s.indicat[24]->rect, (ui::Rect{7440, 160, 255, 255}));
-    EXPECT_EQ(s.lSound->caption, games::SheetOf(1, c.game).introduction);
+    EXPECT_EQ(s.lSound->caption, games::SheetOf(1, c.game).Introduction());
     EXPECT_EQ(g.LastPlayed(), g.Local(c.clip));
     EXPECT_TRUE(g.w.module.InputLocked && g.w.module.HeadMoveLocked);
     EXPECT_TRUE(s.Command2->enabled);
@@ -54,8 +54,8 @@ TEST_F(Frame, OpeningLaysTheScreenOutForEachGame) {
     EXPECT_EQ(s.backColor, c.game == 3 ? 0x5B1A38u : kBlack);  // game 3's plan lies on plum
   }
   // The texts as the screen shows them, blanks included.
-  EXPECT_NE(std::string(games::SheetOf(1, 2).introduction).find("hlava  přesune"), std::string::npos);
-  EXPECT_NE(std::string(games::SheetOf(1, 4).introduction).find("vpravo.               Směr"), std::string::npos);
+  EXPECT_NE(std::string(games::SheetOf(1, 2).Introduction()).find("hlava  přesune"), std::string::npos);
+  EXPECT_NE(std::string(games::SheetOf(1, 4).Introduction()).find("vpravo.               Směr"), std::string::npos);
 }
 
 TEST_F(Frame, StartPromptBlinksAndBeepsFromEachGamesDelayUntilStart) {
@@ -141,7 +141,7 @@ TEST_F(Frame, RepeatOfTheOtherGamesSpeaksTheIntroductionAndEndsAtTheirDelay) {
     g.Click(*g.screen->Command3);
     g.w.desktop.Advance(300);
     EXPECT_EQ(g.LastPlayed(), g.Local(games::SheetOf(1, game).introductionClip));
-    EXPECT_EQ(g.screen->lSound->caption, games::SheetOf(1, game).introduction);
+    EXPECT_EQ(g.screen->lSound->caption, games::SheetOf(1, game).Introduction());
     g.w.desktop.Advance(300 * (lastTick[game] - 2));
     EXPECT_FALSE(g.screen->Command3->enabled);
     g.w.desktop.Advance(300);

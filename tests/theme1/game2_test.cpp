@@ -351,7 +351,7 @@ TEST_F(GameTwo, TheHeadWalksOnDuringARepeatWhichGivesTheSideAgain) {
   ClickAt(9000, 4200);
   Ticks(2);
   EXPECT_EQ(Head().left, 7360);
-  EXPECT_EQ(Instruction(), games::SheetOf(1, 2).introduction);
+  EXPECT_EQ(Instruction(), games::SheetOf(1, 2).Introduction());
   w.desktop.Advance(7800 - 400);
   EXPECT_EQ(Instruction(), "Přesuň hlavu za bílou čáru dole.");
   EXPECT_EQ(LastPlayed(), Local("\\sound\\s1\\g023.mp3"));

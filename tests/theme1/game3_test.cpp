@@ -353,7 +353,7 @@ TEST_F(GameThree, RepeatStopsTheManAndHeWalksOnByHimselfWhenTheTaskIsGivenAgain)
   EXPECT_FALSE(game->tPanacek->enabled());
   Arrow('R');  // the arrows wait for the end of the repeat
   w.desktop.Advance(300);
-  EXPECT_EQ(Instruction(), games::SheetOf(1, 3).introduction);
+  EXPECT_EQ(Instruction(), games::SheetOf(1, 3).Introduction());
   w.desktop.Advance(10200 - 300 - 1);
   EXPECT_EQ(Man().top, 5040 + 3 * 70);
   EXPECT_EQ(game->Tag().front(), 'D');

@@ -282,7 +282,7 @@ TEST_F(GameFour, RepeatHoldsTheBallInMidAirAndARouteClickedMeanwhileIsTaken) {
   FallTo(1025);
   Click(*screen->Command3);
   w.desktop.Advance(300);
-  EXPECT_EQ(screen->lSound->caption, games::SheetOf(1, 4).introduction);
+  EXPECT_EQ(screen->lSound->caption, games::SheetOf(1, 4).Introduction());
   EXPECT_EQ(LastPlayed(), Local("\\sound\\s1\\g01uvod4.mp3"));
   EXPECT_FALSE(screen->Command3->enabled);
   Click(Arrow(Game4::kRight));
