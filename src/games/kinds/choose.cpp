@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/chosen.h"
 #include "shell/log.h"
 
 namespace games::kinds {
@@ -159,6 +160,14 @@ void Choose::CardClick(size_t i) {
   const Card& c = board_[i];
   if (!c.clickable || !Shown(c) || found_[i]) return;
   TurnUp(i);
+  // The record keeps what was chosen beside the answer meant.
+  std::string meant;
+  for (const Card& k : board_)
+    if (k.right && k.picture && *k.picture && k.ringed) {
+      meant = NameOfPicture(k.picture);
+      break;
+    }
+  f_.Chose(NameOfPicture(c.picture ? c.picture : ""), meant);
   if (spec_.answerAll) {
     if (!c.right) return round_.Answer(false);
     // Each one found is ringed; the task is right with the last.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "games/chosen.h"
 #include "shell/log.h"
 
 namespace games::kinds {
@@ -318,6 +319,9 @@ void Drag::Drop(size_t p, int x, int y) {
   Put(p, On(p, hit));
   if (Owner(hit) != piece.target) {
     wrongPiece_ = static_cast<int>(p);
+    const int meant = piece.target;
+    f_.Chose(NameOfPlace(Owner(hit), board_.places[Owner(hit)].picture),
+             meant >= 0 ? NameOfPlace(meant, board_.places[meant].picture) : std::string());
     return round_.Answer(false);
   }
   placed_[p] = static_cast<char>(hit + 1);
@@ -342,6 +346,7 @@ void Drag::DoneClick() {
       ++count;
       onlyWanted &= board_.pieces[p].kind == board_.wantKind;
     }
+  f_.Chose(NameOfCount(count), NameOfCount(board_.wantCount));
   round_.Answer(onlyWanted && count == board_.wantCount);
 }
 
