@@ -1,5 +1,7 @@
 #include "games/chosen.h"
 
+#include <map>
+
 #include "games/words.h"
 
 namespace games {
@@ -31,9 +33,37 @@ std::string NameOfPicture(std::string_view picture) {
   return std::string(stem);
 }
 
-std::string NameOfPlace(int index, std::string_view picture) {
-  if (!picture.empty()) return NameOfPicture(picture);
-  return "místo " + std::to_string(index + 1);
+std::string NameOfColour(ui::Color c) {
+  static const std::pair<ui::Color, const char*> kColours[] = {
+      {0xFF0000, "červená"}, {0x0000FF, "modrá"}, {0x00A000, "zelená"},  {0xFFFF00, "žlutá"},
+      {0xFF8000, "oranžová"}, {0x800080, "fialová"}, {0x000000, "černá"}, {0xFFFFFF, "bílá"},
+      {0x804000, "hnědá"},   {0xFF80C0, "růžová"}, {0x808080, "šedá"},  {0x00C0FF, "světle modrá"}};
+  auto part = [](ui::Color x, int shift) { return static_cast<int>((x >> shift) & 0xFF); };
+  const char* best = "";
+  long nearest = -1;
+  for (const auto& [colour, name] : kColours) {
+    long d = 0;
+    for (int shift : {16, 8, 0}) d += (part(c, shift) - part(colour, shift)) * (part(c, shift) - part(colour, shift));
+    if (nearest < 0 || d < nearest) nearest = d, best = name;
+  }
+  return best;
+}
+
+std::string NameOfCard(std::string_view picture, ui::Color tint) {
+  std::string name = NameOfPicture(picture);
+  if (tint != 0xFFFFFF) name += (name.empty() ? "" : " ") + NameOfColour(tint);
+  return name;
+}
+
+void TellApart(std::vector<std::string>& names) {
+  std::map<std::string, int> seen;
+  for (const std::string& n : names) ++seen[n];
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i].empty())
+      names[i] = "místo " + std::to_string(i + 1);
+    else if (seen[names[i]] > 1)
+      names[i] += " " + std::to_string(i + 1);
+  }
 }
 
 std::string NameOfCount(int count) { return "počet " + std::to_string(count); }

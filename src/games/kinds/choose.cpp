@@ -161,13 +161,13 @@ void Choose::CardClick(size_t i) {
   if (!c.clickable || !Shown(c) || found_[i]) return;
   TurnUp(i);
   // The record keeps what was chosen beside the answer meant.
+  std::vector<std::string> names;
+  for (const Card& k : board_) names.push_back(NameOfCard(k.picture ? k.picture : "", k.tint));
+  TellApart(names);
   std::string meant;
-  for (const Card& k : board_)
-    if (k.right && k.picture && *k.picture && k.ringed) {
-      meant = NameOfPicture(k.picture);
-      break;
-    }
-  f_.Chose(NameOfPicture(c.picture ? c.picture : ""), meant);
+  for (size_t k = 0; k < board_.size() && meant.empty(); ++k)
+    if (board_[k].right && board_[k].ringed) meant = names[k];
+  f_.Chose(names[i], meant);
   if (spec_.answerAll) {
     if (!c.right) return round_.Answer(false);
     // Each one found is ringed; the task is right with the last.

@@ -319,9 +319,10 @@ void Drag::Drop(size_t p, int x, int y) {
   Put(p, On(p, hit));
   if (Owner(hit) != piece.target) {
     wrongPiece_ = static_cast<int>(p);
-    const int meant = piece.target;
-    f_.Chose(NameOfPlace(Owner(hit), board_.places[Owner(hit)].picture),
-             meant >= 0 ? NameOfPlace(meant, board_.places[meant].picture) : std::string());
+    std::vector<std::string> names;
+    for (const Picture& place : board_.places) names.push_back(NameOfPicture(place.picture ? place.picture : ""));
+    TellApart(names);
+    f_.Chose(names[Owner(hit)], piece.target >= 0 ? names[piece.target] : std::string());
     return round_.Answer(false);
   }
   placed_[p] = static_cast<char>(hit + 1);
@@ -346,7 +347,8 @@ void Drag::DoneClick() {
       ++count;
       onlyWanted &= board_.pieces[p].kind == board_.wantKind;
     }
-  f_.Chose(NameOfCount(count), NameOfCount(board_.wantCount));
+  // Pieces of another kind among those counted make a wrong answer of the right count.
+  f_.Chose(NameOfCount(count) + (onlyWanted ? "" : " a jiné"), NameOfCount(board_.wantCount));
   round_.Answer(onlyWanted && count == board_.wantCount);
 }
 
