@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #ifdef _WIN32
@@ -104,12 +103,17 @@ std::optional<std::string> RecordFiles::Read(int pupil) {
   const fs::path file = PathFromUtf8(FileOf(pupil));
   std::error_code ec;
   if (!fs::exists(file, ec)) return ec ? std::nullopt : std::optional<std::string>(std::string());
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::ostringstream all;
-  all << in.rdbuf();
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  in.read(text.data(), size);
   if (in.bad()) return std::nullopt;
-  return std::move(all).str();
+  // A file that grew meanwhile is read as far as it was; one that shrank, as far as it is.
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 std::string TrimmedRecord(const std::string& text, std::uintmax_t limit) {

@@ -118,6 +118,8 @@ PupilSummary Summarise(const Log& log) {
   PupilSummary s;
   std::map<std::string, TaskMisses> tasks;
   std::map<std::string, int> confusions;
+  // A pupil makes the same few mistakes many times: each pair is named once.
+  std::map<std::pair<std::string_view, std::string_view>, std::string> named;
   for (const Event& e : log.events) {
     if (s.first == 0 || e.when < s.first) s.first = e.when;
     s.last = std::max(s.last, e.when);
@@ -148,7 +150,9 @@ PupilSummary Summarise(const Log& log) {
         ++t.answers;
         if (e.right) break;
         ++t.misses;
-        if (std::string c = ConfusionOf(e.expected, e.given); !c.empty()) ++confusions[c];
+        auto [it, fresh] = named.try_emplace({e.expected, e.given});
+        if (fresh) it->second = ConfusionOf(e.expected, e.given);
+        if (!it->second.empty()) ++confusions[it->second];
         break;
       }
       case Kind::TaskText: break;

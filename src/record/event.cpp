@@ -1,5 +1,6 @@
 #include "record/event.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -39,6 +40,10 @@ void AppendEscaped(std::string& out, std::string_view s) {
 }
 
 bool Unescape(std::string_view s, std::string& out) {
+  if (s.find('\\') == std::string_view::npos) {
+    out.assign(s);
+    return true;
+  }
   out.clear();
   out.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
@@ -140,6 +145,7 @@ std::optional<Event> ParseLine(std::string_view line) {
 
 Log ParseLog(std::string_view text) {
   Log log;
+  log.events.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
   size_t from = 0;
   while (from < text.size()) {
     const size_t end = text.find('\n', from);
