@@ -169,7 +169,7 @@ void RecordView::BuildPupil(size_t i) {
            " %; hraje od " + DateText(p.first) + " do " + DateText(p.last);
   Caption(f, "lSummary", {240, 0, 11400, 420}, head, kTextFont);
   // Each game: its last runs as dots, how often it was played and when last.
-  constexpr int kThemeWidth = 2640, kCellWidth = 2220, kRow = 420;
+  constexpr int kThemeWidth = 3000, kCellWidth = 2130, kRow = 420, kDot = 180, kDotPitch = 195;
   int top = 480;
   for (int g = 1; g <= 4; ++g)
     Caption(f, "lGame", {240 + kThemeWidth + (g - 1) * kCellWidth, top, kCellWidth, 360}, "hra " + std::to_string(g), kTextFont);
@@ -180,13 +180,13 @@ void RecordView::BuildPupil(size_t i) {
       const int left = 240 + kThemeWidth + (g - 1) * kCellWidth;
       auto it = p.games.find({t, g});
       if (it == p.games.end() || it->second.plays == 0) {
-        Dot(f, {left, top + 120, 150, 150}, kTrack);
+        Dot(f, {left, top + 120, kDot, kDot}, kTrack);
         continue;
       }
       const GamePlays& k = it->second;
       for (size_t d = 0; d < k.recent.size(); ++d)
-        Dot(f, {left + static_cast<int>(d) * 165, top + 105, 150, 150}, OutcomeColour(k.recent[d]));
-      Caption(f, "lPlays", {left + 1380, top, kCellWidth - 1380, kRow}, Times(k.plays), kTextFont);
+        Dot(f, {left + static_cast<int>(d) * kDotPitch, top + 120, kDot, kDot}, OutcomeColour(k.recent[d]));
+      Caption(f, "lPlays", {left + 1600, top, kCellWidth - 1600, kRow}, Times(k.plays), kTextFont);
     }
   }
   Caption(f, "lLegend", {240, top, 11400, 360},

@@ -162,7 +162,8 @@ void Choose::CardClick(size_t i) {
   TurnUp(i);
   // The record keeps what was chosen beside the answer meant.
   std::vector<std::string> names;
-  for (const Card& k : board_) names.push_back(NameOfCard(k.picture ? k.picture : "", k.tint));
+  // A sample shown beside the cards is no answer, and no card is named after it.
+  for (const Card& k : board_) names.push_back(k.clickable ? NameOfCard(k.picture ? k.picture : "", k.tint) : "vzor");
   TellApart(names);
   std::string meant;
   for (size_t k = 0; k < board_.size() && meant.empty(); ++k)
