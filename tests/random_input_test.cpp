@@ -22,6 +22,7 @@
 #include "menu/frm_uvod.h"
 #include "menu/sign_in.h"
 #include "rating/class_board.h"
+#include "record/record_view.h"
 #include "rating/form12.h"
 #include "games/game_screen.h"
 #include "games/kinds/pairs.h"
@@ -503,6 +504,9 @@ class RandomRun {
     } else if (auto* teacher = dynamic_cast<rating::ClassBoard*>(active)) {
       ++seen_[teacher->open() ? "teacher's board" : "teacher's gate"];
       if (teacher->open() && teacher->fName->visible) ++seen_["pupil's name typed"];
+    } else if (auto* view = dynamic_cast<record::RecordView*>(active)) {
+      ++seen_["what the pupils practised"];
+      if (view->cPupil.size() != view->data().pupils.size()) Fail("the record view lacks a pupil's button");
     } else {
       Fail("an unknown window " + active->name + " is shown");
     }
