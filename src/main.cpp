@@ -29,6 +29,7 @@
 #include "platform/ini_store.h"
 #include "platform/media_check.h"
 #include "platform/paths.h"
+#include "platform/record_files.h"
 #include "platform/sdl_screen.h"
 #include "platform/sdl_sound.h"
 #include "platform/start_guard.h"
@@ -36,6 +37,7 @@
 #include "pupils/class_board.h"
 #include "pupils/class_commands.h"
 #include "pupils/class_missing.h"
+#include "record/commands.h"
 #include "shell/language.h"
 #include "shell/log.h"
 #include "shell/module1.h"
@@ -251,6 +253,16 @@ int main(int argc, char** argv) {
     return classFolder.empty() ? platform::ClassFiles(platform::IniStore::DefaultRoot())
                                : platform::ClassFiles::InFolder(classFolder);
   };
+  // The exports of what the pupils practised, read from the class's records.
+  if (record::IsRecordCommand(args)) {
+    if (const int refused = ClassFolderRefusal(classFolder, args)) return refused;
+    platform::ClassFiles files = classFilesOf();
+    files.Guard(OwnFilesOfProgram(classFolder));
+    platform::RecordFiles records(platform::Utf8Of(platform::PathFromUtf8(files.ListFile()).parent_path()));
+    FileStreamBuf outBuffer(stdout), errorBuffer(stderr);
+    std::ostream out(&outBuffer), error(&errorBuffer);
+    return record::RunRecordCommand(args, files, records, out, error, records.Now());
+  }
   // The teacher's options set up the class and need no screen.
   if (pupils::IsClassCommand(args)) {
     if (const int refused = ClassFolderRefusal(classFolder, args)) return refused;
@@ -276,6 +288,7 @@ int main(int argc, char** argv) {
     } else if (a == "--help") {
       std::fputs(Usage(), stdout);
       std::fputs(pupils::ClassUsageText(), stdout);
+      std::fputs(record::RecordUsageText(), stdout);
       return 0;
     } else if (a == "--version") {
       std::printf("tulimora %d.%d\n", TULIMORA_VERSION_MAJOR, TULIMORA_VERSION_MINOR);
@@ -328,8 +341,10 @@ int main(int argc, char** argv) {
     if (classUnreachable) shell::Log::Warn("tulimora: " + platform::FolderStateMessage(folderState, classFolder, folderWhy));
     shell::ClockRandom random;
     platform::FileMediaCheck mediaCheck;
+    // Each pupil's record lies in the class's folder, beside the class list.
+    platform::RecordFiles records(platform::Utf8Of(platform::PathFromUtf8(classFiles.ListFile()).parent_path()));
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
-                             &store, &random, &sound, media, &classFiles, &mediaCheck};
+                             &store, &random, &sound, media, &classFiles, &mediaCheck, &records};
 
     ui::Desktop desktop;
     shell::Module1 module(desktop, services);

@@ -13,6 +13,7 @@
 #include "games/desktop_hand.h"
 #include "menu/frm_uvod.h"
 #include "rating/form12.h"
+#include "record/sink.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "shell/services.h"
@@ -212,8 +213,9 @@ struct World {
   Random random;
   Beeper beeper{desktop.clock()};
   Pupils pupils;
-  shell::Module1 module{desktop,
-                        shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora", &pupils}};
+  record::MemorySink record;
+  shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora",
+                                                 &pupils, nullptr, &record}};
 };
 
 }  // namespace fakes

@@ -22,6 +22,7 @@
 #include "menu/frm_uvod.h"
 #include "pupils/sign_in.h"
 #include "pupils/class_board.h"
+#include "record/record_view.h"
 #include "rating/form12.h"
 #include "games/game_screen.h"
 #include "games/kinds/pairs.h"
@@ -499,6 +500,9 @@ class RandomRun {
     } else if (auto* teacher = dynamic_cast<pupils::ClassBoard*>(active)) {
       ++seen_[teacher->open() ? "teacher's board" : "teacher's gate"];
       if (teacher->open() && teacher->fName->visible) ++seen_["pupil's name typed"];
+    } else if (auto* view = dynamic_cast<record::RecordView*>(active)) {
+      ++seen_["what the pupils practised"];
+      if (view->cPupil.size() != view->data().pupils.size()) Fail("the record view lacks a pupil's button");
     } else {
       Fail("an unknown window " + active->name + " is shown");
     }

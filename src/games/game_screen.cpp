@@ -6,6 +6,7 @@
 
 #include "games/play_area.h"
 #include "help/control_bar.h"
+#include "record/recorder.h"
 #include "rating/form12.h"
 #include "shell/clips.h"
 #include "shell/log.h"
@@ -148,7 +149,7 @@ GameScreen::GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int g
   help_->Command1->onClick = [this] { HelpCloseClick(); };
 }
 
-GameScreen::~GameScreen() = default;
+GameScreen::~GameScreen() { NoteLeft(); }
 
 ui::Timer& GameScreen::AddGameTimer(const std::string& name, int intervalMs) {
   ui::Timer& t = AddTimer(name, intervalMs);
@@ -200,6 +201,8 @@ void GameScreen::StartClick() {
   tagain->SetEnabled(false);
   // Start is pressed once in the life of a screen; a new run needs a new screen.
   Command2->enabled = false;
+  running_ = true;
+  record::GameStarted(m_, theme_, gameNumber_);
   if (game_) game_->Start();
   if (round_) round_->Start();
   if (sheet().startFocusesBack) SetFocus(*Command5);
@@ -213,17 +216,29 @@ void GameScreen::RepeatClick() {
 }
 
 void GameScreen::NewGameClick() {
+  NoteLeft();
   if (m_.form12) m_.SaveTextBoxes(*m_.form12);
   m_.StopAllClips();
   desktop().Discard(*this);
   OpenGameScreen(m_);
 }
 
-void GameScreen::BackClick() { m_.ReturnToMenu(*this); }
+void GameScreen::BackClick() {
+  NoteLeft();
+  m_.ReturnToMenu(*this);
+}
+
+// A run given up before its end, by leaving the screen or opening the help tour over it.
+void GameScreen::NoteLeft() {
+  if (!running_ || over_) return;
+  running_ = false;
+  record::GameEnded(m_, theme_, gameNumber_, record::Outcome::Left);
+}
 
 // The game stands still beneath the strip and its frame is reset; nothing of it needs to last,
 // since closing the tour makes the screen anew.
 void GameScreen::HelpClick() {
+  NoteLeft();
   help_->Open();
   helpTourOpen_ = true;
   Command3->enabled = false;
@@ -271,8 +286,23 @@ bool GameScreen::TakesInput() const {
 
 void GameScreen::NoteAnswer() { answeredAt_ = desktop().clock().now(); }
 
+void GameScreen::Chose(std::string given, std::string expected) {
+  chosen_ = std::move(given);
+  expected_ = std::move(expected);
+}
+
+void GameScreen::RecordAnswer(bool right) {
+  const int n = round_ ? round_->current() : CurrentTask;
+  const Task* task = game_ ? game_->TaskOf(n) : nullptr;
+  record::Answered(m_, theme_, gameNumber_, task, chosen_, expected_, right,
+                   static_cast<int>(desktop().clock().now() - taskGivenAt_));
+  chosen_.clear();
+  expected_.clear();
+}
+
 void GameScreen::GiveTask(int n) {
   CurrentTask = n;
+  taskGivenAt_ = desktop().clock().now();
   // A task given by the press just taken: a second press of the same double click is not its
   // answer.
   if (desktop().clock().now() - answeredAt_ < kDoubleClickMs) guardUntil_ = answeredAt_ + kDoubleClickMs;
@@ -301,6 +331,7 @@ void GameScreen::Won() {
   StopGameTimers();
   m_.InputLocked = true;
   m_.RecordResult(theme_, gameNumber_, true);
+  record::GameEnded(m_, theme_, gameNumber_, record::Outcome::Won);
   SayAtEnd(clips::kGameWon, false);
   backColor = kBlack;
   playArea().rect.left = kOutOfSight;
@@ -317,6 +348,7 @@ void GameScreen::Lost() {
   if (EndWaitMs(m_, answeredAt_) <= 0) m_.StopAllClips();
   Command3->enabled = false;
   m_.RecordResult(theme_, gameNumber_, false);
+  record::GameEnded(m_, theme_, gameNumber_, record::Outcome::Lost);
   lSound->caption = kTryAgain;
   SayAtEnd(clips::kTryAgain, true);
   if (game_) game_->Ended(false);

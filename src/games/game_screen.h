@@ -48,6 +48,11 @@ class GameScreen : public ui::Window {
   void SpeakTask(int n);
   // An answer was taken now (the round tells).
   void NoteAnswer();
+  // What the child chose, and the right answer, as the engine describes them (a card's word,
+  // a place, a count), said before the engine gives the answer to the round.
+  void Chose(std::string given, std::string expected = {});
+  // The round judged an answer to the current task: it goes to the pupil's record.
+  void RecordAnswer(bool right);
   // The ends of a game: the rating cell, the store, the clip and the screen.
   void Won();
   void Lost();
@@ -100,6 +105,7 @@ class GameScreen : public ui::Window {
   void SayEndClip();
   void EndRepeat();
   void StopGameTimers();
+  void NoteLeft();
 
   shell::Module1& m_;
   int theme_;
@@ -117,6 +123,11 @@ class GameScreen : public ui::Window {
   ui::Timer* endSay_ = nullptr;            // the praise or the try-again, once the last clip ends
   const char* endClip_ = nullptr;
   bool endStopsAll_ = false;
+  // For the pupil's record: a run started and not yet ended, when the task was given, and
+  // what the engine said was chosen.
+  bool running_ = false;
+  std::int64_t taskGivenAt_ = 0;
+  std::string chosen_, expected_;
 };
 
 // Creates a fresh game screen for the chosen theme and game, opens and shows it: Enter on the

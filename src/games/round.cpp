@@ -107,6 +107,7 @@ void Round::Answer(bool right) {
   if (over_ || pausing()) return;
   lastRight_ = right;
   screen_.NoteAnswer();
+  screen_.RecordAnswer(right);
   SayAfterTone(right);
   if (right) {
     solved_[current_] = 1;

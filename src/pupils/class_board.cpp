@@ -3,6 +3,7 @@
 #include "pupils/class_commands.h"
 #include "pupils/pupil_class.h"
 #include "pupils/pupil_pictures.h"
+#include "record/record_view.h"
 #include "shell/language.h"
 #include "shell/log.h"
 #include "shell/pending_results.h"
@@ -265,6 +266,12 @@ void ClassBoard::BuildActions() {
   cExport->backColor = kFace;
   cExport->font = {"Microsoft Sans Serif", 9.75, true};
   cExport->onClick = [this] { ExportClick(); };
+  // What each pupil practised, on a screen of its own.
+  cRecord = &fBoard->Add(ui::Kind::Button, "cRecord", {9960, 240, 2520, 540});
+  cRecord->caption = "Co procvičují";
+  cRecord->backColor = kFace;
+  cRecord->font = cExport->font;
+  cRecord->onClick = [this] { record::OpenRecordView(m_, *this); };
   cRename->onClick = [this] { NameClick(true); };
   cReset->onClick = [this] { ResetClick(); };
   cRemove->onClick = [this] { RemoveClick(); };

@@ -83,6 +83,7 @@ class ClassBoard : public ui::Window {
   ui::Control* cPicture = nullptr;  // another picture for one pupil
   ui::Control* cAdd = nullptr;
   ui::Control* cExport = nullptr;
+  ui::Control* cRecord = nullptr;  // the view of what each pupil practised
   ui::Control* cRename = nullptr;
   ui::Control* fName = nullptr;
   ui::Control* lNameField = nullptr;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace record { class Sink; }
+
 namespace shell {
 
 class MediaCheck;
@@ -152,6 +154,7 @@ struct Services {
   std::string programFolder;  // long form, local path; pictures and clips lie below it
   ClassFiles* pupils = nullptr;  // none: the ratings of the one user, as without a class
   MediaCheck* media = nullptr;   // none: a game's pictures and clips are not checked before it opens
+  record::Sink* record = nullptr;  // none: what the pupils answer is not recorded
 };
 
 }  // namespace shell

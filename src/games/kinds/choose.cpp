@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/chosen.h"
 #include "games/play_area.h"
 #include "shell/log.h"
 
@@ -160,6 +161,15 @@ void Choose::CardClick(size_t i) {
   const Card& c = board_[i];
   if (!c.clickable || !Shown(c) || found_[i]) return;
   TurnUp(i);
+  // The record keeps what was chosen beside the answer meant.
+  std::vector<std::string> names;
+  // A sample shown beside the cards is no answer, and no card is named after it.
+  for (const Card& k : board_) names.push_back(k.clickable ? NameOfCard(k.picture ? k.picture : "", k.tint) : "vzor");
+  TellApart(names);
+  std::string meant;
+  for (size_t k = 0; k < board_.size() && meant.empty(); ++k)
+    if (board_[k].right && board_[k].ringed) meant = names[k];
+  f_.Chose(names[i], meant);
   if (spec_.answerAll) {
     if (!c.right) return round_.Answer(false);
     // Each one found is ringed; the task is right with the last.

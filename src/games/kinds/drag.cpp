@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "games/chosen.h"
 #include "shell/log.h"
 
 namespace games::kinds {
@@ -373,6 +374,10 @@ void Drag::Drop(size_t p, int x, int y) {
   Put(p, On(p, hit));
   if (Owner(hit) != piece.target) {
     wrongPiece_ = static_cast<int>(p);
+    std::vector<std::string> names;
+    for (const Picture& place : board_.places) names.push_back(NameOfPicture(place.picture ? place.picture : ""));
+    TellApart(names);
+    f_.Chose(names[Owner(hit)], piece.target >= 0 ? names[piece.target] : std::string());
     return round_.Answer(false);
   }
   placed_[p] = static_cast<char>(hit + 1);
@@ -419,6 +424,8 @@ void Drag::DoneClick() {
       ++count;
       onlyWanted &= board_.pieces[p].kind == board_.wantKind;
     }
+  // Pieces of another kind among those counted make a wrong answer of the right count.
+  f_.Chose(NameOfCount(count) + (onlyWanted ? "" : " a jiné"), NameOfCount(board_.wantCount));
   round_.Answer(onlyWanted && count == board_.wantCount);
 }
 
