@@ -9,6 +9,7 @@
 #include "platform/class_files.h"
 #include "platform/paths.h"
 #include "platform/record_files.h"
+#include "record/event.h"
 #include "record/record_view.h"
 #include "pupils/pupil_class.h"
 #include "pupils/pupil_pictures.h"
@@ -72,7 +73,7 @@ struct SchoolYear {
 void OpenTheTeachersView(benchmark::State& state) {
   static SchoolYear year;
   platform::ClassFiles files = platform::ClassFiles::InFolder(platform::Utf8Of(year.folder), platform::Utf8Of(year.folder));
-  platform::RecordFiles records(platform::Utf8Of(year.folder));
+  platform::RecordFiles records(platform::Utf8Of(year.folder), record::TrimmedRecord);
   shell::NullSound sound;
   shell::NullDisplayModes display;
   shell::NullBeeper beeper;

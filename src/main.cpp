@@ -38,6 +38,8 @@
 #include "pupils/class_commands.h"
 #include "pupils/class_missing.h"
 #include "record/commands.h"
+#include "record/event.h"
+#include "record/record_view.h"
 #include "shell/language.h"
 #include "shell/log.h"
 #include "shell/module1.h"
@@ -258,7 +260,7 @@ int main(int argc, char** argv) {
     if (const int refused = ClassFolderRefusal(classFolder, args)) return refused;
     platform::ClassFiles files = classFilesOf();
     files.Guard(OwnFilesOfProgram(classFolder));
-    platform::RecordFiles records(platform::Utf8Of(platform::PathFromUtf8(files.ListFile()).parent_path()));
+    platform::RecordFiles records(platform::Utf8Of(platform::PathFromUtf8(files.ListFile()).parent_path()), record::TrimmedRecord);
     FileStreamBuf outBuffer(stdout), errorBuffer(stderr);
     std::ostream out(&outBuffer), error(&errorBuffer);
     return record::RunRecordCommand(args, files, records, out, error, records.Now());
@@ -342,12 +344,14 @@ int main(int argc, char** argv) {
     shell::ClockRandom random;
     platform::FileMediaCheck mediaCheck;
     // Each pupil's record lies in the class's folder, beside the class list.
-    platform::RecordFiles records(platform::Utf8Of(platform::PathFromUtf8(classFiles.ListFile()).parent_path()));
+    platform::RecordFiles records(platform::Utf8Of(platform::PathFromUtf8(classFiles.ListFile()).parent_path()), record::TrimmedRecord);
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
                              &store, &random, &sound, media, &classFiles, &mediaCheck, &records};
 
     ui::Desktop desktop;
     shell::Module1 module(desktop, services);
+    // The teacher's screens that the class's board opens.
+    record::AddToTeachersBoard();
     auto& frmUvod = desktop.Create<menu::FrmUvod>(module);
 
     // No thread may run yet: once one does, Xlib reads the Compose table while SDL starts

@@ -13,7 +13,8 @@
 #include "games/desktop_hand.h"
 #include "menu/frm_uvod.h"
 #include "rating/form12.h"
-#include "record/sink.h"
+#include "record/record_view.h"
+#include "shell/record_sink.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 #include "shell/services.h"
@@ -216,6 +217,8 @@ struct World {
   record::MemorySink record;
   shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora",
                                                  &pupils, nullptr, &record}};
+  // The teacher's screens, given to the class's board as the program gives them.
+  World() { record::AddToTeachersBoard(); }
 };
 
 }  // namespace fakes

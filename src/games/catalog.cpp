@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "games/sentences.h"
+#include "shell/sentences.h"
 
 namespace games {
 
@@ -73,8 +73,13 @@ CatalogOverride::CatalogOverride(std::span<const CatalogRow> rows) : previous_(O
 CatalogOverride::~CatalogOverride() { Overridden() = previous_; }
 
 
+std::string_view Task::Text() const {
+  const shell::Sentence* s = clip ? shell::FindSentence(clip) : nullptr;
+  return s ? s->written : std::string_view();
+}
+
 std::string_view GameSheet::Introduction() const {
-  const Sentence* s = introductionClip ? FindSentence(introductionClip) : nullptr;
+  const shell::Sentence* s = introductionClip ? shell::FindSentence(introductionClip) : nullptr;
   return s ? s->written : std::string_view();
 }
 

@@ -16,7 +16,7 @@ struct Task {
   const char* afterRight = nullptr;
 
   // What the instruction label writes: the clip's sentence of the program's table of clips
-  // (games/sentences.h); nothing for a clip the table does not hold.
+  // (shell/sentences.h); nothing for a clip the table does not hold.
   std::string_view Text() const;
 };
 

@@ -17,7 +17,6 @@
 
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
-#include "record/event.h"
 
 namespace platform {
 
@@ -96,7 +95,7 @@ bool RecordFiles::Trim(int pupil) {
   std::optional<std::string> text = Read(pupil);
   if (!text) return false;
   // Room is left for a good while of appends before the next rewrite.
-  return WriteFileAtomically(PathFromUtf8(FileOf(pupil)), TrimmedRecord(*text, limit_ - limit_ / 4)).empty();
+  return WriteFileAtomically(PathFromUtf8(FileOf(pupil)), trim_(*text, limit_ - limit_ / 4)).empty();
 }
 
 std::optional<std::string> RecordFiles::Read(int pupil) {
@@ -114,35 +113,6 @@ std::optional<std::string> RecordFiles::Read(int pupil) {
   // A file that grew meanwhile is read as far as it was; one that shrank, as far as it is.
   text.resize(static_cast<size_t>(in.gcount()));
   return text;
-}
-
-std::string TrimmedRecord(const std::string& text, std::uintmax_t limit) {
-  const record::Log log = record::ParseLog(text);
-  // The newest events that fit, beside the words of the tasks they name.
-  std::vector<std::string> kept;
-  std::set<std::string> named;
-  std::uintmax_t size = 0;
-  for (auto e = log.events.rbegin(); e != log.events.rend(); ++e) {
-    std::string line = record::FormatLine(*e);
-    std::string textLine;
-    const std::string key = record::TaskKey(e->theme, e->game, e->task);
-    if (e->kind == record::Kind::Answer && !named.count(key)) {
-      if (auto t = log.taskText.find(key); t != log.taskText.end()) {
-        record::Event words{.kind = record::Kind::TaskText, .when = e->when, .theme = e->theme, .game = e->game,
-                            .task = e->task, .given = t->second};
-        textLine = record::FormatLine(words);
-      }
-    }
-    if (size + line.size() + textLine.size() > limit) break;
-    size += line.size() + textLine.size();
-    if (!textLine.empty()) named.insert(key);
-    kept.push_back(std::move(line));
-    if (!textLine.empty()) kept.push_back(std::move(textLine));
-  }
-  std::string out;
-  out.reserve(size);
-  for (auto l = kept.rbegin(); l != kept.rend(); ++l) out += *l;
-  return out;
 }
 
 }  // namespace platform

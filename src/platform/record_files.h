@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
-#include "record/sink.h"
+#include "shell/record_sink.h"
 
 namespace platform {
 
@@ -17,8 +18,11 @@ class RecordFiles : public record::Sink {
   // About two school years of a child who plays every day.
   static constexpr std::uintmax_t kDefaultLimit = 4u << 20;
 
-  explicit RecordFiles(std::string folder, std::uintmax_t limit = kDefaultLimit, int lockWaitMs = 3000)
-      : folder_(std::move(folder)), limit_(limit), lockWaitMs_(lockWaitMs) {}
+  // What a record grown past its limit becomes: its text cut to at most so many bytes (the
+  // record's own rule, record::TrimmedRecord).
+  using Trimmer = std::function<std::string(const std::string& text, std::uintmax_t limit)>;
+  RecordFiles(std::string folder, Trimmer trim, std::uintmax_t limit = kDefaultLimit, int lockWaitMs = 3000)
+      : folder_(std::move(folder)), trim_(std::move(trim)), limit_(limit), lockWaitMs_(lockWaitMs) {}
   bool Append(int pupil, const std::string& lines) override;
   std::optional<std::string> Read(int pupil) override;
   std::int64_t Now() override;
@@ -28,13 +32,11 @@ class RecordFiles : public record::Sink {
   bool Trim(int pupil);
 
   std::string folder_;
+  Trimmer trim_;
   std::uintmax_t limit_;
   int lockWaitMs_;
   std::map<int, std::string> waiting_;  // lines not yet written, by pupil
 };
 
-// The text of a record cut to at most `limit` bytes: its newest sound lines, and the words of
-// every task any of them names.
-std::string TrimmedRecord(const std::string& text, std::uintmax_t limit);
 
 }  // namespace platform

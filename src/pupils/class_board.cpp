@@ -3,7 +3,6 @@
 #include "pupils/class_commands.h"
 #include "pupils/pupil_class.h"
 #include "pupils/pupil_pictures.h"
-#include "record/record_view.h"
 #include "shell/language.h"
 #include "shell/log.h"
 #include "shell/pending_results.h"
@@ -241,6 +240,20 @@ void ClassBoard::OkClick() {
   fBoard->visible = true;
 }
 
+std::vector<ClassBoard::Tool>& ClassBoard::Tools() {
+  static std::vector<Tool> tools;
+  return tools;
+}
+
+void ClassBoard::AddTool(Tool tool) {
+  for (Tool& t : Tools())
+    if (t.name == tool.name) {
+      t = std::move(tool);
+      return;
+    }
+  Tools().push_back(std::move(tool));
+}
+
 void ClassBoard::BuildActions() {
   cAdd = &fBoard->Add(ui::Kind::Button, "cAdd", {240, 10560, 2520, 600});
   cAdd->caption = "Přidat žáka";
@@ -266,12 +279,16 @@ void ClassBoard::BuildActions() {
   cExport->backColor = kFace;
   cExport->font = {"Microsoft Sans Serif", 9.75, true};
   cExport->onClick = [this] { ExportClick(); };
-  // What each pupil practised, on a screen of its own.
-  cRecord = &fBoard->Add(ui::Kind::Button, "cRecord", {9960, 240, 2520, 540});
-  cRecord->caption = "Co procvičují";
-  cRecord->backColor = kFace;
-  cRecord->font = cExport->font;
-  cRecord->onClick = [this] { record::OpenRecordView(m_, *this); };
+  int left = cExport->rect.left;
+  for (const Tool& tool : Tools()) {
+    left -= 2640;
+    ui::Control& b = fBoard->Add(ui::Kind::Button, tool.name, {left, 240, 2520, 540});
+    b.caption = tool.caption;
+    b.backColor = kFace;
+    b.font = cExport->font;
+    b.onClick = [this, open = tool.open] { open(m_, *this); };
+    cTools.push_back(&b);
+  }
   cRename->onClick = [this] { NameClick(true); };
   cReset->onClick = [this] { ResetClick(); };
   cRemove->onClick = [this] { RemoveClick(); };

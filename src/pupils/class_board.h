@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,18 @@ class ClassBoard : public ui::Window {
   ui::Control* cPicture = nullptr;  // another picture for one pupil
   ui::Control* cAdd = nullptr;
   ui::Control* cExport = nullptr;
-  ui::Control* cRecord = nullptr;  // the view of what each pupil practised
+  // The teacher's other screens, each opened by a button of its own in the board's top row,
+  // right to left beside the export. The program registers them as it starts, so the board
+  // names none of them.
+  struct Tool {
+    std::string name;  // the button's control name
+    std::string caption;
+    std::function<void(shell::Module1& m, ClassBoard& board)> open;
+  };
+  static std::vector<Tool>& Tools();
+  // Registers a screen once; a second registration of the name replaces the first.
+  static void AddTool(Tool tool);
+  std::vector<ui::Control*> cTools;  // in the order of Tools()
   ui::Control* cRename = nullptr;
   ui::Control* fName = nullptr;
   ui::Control* lNameField = nullptr;

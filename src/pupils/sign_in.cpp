@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/sentences.h"
+#include "shell/sentences.h"
 #include "ui/desktop.h"
 
 namespace pupils {
@@ -28,7 +28,7 @@ SignIn::SignIn(ui::Desktop& desktop, shell::Module1& m, std::vector<pupils::Pupi
     : ui::Window(desktop, "frmSignIn"), m_(m), pupils_(std::move(pupils)), signedIn_(std::move(signedIn)) {
   backColor = 0x216009;
   Label1 = &Add(ui::Kind::Label, "Label1", {0, 360, 15360, 900});
-  Label1->Text(std::string(games::FindSentence(kPrompt)->written), kYellow, {"Comic Sans MS", 24, true},
+  Label1->Text(std::string(shell::FindSentence(kPrompt)->written), kYellow, {"Comic Sans MS", 24, true},
                ui::Align::Center, true);
 
   const int count = static_cast<int>(pupils_.size());

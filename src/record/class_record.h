@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "record/analysis.h"
-#include "record/sink.h"
+#include "shell/record_sink.h"
 #include "pupils/pupil_class.h"
 
 namespace record {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "record/sink.h"
+#include "shell/record_sink.h"
 #include "shell/services.h"
 
 // The exports of the pupils' records from the command line, for a teacher's script.

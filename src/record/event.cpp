@@ -1,6 +1,8 @@
 #include "record/event.h"
 
 #include <algorithm>
+#include <vector>
+#include <set>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -169,5 +171,35 @@ Log ParseLog(std::string_view text) {
   }
   return log;
 }
+
+std::string TrimmedRecord(const std::string& text, std::uintmax_t limit) {
+  const Log log = ParseLog(text);
+  // The newest events that fit, beside the words of the tasks they name.
+  std::vector<std::string> kept;
+  std::set<std::string> named;
+  std::uintmax_t size = 0;
+  for (auto e = log.events.rbegin(); e != log.events.rend(); ++e) {
+    std::string line = FormatLine(*e);
+    std::string textLine;
+    const std::string key = TaskKey(e->theme, e->game, e->task);
+    if (e->kind == Kind::Answer && !named.count(key)) {
+      if (auto t = log.taskText.find(key); t != log.taskText.end()) {
+        Event words{.kind = Kind::TaskText, .when = e->when, .theme = e->theme, .game = e->game,
+                            .task = e->task, .given = t->second};
+        textLine = FormatLine(words);
+      }
+    }
+    if (size + line.size() + textLine.size() > limit) break;
+    size += line.size() + textLine.size();
+    if (!textLine.empty()) named.insert(key);
+    kept.push_back(std::move(line));
+    if (!textLine.empty()) kept.push_back(std::move(textLine));
+  }
+  std::string out;
+  out.reserve(size);
+  for (auto l = kept.rbegin(); l != kept.rend(); ++l) out += *l;
+  return out;
+}
+
 
 }  // namespace record

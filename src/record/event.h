@@ -44,4 +44,8 @@ Log ParseLog(std::string_view text);
 // Names a task across games: "<theme>.<game> <clip key>".
 std::string TaskKey(int theme, int game, std::string_view task);
 
+// The text of a record cut to at most `limit` bytes: its newest sound lines, and the words of
+// every task any of them names.
+std::string TrimmedRecord(const std::string& text, std::uintmax_t limit);
+
 }  // namespace record

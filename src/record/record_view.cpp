@@ -1,5 +1,7 @@
 #include "record/record_view.h"
 
+#include "pupils/class_board.h"
+
 #include <algorithm>
 
 #include "ui/desktop.h"
@@ -196,6 +198,11 @@ void RecordView::BuildPupil(size_t i) {
   top = MissedRows(f, top + 480, p.missed, true);
   Caption(f, "lConfusions", {240, top + 120, 11000, 420}, "Opakovaně zaměňuje", kHeadFont);
   ConfusionRows(f, top + 600, p.confusions);
+}
+
+void AddToTeachersBoard() {
+  pupils::ClassBoard::AddTool({"cRecord", "Co procvičují",
+                               [](shell::Module1& m, pupils::ClassBoard& board) { OpenRecordView(m, board); }});
 }
 
 RecordView& OpenRecordView(shell::Module1& m, ui::Window& from) {

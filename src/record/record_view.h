@@ -41,5 +41,7 @@ class RecordView : public ui::Window {
 
 // Reads the class's records and shows the view over the teacher's board.
 RecordView& OpenRecordView(shell::Module1& m, ui::Window& from);
+// Gives the teacher's board its button "Co procvičují", which opens the view.
+void AddToTeachersBoard();
 
 }  // namespace record

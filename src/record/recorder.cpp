@@ -1,7 +1,7 @@
 #include "record/recorder.h"
 
 #include "games/task_id.h"
-#include "record/sink.h"
+#include "shell/record_sink.h"
 #include "shell/log.h"
 #include "shell/module1.h"
 

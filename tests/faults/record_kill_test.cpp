@@ -22,7 +22,7 @@ constexpr int kPupil = 3, kRounds = 200;
 // A child that plays on and on as the game screens record it, games of ten answers, and tells
 // through the pipe the number of each answer once its append has returned.
 [[noreturn]] void Play(const fs::path& folder, int firstAnswer, int out) {
-  platform::RecordFiles files(platform::Utf8Of(folder));
+  platform::RecordFiles files(platform::Utf8Of(folder), record::TrimmedRecord);
   std::int64_t when = 1788000000 + firstAnswer;
   for (int n = firstAnswer;; ++n) {
     if (n % 10 == 0) files.Append(kPupil, record::FormatLine({record::Kind::Start, when, 10, 3}));
@@ -41,7 +41,7 @@ TEST(RecordKill, TwoHundredKillsDuringPlayLoseAtMostTheLastAnswer) {
   const fs::path folder = fs::temp_directory_path() / ("tulimora-record-kill-" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
-  platform::RecordFiles files(platform::Utf8Of(folder));
+  platform::RecordFiles files(platform::Utf8Of(folder), record::TrimmedRecord);
   std::mt19937 random(12345);
   int next = 0;  // the number the next run starts from
   for (int round = 0; round < kRounds; ++round) {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "contract.h"
-#include "games/sentences.h"
+#include "shell/sentences.h"
 #include "menu/game_media.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST_P(Contract, EveryPictureAndClipItNamesIsThere) {
 // table of clips, and a task given is written as that sentence.
 TEST_P(Contract, EveryTaskClipHasItsSentence) {
   auto has = [](const char* clip) {
-    const games::Sentence* s = games::FindSentence(clip);
+    const shell::Sentence* s = shell::FindSentence(clip);
     ASSERT_NE(s, nullptr) << clip;
     EXPECT_EQ(s->kind, "speech") << clip;
   };
@@ -84,7 +84,7 @@ TEST_P(Contract, EveryTaskClipHasItsSentence) {
     if (const games::Task* t = Game().TaskOf(n)) has(t->clip);
   Click(*screen->Command2);
   if (const games::Task* given = Game().TaskOf(screen->CurrentTask)) {
-    EXPECT_EQ(screen->lSound->caption, games::FindSentence(given->clip)->written);
+    EXPECT_EQ(screen->lSound->caption, shell::FindSentence(given->clip)->written);
   }
 }
 

@@ -11,13 +11,13 @@
 #include "games/desktop_hand.h"
 #include "games/kinds/choose.h"
 #include "games/kinds/layouts.h"
-#include "games/sentences.h"
+#include "shell/sentences.h"
 
 namespace {
 
 // The new game's data.
 // Its words, as its rows of clips.tsv would give them.
-const games::Sentence kFruitSentences[] = {
+const shell::Sentence kFruitSentences[] = {
     {"\\sound\\s3\\uvod5.mp3", "speech", "Poslouchej a klikni na ovoce, které řeknu.",
      "Poslouchej a klikni na ovoce, které řeknu."},
     {"\\sound\\s3\\g5_01.mp3", "speech", "Klikni na jablko.", "Klikni na jablko."},
@@ -58,7 +58,7 @@ std::vector<games::CatalogRow> WithFruit() {
 struct FifthGame : ::testing::Test, fakes::GameSession {
   std::vector<games::CatalogRow> rows = WithFruit();
   games::CatalogOverride fixture{rows};
-  games::ExtraSentences words{kFruitSentences};
+  shell::ExtraSentences words{kFruitSentences};
 
   void SetUp() override {
     w.random.seeded = true;

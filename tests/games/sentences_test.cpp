@@ -1,5 +1,5 @@
 // The table of clips and their words, as the program holds it.
-#include "games/sentences.h"
+#include "shell/sentences.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 TEST(Sentences, EveryClipOnceInTheProgramsFormWithItsKindAndWords) {
   std::set<std::string_view> seen;
-  for (const games::Sentence& s : games::Sentences()) {
+  for (const shell::Sentence& s : shell::Sentences()) {
     EXPECT_TRUE(s.clip.starts_with("\\sound\\") && s.clip.ends_with(".mp3")) << s.clip;
     EXPECT_EQ(s.clip.find('/'), std::string_view::npos) << s.clip;
     EXPECT_TRUE(seen.insert(s.clip).second) << s.clip << " twice";
@@ -31,11 +31,11 @@ TEST(Sentences, HoldsEveryRowOfTheMediaTable) {
   std::ifstream in(TULIMORA_SOURCE_DIR "/tools/media/clips.tsv");
   for (std::string line; std::getline(in, line);)
     if (!line.empty() && line[0] != '#') files.push_back(line.substr(0, line.find('\t')));
-  ASSERT_EQ(games::Sentences().size(), files.size());
+  ASSERT_EQ(shell::Sentences().size(), files.size());
   for (size_t i = 0; i < files.size(); ++i) {
     std::string clip = "\\" + files[i];
     std::replace(clip.begin(), clip.end(), '/', '\\');
-    EXPECT_EQ(games::Sentences()[i].clip, clip);
+    EXPECT_EQ(shell::Sentences()[i].clip, clip);
   }
 }
 
@@ -62,14 +62,14 @@ std::string Folded(std::string_view text) {
 // capitals, blanks and the letters of lone sounds: the words are the same.
 TEST(Sentences, TheScreenWritesTheWordsTheVoiceSays) {
   int differ = 0;
-  for (const games::Sentence& s : games::Sentences()) {
+  for (const shell::Sentence& s : shell::Sentences()) {
     EXPECT_EQ(Folded(s.written), Folded(s.spoken)) << s.clip;
     differ += s.written != s.spoken;
   }
   EXPECT_GT(differ, 0);  // the sound and letter games write in capitals what they ask about
-  EXPECT_EQ(games::FindSentence("\\sound\\s9\\g2_07.mp3")->written,
+  EXPECT_EQ(shell::FindSentence("\\sound\\s9\\g2_07.mp3")->written,
             "Sova, pes, šála. Který obrázek začíná hláskou Š?");
-  EXPECT_EQ(games::FindSentence("\\sound\\s9\\g2_07.mp3")->spoken,
+  EXPECT_EQ(shell::FindSentence("\\sound\\s9\\g2_07.mp3")->spoken,
             "Sova, pes, šála. Který obrázek začíná hláskou {sh}?");
 }
 
@@ -90,7 +90,7 @@ TEST(Sentences, FindsAClipByTheProgramsName) {
       {"", "", ""},
   };
   for (const Case& c : kCases) {
-    const games::Sentence* s = games::FindSentence(c.clip);
+    const shell::Sentence* s = shell::FindSentence(c.clip);
     if (c.kind.empty()) {
       EXPECT_EQ(s, nullptr) << c.clip;
       continue;
@@ -99,11 +99,11 @@ TEST(Sentences, FindsAClipByTheProgramsName) {
     EXPECT_EQ(s->clip, c.clip);
     EXPECT_EQ(s->kind, c.kind);
     EXPECT_EQ(s->spoken, c.spoken);
-    EXPECT_GE(s, games::Sentences().data());
-    EXPECT_LT(s, games::Sentences().data() + games::Sentences().size());
+    EXPECT_GE(s, shell::Sentences().data());
+    EXPECT_LT(s, shell::Sentences().data() + shell::Sentences().size());
   }
-  EXPECT_EQ(games::Sentences().front().clip, "\\sound\\vstup.mp3");
-  EXPECT_EQ(games::Sentences().back().clip, "\\sound\\slabiky\\to.mp3");
+  EXPECT_EQ(shell::Sentences().front().clip, "\\sound\\vstup.mp3");
+  EXPECT_EQ(shell::Sentences().back().clip, "\\sound\\slabiky\\to.mp3");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct RecordFilesTest : ::testing::Test {
 };
 
 TEST_F(RecordFilesTest, AnAppendAfterATornLineStartsALineOfItsOwn) {
-  platform::RecordFiles files(platform::Utf8Of(dir));
+  platform::RecordFiles files(platform::Utf8Of(dir), record::TrimmedRecord);
   ASSERT_TRUE(files.Append(4, Answer(1)));
   {
     std::ofstream torn(platform::PathFromUtf8(files.FileOf(4)), std::ios::app | std::ios::binary);
@@ -45,7 +45,7 @@ TEST_F(RecordFilesTest, AnAppendAfterATornLineStartsALineOfItsOwn) {
 
 TEST_F(RecordFilesTest, ARecordPastItsLimitKeepsItsNewestLinesAndTheirTasksWords) {
   const std::uintmax_t limit = 8'000;
-  platform::RecordFiles files(platform::Utf8Of(dir), limit);
+  platform::RecordFiles files(platform::Utf8Of(dir), record::TrimmedRecord, limit);
   ASSERT_TRUE(files.Append(2, record::FormatLine({Kind::TaskText, 1788000000, 10, 3, "s10/g3_01", "ANANAS."})));
   int written = 0;
   for (; written < 400; ++written) ASSERT_TRUE(files.Append(2, Answer(written)));
@@ -60,7 +60,7 @@ TEST_F(RecordFilesTest, ARecordPastItsLimitKeepsItsNewestLinesAndTheirTasksWords
 }
 
 TEST_F(RecordFilesTest, LinesThatCannotBeWrittenWaitForTheNextAppend) {
-  platform::RecordFiles files(platform::Utf8Of(dir / "away"));
+  platform::RecordFiles files(platform::Utf8Of(dir / "away"), record::TrimmedRecord);
   EXPECT_FALSE(files.Append(1, Answer(1)));
   fs::create_directories(dir / "away");
   EXPECT_TRUE(files.Append(1, Answer(2)));

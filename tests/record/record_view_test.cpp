@@ -39,7 +39,7 @@ struct RecordViewTest : ::testing::Test {
     for (char d : std::to_string(product)) fakes::ClickOn(w.desktop, *board.key[d - '0']);
     fakes::ClickOn(w.desktop, *board.cOk);
     EXPECT_TRUE(board.open());
-    fakes::ClickOn(w.desktop, *board.cRecord);
+    fakes::ClickOn(w.desktop, *board.fBoard->Find("cRecord"));
     auto* view = dynamic_cast<record::RecordView*>(w.desktop.Active());
     EXPECT_NE(view, nullptr);
     return *view;

@@ -1,14 +1,12 @@
-#include "games/sentences.h"
+#include "shell/sentences.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "games/game.h"
-
 #include "clips_tsv.h"  // kClipsTsv: the text of tools/media/clips.tsv, made by the build
 
-namespace games {
+namespace shell {
 namespace {
 
 // A row of clips.tsv: file under media/, kind, spoken text, then optionally the speed of the
@@ -81,9 +79,4 @@ ExtraSentences::ExtraSentences(std::span<const Sentence> rows) : previous_(Extra
 
 ExtraSentences::~ExtraSentences() { Extra() = previous_; }
 
-std::string_view Task::Text() const {
-  const Sentence* s = clip ? FindSentence(clip) : nullptr;
-  return s ? s->written : std::string_view();
-}
-
-}  // namespace games
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+// The record of what the pupils practised keeps its lines through this interface, which the
+// program's file layer implements beside the class's other files.
 namespace record {
 
 // Where the pupils' records are kept: one append-only record a pupil, in the class's folder.

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace games {
+namespace shell {
 
 // One clip of the program and its words, from the table the media scripts make the clips from
 // (tools/media/clips.tsv, compiled into the program).
@@ -30,4 +30,4 @@ class ExtraSentences {
   std::span<const Sentence> previous_;
 };
 
-}  // namespace games
+}  // namespace shell
