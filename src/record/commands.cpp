@@ -57,12 +57,12 @@ int RunRecordCommand(const std::vector<std::string>& args, shell::ClassFiles& fi
                                    : shell::Say("--export-answers needs a file name and nothing else",
                                                 "--export-answers potřebuje název souboru a nic dalšího"))
         << shell::Say(" (try --help)\n", " (viz --help)\n");
-    return shell::kClassUsage;
+    return pupils::kClassUsage;
   }
   pupils::ClassList list(files);
   if (!list.Read()) {
     err << "tulimora: " << shell::Say("the class list cannot be read\n", "seznam třídy nelze přečíst\n");
-    return shell::kClassListFailed;
+    return pupils::kClassListFailed;
   }
   std::vector<pupils::Pupil> pupils = list.pupils();
   if (report) {
@@ -73,7 +73,7 @@ int RunRecordCommand(const std::vector<std::string>& args, shell::ClassFiles& fi
     if (!p) {
       err << "tulimora: " << shell::Say("no pupil numbered ", "ve třídě není žák č. ") << n
           << shell::Say(" (see --list-pupils)\n", " (viz --list-pupils)\n");
-      return shell::kClassNoSuchPupil;
+      return pupils::kClassNoSuchPupil;
     }
     pupils = {*p};
   }
@@ -81,24 +81,24 @@ int RunRecordCommand(const std::vector<std::string>& args, shell::ClassFiles& fi
   if (const auto refusal = files.RefuseExport(file, force); !refusal.why.empty()) {
     err << shell::Say("tulimora: will not write ", "tulimora: nezapíšu ") << file << ": " << refusal.why
         << (refusal.forcible ? shell::Say(" (--force replaces it)", " (--force jej nahradí)") : "") << "\n";
-    return shell::kClassExportRefused;
+    return pupils::kClassExportRefused;
   }
   const ClassRecord c = ReadClass(pupils, sink);
   for (const PupilRecord& p : c.pupils)
     if (!p.readable) {
       err << shell::Say("tulimora: the record of pupil ", "tulimora: nelze přečíst záznam žáka č. ") << p.pupil.number
           << shell::Say(" cannot be read; nothing was written\n", "; nic nebylo zapsáno\n");
-      return shell::kClassRatingsUnreadable;
+      return pupils::kClassRatingsUnreadable;
     }
   const std::string text = report ? ParentReport(c.pupils.front(), today) : AnswersCsv(c);
   if (const std::string why = files.WriteExport(file, text); !why.empty()) {
     err << shell::Say("tulimora: cannot write ", "tulimora: nelze zapsat ") << file << ": " << why << "\n";
-    return shell::kClassExportFailed;
+    return pupils::kClassExportFailed;
   }
   out << (report ? shell::Say("the report was written to ", "zpráva pro rodiče zapsána do souboru ")
                  : shell::Say("the answers were written to ", "odpovědi žáků zapsány do souboru "))
       << file << "\n";
-  return shell::kClassDone;
+  return pupils::kClassDone;
 }
 
 }  // namespace record

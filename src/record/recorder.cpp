@@ -47,10 +47,10 @@ void Answered(shell::Module1& m, int theme, int game, const games::Task* task, c
   e.ms = ms < 0 ? 0 : ms;
   std::string lines;
   // The task's words go with its first answer of the run; later answers name it only.
-  if (task && task->text && sink->FirstTextOf(m.CurrentPupil, TaskKey(theme, game, e.task))) {
+  if (task && !task->Text().empty() && sink->FirstTextOf(m.CurrentPupil, TaskKey(theme, game, e.task))) {
     Event t = Stamped(*sink, Kind::TaskText, theme, game);
     t.task = e.task;
-    t.given = task->text;
+    t.given = std::string(task->Text());
     lines = FormatLine(t);
   }
   lines += FormatLine(e);
