@@ -273,6 +273,13 @@ void ClassBoard::BuildActions() {
   cExport->backColor = kFace;
   cExport->font = {"Microsoft Sans Serif", 9.75, true};
   cExport->onClick = [this] { ExportClick(); };
+  if (openOwnVoice) {
+    cVoice = &fBoard->Add(ui::Kind::Button, "cVoice", {10080, 240, 2280, 540});
+    cVoice->caption = "Vlastní hlas";
+    cVoice->backColor = kFace;
+    cVoice->font = {"Microsoft Sans Serif", 9.75, true};
+    cVoice->onClick = [this] { openOwnVoice(desktop(), m_); };
+  }
   cRename->onClick = [this] { NameClick(true); };
   cReset->onClick = [this] { ResetClick(); };
   cRemove->onClick = [this] { RemoveClick(); };

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ class ClassBoard : public ui::Window {
   ui::Control* cPicture = nullptr;  // another picture for one pupil
   ui::Control* cAdd = nullptr;
   ui::Control* cExport = nullptr;
+  // The screen of the teacher's own voice, where the program is built with it.
+  inline static std::function<void(ui::Desktop&, shell::Module1&)> openOwnVoice;
+  ui::Control* cVoice = nullptr;
   ui::Control* cRename = nullptr;
   ui::Control* fName = nullptr;
   ui::Control* lNameField = nullptr;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "games/catalog.h"
+#include "games/sentences.h"
 #include "menu/game_media.h"
 #include "shell/clips.h"
 
@@ -13,6 +14,40 @@ namespace {
 
 bool IsClip(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".mp3") == 0; }
 
+bool Below(const std::string& clip, std::string_view folder) { return clip.rfind(folder, 0) == 0; }
+
+// A lone sound's example word, from the clip that says the sound and then the word ("{m}, myš.").
+std::string ExampleOf(std::string_view mark) {
+  const std::string lead = std::string(mark) + ", ";
+  for (const games::Sentence& s : games::Sentences())
+    if (s.spoken.rfind(lead, 0) == 0) {
+      std::string word(s.spoken.substr(lead.size()));
+      while (!word.empty() && (word.back() == '.' || word.back() == ' ')) word.pop_back();
+      return word;
+    }
+  return {};
+}
+
+// What the teacher reads beside the clip: the sentence, or the sound and an example word.
+void Describe(ClipEntry& entry) {
+  const games::Sentence* sentence = games::FindSentence(entry.clip);
+  if (Below(entry.clip, "\\sound\\hlasky\\")) {
+    entry.lone = true;
+    const std::string name = entry.clip.substr(14, entry.clip.size() - 18);
+    static const std::pair<const char*, const char*> kLetters[] = {{"sh", "š"}, {"nj", "ň"}};
+    std::string letter = name;
+    for (const auto& [from, to] : kLetters)
+      if (name == from) letter = to;
+    const std::string example = ExampleOf("{" + name + "}");
+    entry.written = "hláska " + letter + (example.empty() ? "" : ", jako " + example);
+  } else if (Below(entry.clip, "\\sound\\slabiky\\")) {
+    entry.lone = true;
+    entry.written = "slabika " + (sentence ? std::string(sentence->written) : entry.clip.substr(15, entry.clip.size() - 19));
+  } else if (sentence) {
+    entry.written = sentence->written;
+  }
+}
+
 std::vector<ClipEntry> MakeList() {
   std::vector<ClipEntry> list;
   std::set<std::string> seen;
@@ -21,6 +56,7 @@ std::vector<ClipEntry> MakeList() {
     for (const char* tone : {clips::kWrongAnswer, clips::kRightAnswer, clips::kDropRefused})
       if (clip == tone) return;
     ClipEntry entry{clip, theme, game, {}, false};
+    Describe(entry);
     list.push_back(std::move(entry));
   };
   add(clips::kOpening, 0, 0);
@@ -29,6 +65,9 @@ std::vector<ClipEntry> MakeList() {
   add(clips::kTryAgain, 0, 0);
   for (const games::CatalogRow& row : games::Catalog())
     for (const std::string& file : menu::MediaOfGame(row)) add(file, row.theme, row.game);
+  // Whatever else the program speaks (the sign-in's names and question), after the games.
+  for (const games::Sentence& s : games::Sentences())
+    if (s.kind != "effect") add("\\" + std::string(s.clip.substr(s.clip.front() == '\\' ? 1 : 0)), 0, 0);
   return list;
 }
 

@@ -58,11 +58,11 @@ std::string VoiceStore::Keep(const std::string& clip, const Pcm& prepared) {
   std::string why;
   const std::string bytes = EncodeOgg(prepared, why);
   if (bytes.empty()) return "cannot encode the take: " + why;
-  platform::FolderLock lock(classFolder_, lockWaitMs_);
-  if (!lock.held()) return lock.why();
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   if (ec) return ec.message();
+  platform::FolderLock lock(classFolder_, lockWaitMs_);
+  if (!lock.held()) return lock.why();
   platform::RemoveStaleTemporaries(file);
   return platform::WriteFileAtomically(file, bytes);
 }
