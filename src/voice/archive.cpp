@@ -1,7 +1,6 @@
 #include "voice/archive.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace voice {
@@ -10,8 +9,10 @@ namespace {
 
 constexpr size_t kBlock = 512;
 
+// Zero-padded octal digits filling all but the last byte of the field, which stays NUL.
 void Octal(char* field, size_t width, unsigned long long value) {
-  std::snprintf(field, width, "%0*llo", static_cast<int>(width - 1), value);
+  for (size_t i = width - 1; i-- > 0; value >>= 3) field[i] = static_cast<char>('0' + (value & 7));
+  field[width - 1] = '\0';
 }
 
 unsigned long long ReadOctal(const char* field, size_t width, bool& ok) {

@@ -5,6 +5,7 @@
 
 #include "games/catalog.h"
 #include "games/sentences.h"
+#include "games/words.h"
 #include "menu/game_media.h"
 #include "shell/clips.h"
 
@@ -28,23 +29,61 @@ std::string ExampleOf(std::string_view mark) {
   return {};
 }
 
+// A lone sound as a capital letter, as the screens write it: {m} is M, {sh} is Š.
+std::string Letter(const std::string& sound, bool capital) {
+  static const std::pair<const char*, const char*> kMarked[] = {{"sh", "š"}, {"nj", "ň"}};
+  static const std::pair<const char*, const char*> kCapital[] = {{"sh", "Š"}, {"nj", "Ň"}};
+  for (const auto& [from, to] : capital ? kCapital : kMarked)
+    if (sound == from) return to;
+  std::string out = sound;
+  if (capital)
+    for (char& ch : out) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+  return out;
+}
+
+// A sentence's text with each marked lone sound written as its letter.
+std::string Written(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t close = text[i] == '{' ? text.find('}', i) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+      out += text[i];
+      continue;
+    }
+    out += Letter(std::string(text.substr(i + 1, close - i - 1)), true);
+    i = close;
+  }
+  return out;
+}
+
+// The word a clip of the word games says, alone or syllable by syllable.
+std::string WordOf(const std::string& id, bool split) {
+  for (const games::words::Word& w : games::words::All())
+    if (id == w.id) return split ? std::string(w.syllables) : std::string(w.text);
+  return id;
+}
+
 // What the teacher reads beside the clip: the sentence, or the sound and an example word.
 void Describe(ClipEntry& entry) {
   const games::Sentence* sentence = games::FindSentence(entry.clip);
   if (Below(entry.clip, "\\sound\\hlasky\\")) {
     entry.lone = true;
     const std::string name = entry.clip.substr(14, entry.clip.size() - 18);
-    static const std::pair<const char*, const char*> kLetters[] = {{"sh", "š"}, {"nj", "ň"}};
-    std::string letter = name;
-    for (const auto& [from, to] : kLetters)
-      if (name == from) letter = to;
-    const std::string example = ExampleOf("{" + name + "}");
+    const std::string letter = Letter(name, false);
+    std::string example = ExampleOf("{" + name + "}");
+    for (const games::words::Word& w : games::words::All())
+      if (example.empty() && name == w.first) example = w.text;
     entry.written = "hláska " + letter + (example.empty() ? "" : ", jako " + example);
   } else if (Below(entry.clip, "\\sound\\slabiky\\")) {
     entry.lone = true;
     entry.written = "slabika " + (sentence ? std::string(sentence->written) : entry.clip.substr(15, entry.clip.size() - 19));
   } else if (sentence) {
-    entry.written = sentence->written;
+    entry.written = Written(sentence->written);
+  } else if (const size_t slash = entry.clip.rfind('\\'); slash != std::string::npos) {
+    const std::string stem = entry.clip.substr(slash + 1, entry.clip.size() - slash - 5);
+    if (Below(entry.clip, "\\sound\\slova\\")) entry.written = "slovo " + WordOf(stem, false);
+    else if (Below(entry.clip, "\\sound\\deleni\\")) entry.written = "slovo po slabikách " + WordOf(stem, true);
+    else entry.written = stem;
   }
 }
 

@@ -80,8 +80,9 @@ TEST_F(VoiceCommands, ImportedFolderIsLevelledToTheShippedClips) {
     EXPECT_NEAR(Loudness(kept), kTargetLufs, 0.5) << clip;
   }
   EXPECT_EQ(Run({"--list-voice"}, store, &out), 0);
-  EXPECT_NE(out.find("recorded\t-\t\\sound\\hlasky\\m.mp3\thláska m, jako myš\t"), std::string::npos);
-  EXPECT_NE(out.find("synthetic\t9.2\t\\sound\\s9\\g2_01.mp3\t"), std::string::npos);
+  EXPECT_NE(out.find("recorded\t10.4\t\\sound\\hlasky\\m.mp3\thláska m, jako myš\t"), std::string::npos) << out;
+  EXPECT_NE(out.find("synthetic\t9.2\t\\sound\\s9\\g2_01.mp3\tKolo, myš, duha. Který obrázek začíná hláskou M?\n"),
+            std::string::npos);
 }
 
 // A voice exported on one PC is the same voice imported on another.

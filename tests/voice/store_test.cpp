@@ -38,7 +38,8 @@ TEST(ClipList, EveryGameAndTheLoneSoundsAreThere) {
   ASSERT_NE(task, nullptr);
   EXPECT_EQ(task->theme, 9);
   EXPECT_EQ(task->game, 2);
-  EXPECT_NE(task->written.find("Kolo, myš, duha."), std::string::npos);
+  EXPECT_EQ(task->written, "Kolo, myš, duha. Který obrázek začíná hláskou M?");
+  EXPECT_EQ(FindClip("\\sound\\hlasky\\sh.mp3")->written.rfind("hláska š", 0), 0u);
   for (int theme = 1; theme <= 10; ++theme)
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const ClipEntry& e) { return e.theme == theme; })) << theme;
   EXPECT_EQ(FindClip("\\sound\\false.mp3"), nullptr);  // a tone, no voice
@@ -118,7 +119,7 @@ TEST_F(VoiceFolder, ModulePlaysTheTakeForItsLength) {
   module.PlayClip(kLoneM);
   EXPECT_EQ(world.sound.played.back(), (root / "voice" / "sound" / "hlasky" / "m.ogg").string());
   EXPECT_EQ(module.ClipMs(kLoneM), ms);
-  world.desktop.clock().advance(ms - 100);
+  world.desktop.Advance(ms - 100);
   EXPECT_EQ(module.VoiceLeftMs(), 100);
   ASSERT_EQ(store.Remove(kLoneM), "");
   module.PlayClip(kLoneM);
