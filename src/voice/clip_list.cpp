@@ -94,7 +94,7 @@ std::vector<ClipEntry> MakeList() {
     if (!IsClip(clip) || TakeFileOf(clip).empty() || !seen.insert(clip).second) return;
     for (const char* tone : {clips::kWrongAnswer, clips::kRightAnswer, clips::kDropRefused})
       if (clip == tone) return;
-    ClipEntry entry{clip, theme, game, {}, false};
+    ClipEntry entry{.clip = clip, .theme = theme, .game = game};
     Describe(entry);
     list.push_back(std::move(entry));
   };
@@ -102,6 +102,7 @@ std::vector<ClipEntry> MakeList() {
   for (const char* step : clips::kHelpTour) add(step, 0, 0);
   add(clips::kGameWon, 0, 0);
   add(clips::kTryAgain, 0, 0);
+  for (ClipEntry& entry : list) entry.menu = true;
   for (const games::CatalogRow& row : games::Catalog())
     for (const std::string& file : menu::MediaOfGame(row)) add(file, row.theme, row.game);
   // Whatever else the program speaks (the sign-in's names and question), after the games.

@@ -7,7 +7,8 @@ namespace voice {
 // One clip the program speaks, where it is heard first and what it says.
 struct ClipEntry {
   std::string clip;     // in the program's path form, "\sound\s9\m.mp3"
-  int theme = 0, game = 0;  // 0, 0: heard outside the games (the menu, the help tour)
+  int theme = 0, game = 0;  // 0, 0: heard outside the games' own lists
+  bool menu = false;        // the menu's, the help tour's and the end's, heard in every game
   std::string written;  // the text it speaks; for a lone sound the sound and an example word
   bool lone = false;    // a lone sound or a syllable, which matter most to a child learning to read
 };

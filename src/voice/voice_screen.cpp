@@ -94,7 +94,8 @@ std::string VoiceScreen::chosen() const { return selected_ >= 0 ? entries_[stati
 
 std::string VoiceScreen::RowText(const ClipEntry& entry) {
   const std::string where = entry.theme ? "Téma " + std::to_string(entry.theme) + ", hra " + std::to_string(entry.game)
-                                        : std::string("Nabídka a nápověda");
+                          : entry.menu ? std::string("Nabídka a nápověda")
+                                       : std::string("Další nahrávky");
   const VoiceStore::Entry state = store_.Check(entry.clip);
   const std::string mark = state.state == VoiceStore::State::Recorded ? "nahráno (" + Seconds(state.ms) + ")"
                            : state.state == VoiceStore::State::Damaged

@@ -105,11 +105,11 @@ open_voice_screen "$work/run-record.log"
 click 100 640                   # Nahrát
 wait_log "record $clip" 1 5
 deadline=$((SECONDS + 30))
-until grep -q "^recorded $clip" "$log"; do
+until grep -qF "recorded $clip " "$log"; do
     [ $SECONDS -lt $deadline ] || fail "the take never ended by itself"
     sleep 0.2
 done
-grep -q "^recorded $clip .* refused" "$log" && fail "the take was refused"
+grep -F "recorded $clip " "$log" | grep -q ' refused$' && fail "the take was refused"
 import -window root "$shot"
 click 452 640                   # Ponechat
 wait_log "keep $clip" 1 5
