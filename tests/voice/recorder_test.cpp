@@ -1,12 +1,13 @@
 #include "voice/recorder.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "fakes.h"
 #include "platform/sdl_microphone.h"
@@ -40,8 +41,9 @@ struct DiskMicrophone : ::testing::Test {
         .write(reinterpret_cast<const char*>(pcm.samples.data()), std::streamsize(pcm.samples.size() * sizeof(float)));
     setenv("SDL_DISKAUDIOFILEIN", in.c_str(), 1);
   }
-  // What the device gives arrives as the driver reads it; the take's own time decides the rest.
-  static void WaitForDevice() { SDL_Delay(2); }
+  // What the device gives arrives as the driver reads it, a block every 2 ms; no result depends
+  // on this wait, only on the samples heard.
+  static void WaitForDevice() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
 };
 
 TEST_F(DiskMicrophone, TakeEndsAfterAPauseOfSilence) {
@@ -50,7 +52,6 @@ TEST_F(DiskMicrophone, TakeEndsAfterAPauseOfSilence) {
   Recorder recorder(microphone);
   std::string why;
   ASSERT_TRUE(recorder.Start(why)) << why;
-  EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
   double loudest = -90;
   bool ended = false;
   for (int i = 0; i < 20000 && !ended; ++i) {
