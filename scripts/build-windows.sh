@@ -142,7 +142,7 @@ stage=$work/stage
 rm -rf "$stage"
 program=("${cross[@]}")
 program[2]=-DCMAKE_INSTALL_PREFIX="$stage"
-cmake -S "$project" -B "$work/tulimora" "${program[@]}" -DTULIMORA_TESTS=OFF >"$work/tulimora.log" 2>&1 &&
+cmake -S "$project" -B "$work/tulimora" "${program[@]}" -DTULIMORA_TESTS=OFF -DTULIMORA_VOICE=OFF >"$work/tulimora.log" 2>&1 &&
   cmake --build "$work/tulimora" -j"$jobs" >>"$work/tulimora.log" 2>&1 &&
   cmake --install "$work/tulimora" --strip >>"$work/tulimora.log" 2>&1 || { tail -40 "$work/tulimora.log"; exit 1; }
 

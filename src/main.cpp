@@ -45,6 +45,12 @@
 #include "shell/module1.h"
 #include "shell/random.h"
 #include "ui/paint.h"
+#ifdef TULIMORA_WITH_VOICE
+#include "platform/sdl_microphone.h"
+#include "voice/commands.h"
+#include "voice/store.h"
+#include "voice/voice_screen.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -265,6 +271,20 @@ int main(int argc, char** argv) {
     std::ostream out(&outBuffer), error(&errorBuffer);
     return record::RunRecordCommand(args, files, records, out, error, records.Now());
   }
+#ifdef TULIMORA_WITH_VOICE
+  // The teacher's own voice lies with the class, so that every PC sharing it speaks with it.
+  auto voiceOf = [](const platform::ClassFiles& files) {
+    return voice::VoiceStore(platform::PathFromUtf8(files.ListFile()).parent_path());
+  };
+  if (voice::IsVoiceCommand(args)) {
+    if (const int refused = ClassFolderRefusal(classFolder, args)) return refused;
+    platform::ClassFiles files = classFilesOf();
+    voice::VoiceStore store = voiceOf(files);
+    FileStreamBuf outBuffer(stdout), errorBuffer(stderr);
+    std::ostream out(&outBuffer), error(&errorBuffer);
+    return voice::RunVoiceCommand(args, store, out, error);
+  }
+#endif
   // The teacher's options set up the class and need no screen.
   if (pupils::IsClassCommand(args)) {
     if (const int refused = ClassFolderRefusal(classFolder, args)) return refused;
@@ -291,6 +311,9 @@ int main(int argc, char** argv) {
       std::fputs(Usage(), stdout);
       std::fputs(pupils::ClassUsageText(), stdout);
       std::fputs(record::RecordUsageText(), stdout);
+#ifdef TULIMORA_WITH_VOICE
+      std::fputs(voice::VoiceUsageText(), stdout);
+#endif
       return 0;
     } else if (a == "--version") {
       std::printf("tulimora %d.%d\n", TULIMORA_VERSION_MAJOR, TULIMORA_VERSION_MINOR);
@@ -347,6 +370,15 @@ int main(int argc, char** argv) {
     platform::RecordFiles records(platform::Utf8Of(platform::PathFromUtf8(classFiles.ListFile()).parent_path()), record::TrimmedRecord);
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
                              &store, &random, &sound, media, &classFiles, &mediaCheck, &records};
+#ifdef TULIMORA_WITH_VOICE
+    voice::VoiceStore ownVoice = voiceOf(classFiles);
+    services.voice = &ownVoice;
+    shell::Log::Event("voice " + platform::Utf8Of(ownVoice.Folder()));
+    platform::SdlMicrophone microphone;
+    pupils::ClassBoard::AddTool({"cVoice", "Vlastní hlas", [&ownVoice, &microphone](shell::Module1& m, pupils::ClassBoard& board) {
+                                   board.desktop().Show(board.desktop().Create<voice::VoiceScreen>(m, ownVoice, microphone));
+                                 }});
+#endif
 
     ui::Desktop desktop;
     shell::Module1 module(desktop, services);

@@ -254,6 +254,10 @@ void ClassBoard::AddTool(Tool tool) {
   Tools().push_back(std::move(tool));
 }
 
+void ClassBoard::RemoveTool(const std::string& name) {
+  std::erase_if(Tools(), [&](const Tool& t) { return t.name == name; });
+}
+
 void ClassBoard::BuildActions() {
   cAdd = &fBoard->Add(ui::Kind::Button, "cAdd", {240, 10560, 2520, 600});
   cAdd->caption = "Přidat žáka";

@@ -95,6 +95,7 @@ class ClassBoard : public ui::Window {
   static std::vector<Tool>& Tools();
   // Registers a screen once; a second registration of the name replaces the first.
   static void AddTool(Tool tool);
+  static void RemoveTool(const std::string& name);
   std::vector<ui::Control*> cTools;  // in the order of Tools()
   ui::Control* cRename = nullptr;
   ui::Control* fName = nullptr;

@@ -42,10 +42,13 @@ constexpr std::string_view kEffects[] = {clips::kWrongAnswer, clips::kRightAnswe
 Module1::~Module1() { desktop_.CloseAll(); }
 
 void Module1::PlayClip(const std::string& clip) {
-  const std::string file = LocalPath(AppShortPath, "\\" + clip);
+  std::string file = LocalPath(AppShortPath, "\\" + clip);
+  // A take in the teacher's own voice speaks in the shipped clip's place; the log names it.
+  std::string said = clip;
+  if (int ms = 0; services_.voice && services_.voice->Take(clip, file, ms)) said += " own voice " + file;
   if (clip == clips::kDropRefused) {
     // No answer: it neither cuts the speech nor is cut by it.
-    Log::Event("play " + clip);
+    Log::Event("play " + said);
     services_.sound->Play(file);
     return;
   }
@@ -55,7 +58,7 @@ void Module1::PlayClip(const std::string& clip) {
     voiceFile_ = file;
     voiceStartedAt_ = desktop_.clock().now();
   }
-  Log::Event("play " + clip);
+  Log::Event("play " + said);
   services_.sound->Play(file);
 }
 
@@ -80,6 +83,8 @@ int Module1::ClipMs(const std::string& clip) {
     while (in >> file >> ms)
       if (ms >= 0 && ms < 600000) clipDurations.emplace(file, static_cast<int>(ms));
   }
+  if (std::string file; services_.voice)
+    if (int ms = 0; services_.voice->Take(clip, file, ms)) return ms;
   std::string key = clip;
   std::replace(key.begin(), key.end(), '\\', '/');
   if (!key.empty() && key.front() == '/') key.erase(0, 1);

@@ -24,6 +24,15 @@ class SoundService {
   virtual void StopAll() = 0;
 };
 
+// Clips recorded in the teacher's own voice, which play in place of the shipped ones.
+class OwnVoice {
+ public:
+  virtual ~OwnVoice() = default;
+  // The local file of a take recorded for the clip (program's path form) and how long it speaks;
+  // false when there is none that can be played, and the shipped clip plays.
+  virtual bool Take(const std::string& clip, std::string& file, int& ms) = 0;
+};
+
 struct ScreenMode {
   std::int32_t width = 0, height = 0, bits = 0;
   bool operator==(const ScreenMode&) const = default;
@@ -155,6 +164,7 @@ struct Services {
   ClassFiles* pupils = nullptr;  // none: the ratings of the one user, as without a class
   MediaCheck* media = nullptr;   // none: a game's pictures and clips are not checked before it opens
   record::Sink* record = nullptr;  // none: what the pupils answer is not recorded
+  OwnVoice* voice = nullptr;     // none: every clip is the shipped one
 };
 
 }  // namespace shell
