@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "voice/recorder.h"
+#include "shell/microphone.h"
 
 namespace platform {
 
 // The microphone through SDL's capture device (the system's default one), queued: no callback
 // thread of ours, the samples wait in SDL until the recorder reads them.
-class SdlMicrophone : public voice::Microphone {
+class SdlMicrophone : public shell::Microphone {
  public:
   ~SdlMicrophone() override { Close(); }
   bool Open(int rate, std::string& why) override;

@@ -2,20 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "shell/microphone.h"
 #include "voice/pcm.h"
 
 namespace voice {
 
-// The PC's microphone: samples as they are heard, mono floats at the rate it opened with.
-class Microphone {
- public:
-  virtual ~Microphone() = default;
-  // Starts hearing; false with why when there is no microphone or it cannot be opened.
-  virtual bool Open(int rate, std::string& why) = 0;
-  // Appends what was heard since the last call.
-  virtual void Read(std::vector<float>& into) = 0;
-  virtual void Close() = 0;
-};
+using Microphone = shell::Microphone;
 
 // One take from the microphone: started by the teacher, ended by a second press or by itself
 // once the voice has been heard and a pause of silence follows. Polled from a timer of the
