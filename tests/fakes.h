@@ -204,8 +204,25 @@ class LogCapture {
   std::vector<std::string> lines;
 };
 
+// What a test puts in the place of the fakes: a real service, the real media, no class.
+struct Setup {
+  shell::SoundService* sound = nullptr;
+  shell::Random* random = nullptr;
+  shell::ClassFiles* pupils = nullptr;  // none: the fake class
+  bool withClass = true;
+  shell::MediaCheck* media = nullptr;
+  std::string folder = "/opt/tulimora";
+};
+
 // A whole program on fake services and the virtual clock.
 struct World {
+  explicit World(const Setup& s = {})
+      : module(desktop, shell::Services{s.sound ? s.sound : &sound, &display, &store, s.random ? s.random : &random,
+                                        &beeper, s.folder, !s.withClass ? nullptr : s.pupils ? s.pupils : &pupils,
+                                        s.media, &record}) {
+    // The teacher's screens, given to the class's board as the program gives them.
+    record::AddToTeachersBoard();
+  }
   ui::Desktop desktop;
   Journal journal;
   Sound sound{&journal};
@@ -215,10 +232,7 @@ struct World {
   Beeper beeper{desktop.clock()};
   Pupils pupils;
   record::MemorySink record;
-  shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora",
-                                                 &pupils, nullptr, &record}};
-  // The teacher's screens, given to the class's board as the program gives them.
-  World() { record::AddToTeachersBoard(); }
+  shell::Module1 module;
 };
 
 }  // namespace fakes
@@ -233,20 +247,36 @@ inline void ClickOn(ui::Desktop& desktop, const ui::Control& c) { games::Desktop
 
 namespace fakes {
 
-// The program started as main() starts it, on fake services: the menu loaded and shown.
+// The program as main() starts it, on fake services: every test that runs the program starts
+// it here. Tests that fill the store or the display first start the program themselves.
 struct Session {
+  explicit Session(const Setup& s = {}) : w(s) {}
   World w;
   menu::FrmUvod* menu = nullptr;
   rating::Form12* board = nullptr;
-  // Tests that fill the store or the display first start the program themselves.
-  void Start() {
+  // A new menu made, before anything of it is loaded.
+  void Make() {
     menu = &w.desktop.Create<menu::FrmUvod>(w.module);
+    made_ = true;
+  }
+  // The menu made unless it was just made, and loaded with the rating board and the cells; not
+  // shown yet.
+  void Load() {
+    if (!made_) Make();
+    made_ = false;
     menu->Load();
-    w.desktop.Show(*menu);
     board = menu->form12;
+  }
+  // The menu shown and, on a PC with a class, the sign-in screen over it.
+  void Start() {
+    Load();
+    w.desktop.Show(*menu);
     menu->SignInAtStart();
   }
   void Click(const ui::Control& c) { ClickOn(w.desktop, c); }
+
+ private:
+  bool made_ = false;  // a menu made and not loaded yet
 };
 
 struct App : ::testing::Test, Session {};

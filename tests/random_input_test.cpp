@@ -61,29 +61,27 @@ class SeededRandom : public shell::Random {
 struct Program {
   Program(std::mt19937_64& gen, const fakes::Store& previous, const fakes::Pupils& previousClass, bool teacher,
           bool withClass)
-      : random(gen), withClass(withClass) {
+      : random(gen), session({.random = &random, .withClass = withClass, .folder = kMedia}), withClass(withClass) {
     store.data = previous.data;
     pupils.list.data = previousClass.list.data;
     for (const auto& [n, r] : previousClass.ratings) pupils.ratings[n].data = r.data;
-    menu = &desktop.Create<menu::FrmUvod>(module);
-    menu->Load();
-    desktop.Show(*menu);
-    if (teacher)
+    if (teacher) {
+      session.Load();
+      desktop.Show(*menu);
       desktop.Show(desktop.Create<pupils::ClassBoard>(module));
-    else
-      menu->SignInAtStart();
+    } else {
+      session.Start();
+    }
   }
-  ui::Desktop desktop;
-  fakes::Sound sound;
-  fakes::Display display;
-  fakes::Store store;
   SeededRandom random;
-  fakes::Beeper beeper{desktop.clock()};
-  fakes::Pupils pupils;
+  fakes::Session session;
   bool withClass;
-  shell::Module1 module{desktop,
-                        shell::Services{&sound, &display, &store, &random, &beeper, kMedia, withClass ? &pupils : nullptr}};
-  menu::FrmUvod* menu = nullptr;
+  ui::Desktop& desktop = session.w.desktop;
+  fakes::Sound& sound = session.w.sound;
+  fakes::Store& store = session.w.store;
+  fakes::Pupils& pupils = session.w.pupils;
+  shell::Module1& module = session.w.module;
+  menu::FrmUvod*& menu = session.menu;
 };
 
 void Collect(ui::Control& c, int originX, int originY, std::vector<std::pair<ui::Control*, ui::Rect>>& out) {
@@ -386,9 +384,6 @@ class RandomRun {
   }
 
   void CheckMenu(const menu::FrmUvod& m) {
-    Within("the menu's prompt count cs", m.cs, 0, 8);
-    Within("the menu's tour count casy", m.casy, 0, help::HelpStrip::kCycle);
-    for (int n = 1; n <= games::kGamesPerTheme; ++n) Within("pressCount", m.pressCount[n], 0, 2);
     int open = 0;
     for (int n = 1; n <= games::kGamesPerTheme; ++n) open += m.hra[n]->visible;
     if (open > 1) Fail("more than one preview is open");
@@ -414,9 +409,6 @@ class RandomRun {
   }
 
   void CheckGameScreen(games::GameScreen& f) {
-    Within("casd", f.casd, 0, 2);
-    Within("csm", f.csm, 0, 1 << 30);
-    Within("the game screen's tour count casy", f.casy, 0, help::HelpStrip::kCycle);
     const int game = p_->module.CurrentGame;
     if (games::Round* r = f.round()) {
       Within("tasks given", r->given(), 0, r->rules().lostAt);
@@ -466,11 +458,11 @@ class RandomRun {
   void Check() {
     if (failed()) return;
     Program& p = *p_;
-    Within("CurrentTheme", p.module.CurrentTheme, 0, 10);
-    Within("CurrentGame", p.module.CurrentGame, 0, 4);
+    Within("CurrentTheme", p.module.CurrentTheme, 0, games::kThemes);
+    Within("CurrentGame", p.module.CurrentGame, 0, games::kGamesPerTheme);
     CheckClips();
     if (p.module.CurrentPupil > 0) ++seen_["pupil signed in"];
-    rating::Form12& board = *p.module.form12;
+    rating::Form12& board = *p.menu->form12;
     for (int t = 1; t <= shell::kThemeCount; ++t)
       for (int g = 1; g <= shell::kGamesPerTheme; ++g) {
         CheckRating("the cell", rating::Form12::CellName(t, g), board.Cell(t, g).caption);

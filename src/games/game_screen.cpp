@@ -7,7 +7,6 @@
 #include "games/play_area.h"
 #include "help/control_bar.h"
 #include "record/recorder.h"
-#include "rating/form12.h"
 #include "shell/clips.h"
 #include "shell/log.h"
 #include "shell/theme_names.h"
@@ -65,7 +64,8 @@ constexpr Stroke kCross[2] = {{60, 60, 195, 195}, {60, 195, 195, 60}};
 }  // namespace
 
 GameScreen::GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int game)
-    : ui::Window(desktop, "form" + std::to_string(theme)), m_(m), theme_(theme), gameNumber_(game) {
+    : ui::Window(desktop, "form" + std::to_string(theme)), m_(m), theme_(theme), gameNumber_(game),
+      input_(desktop.clock()) {
   backColor = shell::kThemeColours[theme >= 1 && theme <= kThemes ? theme : 1];
 
   // An image on the window lies beneath every picture box: a won game uncovers it.
@@ -117,7 +117,7 @@ GameScreen::GameScreen(ui::Desktop& desktop, shell::Module1& m, int theme, int g
   ngame->onClick = [this] { NewGameClick(); };
   Command5->onClick = [this] { BackClick(); };
   cvyhod->onClick = [this] {
-    if (m_.form12) this->desktop().Show(*m_.form12);
+    if (ui::Window* board = m_.WindowOf(shell::Module1::Role::RatingBoard)) this->desktop().Show(*board);
   };
   Command4->onClick = [this] { m_.QuitProgram(); };
   onEscape = [this] { m_.QuitProgram(); };
@@ -167,8 +167,7 @@ void GameScreen::StopGameTimers() {
 }
 
 void GameScreen::Load() {
-  m_.HeadMoveLocked = true;
-  m_.InputLocked = true;
+  input_.Close(Hold::Opening);
   casd = csm = casy = 0;
   Frame1->Move(kControlBarPlace.left, kControlBarPlace.top);
   Frame1->rect.width = kControlBarPlace.width;
@@ -191,8 +190,7 @@ void GameScreen::Load() {
 
 void GameScreen::StartClick() {
   m_.StopAllClips();
-  m_.InputLocked = false;
-  m_.HeadMoveLocked = false;
+  input_.Release(Hold::Opening);
   doorblick->SetEnabled(false);
   csm = 0;
   casd = 0;
@@ -217,7 +215,7 @@ void GameScreen::RepeatClick() {
 
 void GameScreen::NewGameClick() {
   NoteLeft();
-  if (m_.form12) m_.SaveTextBoxes(*m_.form12);
+  if (ui::Window* board = m_.WindowOf(shell::Module1::Role::RatingBoard)) m_.SaveTextBoxes(*board);
   m_.StopAllClips();
   desktop().Discard(*this);
   OpenGameScreen(m_);
@@ -240,12 +238,10 @@ void GameScreen::NoteLeft() {
 void GameScreen::HelpClick() {
   NoteLeft();
   help_->Open();
-  helpTourOpen_ = true;
+  input_.Close(Hold::HelpTour);
   Command3->enabled = false;
   Command2->enabled = false;
   doorblick->SetEnabled(false);
-  m_.InputLocked = false;
-  m_.HeadMoveLocked = false;
   csm = 0;
   casd = 0;
   Command2->backColor = kGreen;
@@ -278,12 +274,6 @@ void GameScreen::ColourMarker(int i, bool right) {
   }
 }
 
-bool GameScreen::TakesInput() const {
-  if (over_ || helpTourOpen_ || m_.InputLocked) return false;
-  if (desktop().clock().now() < guardUntil_) return false;
-  return !round_ || !round_->pausing();
-}
-
 void GameScreen::NoteAnswer() { answeredAt_ = desktop().clock().now(); }
 
 void GameScreen::Chose(std::string given, std::string expected) {
@@ -305,7 +295,7 @@ void GameScreen::GiveTask(int n) {
   taskGivenAt_ = desktop().clock().now();
   // A task given by the press just taken: a second press of the same double click is not its
   // answer.
-  if (desktop().clock().now() - answeredAt_ < kDoubleClickMs) guardUntil_ = answeredAt_ + kDoubleClickMs;
+  if (desktop().clock().now() - answeredAt_ < kDoubleClickMs) input_.CloseUntil(Hold::DoubleClick, answeredAt_ + kDoubleClickMs);
   if (game_) game_->ShowTask(n);
   SpeakTask(n);
 }
@@ -318,7 +308,7 @@ void GameScreen::SpeakTask(int n) {
   if (round_ && round_->rules().holdWhileSpoken) {
     const int ms = m_.ClipMs(task->clip);
     if (ms <= 0) return;
-    guardUntil_ = std::max(guardUntil_, desktop().clock().now() + ms);
+    input_.CloseUntil(Hold::Listening, desktop().clock().now() + ms);
     listenSign->visible = true;
     listen_->SetInterval(ms);
     listen_->SetEnabled(true);
@@ -327,9 +317,9 @@ void GameScreen::SpeakTask(int n) {
 
 void GameScreen::Won() {
   over_ = true;
+  input_.Close(Hold::Over);
   EndRepeat();
   StopGameTimers();
-  m_.InputLocked = true;
   m_.RecordResult(theme_, gameNumber_, true);
   record::GameEnded(m_, theme_, gameNumber_, record::Outcome::Won);
   SayAtEnd(clips::kGameWon, false);
@@ -342,9 +332,9 @@ void GameScreen::Won() {
 
 void GameScreen::Lost() {
   over_ = true;
+  input_.Close(Hold::Over);
   EndRepeat();
   StopGameTimers();
-  m_.InputLocked = true;
   if (EndWaitMs(m_, answeredAt_) <= 0) m_.StopAllClips();
   Command3->enabled = false;
   m_.RecordResult(theme_, gameNumber_, false);

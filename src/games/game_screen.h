@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/game.h"
+#include "games/input_gate.h"
 #include "games/round.h"
 #include "games/sheet.h"
 #include "help/help_strip.h"
@@ -57,15 +58,14 @@ class GameScreen : public ui::Window {
   void Won();
   void Lost();
   bool over() const { return over_; }
-  // Whether the game takes a click now: not under the help tour, not once it is over, not while
-  // input is locked, and not for the second press of a double click that gave a new task.
-  bool TakesInput() const;
+  // Whether the game takes a click now: no part of the screen holds its input.
+  bool TakesInput() const { return input_.Open(); }
+  // Where the round, the games and the help tour hold the input and release it.
+  InputGate& input() { return input_; }
   // The play area of the game.
   ui::Control& playArea() { return *pic[gameNumber_]; }
 
-  // While the help tour is open the game beneath takes no clicks, whatever InputLocked says:
-  // the tour frees InputLocked, and a game's pause or new task would free it as well.
-  bool HelpTourOpen() const { return helpTourOpen_; }
+  bool HelpTourOpen() const { return input_.Holds(Hold::HelpTour); }
   help::HelpStrip& helpStrip() { return *help_; }
 
   shell::Module1& module() { return m_; }
@@ -94,10 +94,10 @@ class GameScreen : public ui::Window {
 
   // State the games share, fresh with every opening.
   int CurrentTask = 0;
-  int casd = 0, csm = 0;  // phase and cycle of the start prompt and of the repeat
-  int casy = 0;           // steps of the help tour
 
  private:
+  int casd = 0, csm = 0;  // phase and cycle of the start prompt and of the repeat
+  int casy = 0;           // steps of the help tour
   void DoorblickTick();
   bool PromptBeepsNow() const;
   void TagainTick();
@@ -115,10 +115,9 @@ class GameScreen : public ui::Window {
   ui::Timer* listen_ = nullptr;
   std::unique_ptr<Game> game_;
   std::unique_ptr<help::HelpStrip> help_;
-  bool helpTourOpen_ = false;
+  InputGate input_;
   bool over_ = false;
   std::int64_t answeredAt_ = -1'000'000;  // clock time of the last answer taken
-  std::int64_t guardUntil_ = 0;            // presses before this are not judged
   std::int64_t firstBeepAt_ = -1;          // clock time of the prompt's first beep; -1: by cycle
   ui::Timer* endSay_ = nullptr;            // the praise or the try-again, once the last clip ends
   const char* endClip_ = nullptr;

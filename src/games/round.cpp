@@ -113,7 +113,7 @@ void Round::Answer(bool right) {
     solved_[current_] = 1;
     screen_.ColourMarker(given_, true);
     if (rightPause_) {
-      screen_.module().InputLocked = true;
+      screen_.input().Close(Hold::Pause);
       screen_.module().PlayClip(clips::kRightAnswer);
       rightPause_->SetEnabled(true);
       return;
@@ -121,7 +121,7 @@ void Round::Answer(bool right) {
     NextTask();
     return;
   }
-  screen_.module().InputLocked = true;
+  screen_.input().Close(Hold::Pause);
   if (rules_.markWrongAtOnce) screen_.ColourMarker(given_, false);
   screen_.module().PlayClip(clips::kWrongAnswer);
   pause_->SetEnabled(true);
@@ -144,7 +144,7 @@ void Round::SayAfterTone(bool right) {
 
 void Round::AfterPause() {
   say_->SetEnabled(false);
-  screen_.module().InputLocked = false;
+  screen_.input().Release(Hold::Pause);
   if (!lastRight_) {
     if (!rules_.markWrongAtOnce) screen_.ColourMarker(given_, false);
     if (Game* g = screen_.game()) g->WrongPauseEnds();

@@ -141,7 +141,7 @@ void FrmUvod::BuildGameFrame() {
 
 void FrmUvod::Load() {
   form12 = &desktop().Create<rating::Form12>(m_);
-  m_.form12 = form12;
+  m_.RegisterWindow(shell::Module1::Role::RatingBoard, form12);
   m_.LoadTextBoxes(*form12);
   m_.AppShortPath = m_.services().programFolder;
   cs = 0;

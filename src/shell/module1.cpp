@@ -182,11 +182,8 @@ void Module1::QuitProgram() {
   SaveRatings();
   display_.RestoreDisplayMode();
   desktop_.Halt();
-  static const char* const kOrder[] = {"frmUvod", "form1", "form2", "form3", "form4", "form5",
-                                       "form6",   "form7", "form8", "form9", "form10", "form12", "frmSignIn", "frmTeacher"};
-  for (const char* name : kOrder)
-    if (ui::Window* w = desktop_.Find(name)) desktop_.Discard(*w);
-  form12 = nullptr;
+  desktop_.DiscardAll();
+  windows_.fill(nullptr);
   finished_ = true;
 }
 

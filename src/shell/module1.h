@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,8 +11,6 @@
 #include "shell/ratings.h"
 #include "shell/services.h"
 #include "ui/desktop.h"
-
-namespace rating { class Form12; }
 
 namespace shell {
 
@@ -35,14 +34,15 @@ class Module1 {
   int CurrentTheme = 0;   // 0 = none yet, else 1 to 10
   int CurrentGame = 0;    // 0 = none yet, else 1 to 4
   std::string AppShortPath;
-  bool InputLocked = false;
-  bool HeadMoveLocked = false;
   // The pupil signed in, whose cells the board and the games read and write; 0 = no class, the
   // ratings of the one user.
   int CurrentPupil = 0;
 
-  // The rating board, which draws `ratings`; created at start-up.
-  rating::Form12* form12 = nullptr;
+  // The windows one screen opens over another, by their role: whoever makes one registers it
+  // (null takes it back), and the others find it here.
+  enum class Role { RatingBoard, kCount };
+  void RegisterWindow(Role role, ui::Window* window) { windows_[static_cast<int>(role)] = window; }
+  ui::Window* WindowOf(Role role) const { return windows_[static_cast<int>(role)]; }
   // The ratings of the user or of the pupil signed in.
   Ratings ratings;
 
@@ -97,6 +97,7 @@ class Module1 {
   std::unique_ptr<PendingResults> pending_;
   int ratingsOf_ = -1;  // the pupil whose cells `ratings` holds; -1 before they are first read
   std::function<void(ui::Window&)> returnToMenu_;
+  std::array<ui::Window*, static_cast<int>(Role::kCount)> windows_{};
   bool durationsRead_ = false;
   std::string voice_, voiceFile_;  // the last clip that spoke, in the program's form and as played
   std::int64_t voiceStartedAt_ = 0;

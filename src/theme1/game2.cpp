@@ -48,7 +48,7 @@ const std::array<Game2::Side, Game2::kSides> Game2::kTable{{
 }};
 
 Game2::Game2(games::GameScreen& screen)
-    : f_(screen), m_(screen.module()), round_(screen.PlayRound(kRules)) {
+    : f_(screen), round_(screen.PlayRound(kRules)) {
   ui::Control& area = *f_.pic[2];
   // A release anywhere in the play area sets the goal, over the head, a square or a line too:
   // the child aims at a place, not at a control.
@@ -84,16 +84,17 @@ void Game2::Start() {
   f_.pic[2]->visible = true;
 }
 
-void Game2::ShowTask(int) { m_.InputLocked = false; }
-
-void Game2::Ended(bool won) {
-  if (!won) m_.HeadMoveLocked = true;
+// The head crossing a line gave the new task, never a press: the clicks that follow steer the
+// head to it.
+void Game2::ShowTask(int) {
+  f_.input().Release(games::Hold::Judging);
+  f_.input().Release(games::Hold::DoubleClick);
 }
 
 const games::Task* Game2::TaskOf(int n) const { return n >= 0 && n < kSides ? &kTable[n] : nullptr; }
 
 void Game2::PlayAreaMouseUp(int x, int y) {
-  if (f_.over() || f_.HelpTourOpen() || m_.InputLocked || m_.HeadMoveLocked) return;
+  if (!f_.TakesInput()) return;
   // Switching the timer on afresh would hold the head back at every click of a child who
   // clicks again and again; a walking head keeps its pace.
   if (!goer->enabled()) goer->SetEnabled(true);
@@ -103,7 +104,7 @@ void Game2::PlayAreaMouseUp(int x, int y) {
 }
 
 void Game2::GoerTick() {
-  if (m_.InputLocked) return;
+  if (!f_.TakesInput()) return;
   // A step that would carry the head past its goal is taken back in the same tick, so the head
   // comes to rest short of the goal on each axis.
   ui::Rect& head = man->rect;
@@ -124,7 +125,7 @@ void Game2::GoerTick() {
   for (int side = 0; side < kSides; ++side) {
     if (!Passed(side)) continue;
     goer->SetEnabled(false);
-    m_.InputLocked = true;
+    f_.input().Close(games::Hold::Judging);
     Game2Judge();
     break;
   }
@@ -159,7 +160,7 @@ bool Game2::ClearWay(int x, int y) const {
 // A goal beyond the line of the side asked (or of the next side, for a wrong answer), with a
 // clear way there; the hand waits until the head has crossed.
 bool Game2::Answer(bool right, games::Hand& hand) {
-  if (f_.over() || f_.HelpTourOpen() || m_.InputLocked || m_.HeadMoveLocked) return false;
+  if (!f_.TakesInput()) return false;
   const int side = right ? round_.current() : (round_.current() + 1) % kSides;
   // Straight across from the head, or as near to that as the red squares allow, so that no
   // other line is crossed on the way.

@@ -33,7 +33,6 @@ class Game2 : public games::Game {
   void Open() override;
   void Start() override;
   void ShowTask(int n) override;
-  void Ended(bool won) override;
   const games::Task* TaskOf(int n) const override;
   bool Answer(bool right, games::Hand& hand) override;
 
@@ -61,7 +60,6 @@ class Game2 : public games::Game {
   bool ClearWay(int x, int y) const;
 
   games::GameScreen& f_;
-  shell::Module1& m_;
   games::Round& round_;
 };
 

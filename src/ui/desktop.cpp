@@ -38,6 +38,10 @@ void Desktop::Discard(Window& w) {
   NoteActive();
 }
 
+void Desktop::DiscardAll() {
+  for (size_t i = 0; i < windows_.size(); ++i) Discard(*windows_[i]);
+}
+
 Window* Desktop::Find(const std::string& name) const {
   for (const auto& w : windows_)
     if (!w->discarded_ && w->name == name) return w.get();

@@ -32,6 +32,8 @@ class Desktop {
   // Hides the window and frees it once the current event has been handled; its timers never
   // fire again.
   void Discard(Window& w);
+  // Discards every window, the first made first.
+  void DiscardAll();
   Window* Find(const std::string& name) const;
   Window* Active() const;
 

@@ -138,7 +138,6 @@ TEST_F(HelpTour, ClosingTheMenusTourAtAnyStepAndOpeningAgainBeginsWithTheStartBu
     EXPECT_TRUE(t.w.sound.playing.empty());
     EXPECT_EQ(t.strip->pHelp->rect.left, -20000);
     EXPECT_FALSE(t.strip->tHelp->enabled());
-    EXPECT_EQ(t.menu->casy, 0);
     EXPECT_EQ(t.menu->focus(), t.menu->vstup);
     const size_t heard = t.TourClipsPlayed().size();
     t.w.desktop.Advance(5000);
@@ -164,7 +163,6 @@ TEST_F(HelpTour, EnterOnTheMenuEndsItsTourBeforeTheThemesScreenOpens) {
     t.w.desktop.KeyDown(ui::keys::kEnter);
     EXPECT_NE(t.w.desktop.Active(), t.menu);
     EXPECT_FALSE(t.strip->tHelp->enabled());
-    EXPECT_EQ(t.menu->casy, 0);
     EXPECT_EQ(t.strip->pHelp->rect.left, -20000);
     const size_t heard = t.TourClipsPlayed().size();
     t.w.desktop.Advance(20000);
@@ -183,7 +181,7 @@ TEST_F(HelpTour, OnTheGameScreenBeforeStartTheFrameStopsAndClosingGivesAFreshBli
   EXPECT_EQ(screen->Command2->backColor, kGreen);
   EXPECT_FALSE(screen->doorblick->enabled());
   EXPECT_FALSE(screen->Command3->enabled);
-  EXPECT_FALSE(w.module.InputLocked || w.module.HeadMoveLocked);
+  EXPECT_FALSE(screen->TakesInput());
   EXPECT_EQ(screen->focus(), screen->Command5);
   w.desktop.Advance(20000);
   EXPECT_TRUE(w.beeper.times.empty());
@@ -198,11 +196,10 @@ TEST_F(HelpTour, OnTheGameScreenBeforeStartTheFrameStopsAndClosingGivesAFreshBli
   EXPECT_EQ(w.desktop.Find("form1"), screen);
   EXPECT_EQ(w.journal.lines, (std::vector<std::string>{"stop", "play " + Local("\\sound\\s1\\g01uvod1.mp3")}));
   EXPECT_TRUE(screen->Command2->enabled);
-  EXPECT_EQ(screen->casy, 0);
   EXPECT_FALSE(screen->helpStrip().tHelp->enabled());
   w.desktop.Advance(300);
   EXPECT_EQ(screen->Command2->backColor, kYellow);
-  EXPECT_TRUE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
 }
 
 TEST_F(HelpTour, AfterAWonGameClosingTheTourGivesTheSameGameAgainAndTheOneStays) {
@@ -244,10 +241,15 @@ TEST_F(HelpTour, NewGameOrBackDuringTheTourEndTheTourWithTheWindow) {
     } else {
       ASSERT_NE(t.ActiveScreen(), nullptr);
       EXPECT_NE(t.ActiveScreen(), t.screen);
-      EXPECT_EQ(t.ActiveScreen()->casy, 0);
     }
     t.w.desktop.Advance(20000);
     EXPECT_EQ(t.TourClipsPlayed().size(), heard);
+    if (back) continue;
+    // The new screen's tour begins with the first button.
+    t.strip = &t.ActiveScreen()->helpStrip();
+    t.Click(*t.ActiveScreen()->helpy);
+    t.w.desktop.Advance(300);
+    EXPECT_EQ(t.Arrow(), 0);
   }
 }
 
@@ -255,7 +257,6 @@ TEST_F(HelpTour, OpeningTheGameScreensTourAgainLetsTheCountGoOn) {
   OpenOnGameScreen();
   w.desktop.Advance(300 * 10);
   Click(*screen->helpy);
-  EXPECT_EQ(screen->casy, 10);
   w.desktop.Advance(300 * 10);
   EXPECT_EQ(Arrow(), 2);
 }
@@ -270,7 +271,7 @@ TEST_F(HelpTour, GameOnesPauseStandsStillAndItsPicturesAnswerNothingBeneathTheSt
   Click(*screen->helpy);
   w.desktop.Advance(3000);
   EXPECT_EQ(Markers(), "YYYYYYYYYY");
-  EXPECT_FALSE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
   w.sound.played.clear();
   Click(*game->pictures[theme1::Game1::kAir][1]);   // the task's own picture, at the strip's top edge
   Click(*game->pictures[theme1::Game1::kCar][4]);

@@ -28,9 +28,11 @@ TEST_F(Menu, EnterWithNothingChosenBlinksOnlyTheThemeFrameFourTimesEndingGreen) 
   Click(*menu->vstup);
   EXPECT_EQ(Blinks(*menu->Frame1, 12), "YgYgYgYggggg");
   EXPECT_FALSE(menu->Timer1->enabled());
-  EXPECT_EQ(menu->cs, 0);
   EXPECT_EQ(menu->Frame2->backColor, kDarkGreen);
   EXPECT_FALSE(menu->Timer2->enabled());
+  // Enter again blinks four times again.
+  Click(*menu->vstup);
+  EXPECT_EQ(Blinks(*menu->Frame1, 9), "YgYgYgYgg");
 }
 
 TEST_F(Menu, EnterWithAThemeButNoGameBlinksTheGameFrame) {
@@ -44,9 +46,12 @@ TEST_F(Menu, EnterWithAThemeButNoGameBlinksTheGameFrame) {
 TEST_F(Menu, GameButtonBeforeAnyThemeBlinksTheThemeFrameAndChoosesNothing) {
   Click(*menu->info[2]);
   EXPECT_EQ(w.module.CurrentGame, 0);
-  EXPECT_EQ(menu->pressCount[2], 0);
   EXPECT_FALSE(menu->hra[2]->visible);
   EXPECT_EQ(Blinks(*menu->Frame1, 9), "YgYgYgYgg");
+  // Once a theme is chosen, the first press opens the preview.
+  Click(*menu->tema[1]);
+  Click(*menu->info[2]);
+  EXPECT_TRUE(menu->hra[2]->visible);
 }
 
 TEST_F(Menu, AChoiceMadeDuringItsPromptEndsThePromptAtOnce) {
@@ -54,7 +59,6 @@ TEST_F(Menu, AChoiceMadeDuringItsPromptEndsThePromptAtOnce) {
   w.desktop.Advance(300);  // Frame1 yellow now
   Click(*menu->tema[2]);
   EXPECT_FALSE(menu->Timer1->enabled());
-  EXPECT_EQ(menu->cs, 0);
   EXPECT_EQ(menu->Frame1->backColor, kDarkGreen);
   // The game prompt that follows counts from the start.
   Click(*menu->vstup);
@@ -90,7 +94,21 @@ TEST_F(Menu, PreviewOpensClosesAndOpensWithTheOtherGameButtonsDisabledMeanwhile)
   EXPECT_TRUE(menu->info[1]->enabled && menu->info[2]->enabled && menu->info[4]->enabled);
   Click(*menu->info[3]);
   EXPECT_TRUE(menu->hra[3]->visible);
-  EXPECT_EQ(menu->pressCount[3], 1);
+  EXPECT_EQ(menu->info[3]->caption, "x");
+}
+
+// The preview Enter closed opens again at the first press once the child is back.
+TEST_F(Menu, APreviewClosedByEnterOpensAtTheFirstPressBackOnTheMenu) {
+  Click(*menu->tema[1]);
+  Click(*menu->info[2]);
+  Click(*menu->vstup);
+  auto* screen = dynamic_cast<games::GameScreen*>(w.desktop.Active());
+  ASSERT_NE(screen, nullptr);
+  Click(*screen->Command5);
+  ASSERT_EQ(w.desktop.Active(), menu);
+  Click(*menu->info[2]);
+  EXPECT_TRUE(menu->hra[2]->visible);
+  EXPECT_EQ(menu->info[2]->caption, "x");
 }
 
 TEST_F(Menu, PreviewFileNames) {
@@ -120,7 +138,6 @@ TEST_F(Menu, EnterWhileAPreviewIsOpenClosesItAndOpensTheGameScreen) {
   Click(*menu->vstup);
   EXPECT_FALSE(menu->hra[2]->visible);
   EXPECT_EQ(menu->info[2]->caption, "2");
-  EXPECT_EQ(menu->pressCount[2], 0);
   for (int n = 1; n <= games::kGamesPerTheme; ++n) EXPECT_TRUE(menu->info[n]->enabled);
   ASSERT_NE(w.desktop.Active(), nullptr);
   EXPECT_EQ(w.desktop.Active()->name, "form1");

@@ -26,20 +26,15 @@ struct DamagedFiles : shell::MediaCheck {
 };
 
 struct UnplayableGame : ::testing::Test {
-  fakes::World w;
   DamagedFiles check;
-  ui::Desktop desktop;
-  shell::Module1 module{desktop, shell::Services{&w.sound, &w.display, &w.store, &w.random, &w.beeper,
-                                                 "/opt/tulimora", &w.pupils, &check}};
-  menu::FrmUvod* menu = nullptr;
+  fakes::Session session{{.media = &check}};
+  fakes::World& w = session.w;
+  ui::Desktop& desktop = w.desktop;
+  shell::Module1& module = w.module;
+  menu::FrmUvod*& menu = session.menu;
   fakes::LogCapture log{false};
 
-  void SetUp() override {
-    menu = &desktop.Create<menu::FrmUvod>(module);
-    menu->Load();
-    desktop.Show(*menu);
-    menu->SignInAtStart();
-  }
+  void SetUp() override { session.Start(); }
   void Choose(int theme, int game) {
     fakes::ClickOn(desktop, *menu->tema[theme]);
     fakes::ClickOn(desktop, *menu->info[game]);

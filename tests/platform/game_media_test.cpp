@@ -42,48 +42,40 @@ class GameMedia : public ::testing::Test {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
     screen = std::make_unique<platform::SdlScreen>(kMedia, true);
     sound = std::make_unique<platform::SdlSound>();
-    module = std::make_unique<shell::Module1>(
-        desktop, shell::Services{sound.get(), &display, &store, &random, &beeper, kMedia, &pupils});
-    menu = &desktop.Create<menu::FrmUvod>(*module);
+    session = std::make_unique<fakes::Session>(fakes::Setup{.sound = sound.get(), .folder = kMedia});
+    session->Make();
+    menu = session->menu;
     screen->Preload(ui::PaintWindow(*menu));
     ASSERT_TRUE(screen->Open());
-    menu->Load();
-    desktop.Show(*menu);
-    menu->SignInAtStart();
-    presenter = std::make_unique<platform::Presenter>(desktop, *screen, [this] { sound->ReleaseIdle(); });
+    session->Start();
+    presenter = std::make_unique<platform::Presenter>(session->w.desktop, *screen, [this] { sound->ReleaseIdle(); });
     presenter->Show();
     sound->Open();
     ASSERT_TRUE(sound->WaitOpen());
   }
   void TearDown() override {
     presenter.reset();
-    module->QuitProgram();
-    desktop.Advance(1);  // the windows are freed
-    module.reset();
+    session->w.module.QuitProgram();
+    session->w.desktop.Advance(1);  // the windows are freed
+    session.reset();
     sound.reset();
     screen.reset();
     SDL_Quit();
   }
   // A click as the child gives it, and the picture it leads to.
   void Click(const ui::Control& c) {
-    fakes::ClickOn(desktop, c);
+    fakes::ClickOn(session->w.desktop, c);
     presenter->Show();
   }
   void Wait(int ms) {
-    desktop.Advance(ms);
+    session->w.desktop.Advance(ms);
     presenter->Show();
   }
 
   fakes::LogCapture quiet{false};
-  ui::Desktop desktop;
-  fakes::Display display;
-  fakes::Store store;
-  fakes::Random random;
-  fakes::Beeper beeper{desktop.clock()};
-  fakes::Pupils pupils;
   std::unique_ptr<platform::SdlScreen> screen;
   std::unique_ptr<platform::SdlSound> sound;
-  std::unique_ptr<shell::Module1> module;
+  std::unique_ptr<fakes::Session> session;
   std::unique_ptr<platform::Presenter> presenter;
   menu::FrmUvod* menu = nullptr;
 };
@@ -91,7 +83,7 @@ class GameMedia : public ::testing::Test {
 // The menu, looked at all over (every theme and every preview, the help tour), has read no
 // game's picture or clip; its own opening clip it has.
 TEST_F(GameMedia, TheMenuReadsNoGamesPictureOrClip) {
-  random.seeded = true;
+  session->w.random.seeded = true;
   for (int theme = 1; theme <= games::kThemes; ++theme) {
     Click(*menu->tema[theme]);
     for (int game = 1; game <= games::kGamesPerTheme; ++game) Click(*menu->info[game]);
@@ -107,13 +99,13 @@ TEST_F(GameMedia, TheMenuReadsNoGamesPictureOrClip) {
 // Each game opened, started and played a moment holds its pictures and clips; back on the menu
 // the screen and the sound hold none of them.
 TEST_F(GameMedia, AGameLeftTakesItsPicturesAndClipsWithIt) {
-  random.seeded = true;
+  session->w.random.seeded = true;
   for (const games::CatalogRow& row : games::Catalog()) {
     const std::string game = "game " + std::to_string(row.theme) + "." + std::to_string(row.game);
     Click(*menu->tema[row.theme]);
     Click(*menu->info[row.game]);
     Click(*menu->vstup);
-    auto* screenOfGame = dynamic_cast<games::GameScreen*>(desktop.Active());
+    auto* screenOfGame = dynamic_cast<games::GameScreen*>(session->w.desktop.Active());
     ASSERT_NE(screenOfGame, nullptr) << game;
     Click(*screenOfGame->Command2);
     Wait(1500);
@@ -121,7 +113,7 @@ TEST_F(GameMedia, AGameLeftTakesItsPicturesAndClipsWithIt) {
     EXPECT_NE(Matching(sound->clips(), GameClip), std::vector<std::string>{}) << game;
 
     Click(*screenOfGame->Command5);
-    ASSERT_EQ(desktop.Active(), menu) << game;
+    ASSERT_EQ(session->w.desktop.Active(), menu) << game;
     EXPECT_EQ(Matching(screen->pictures(), GamePicture), std::vector<std::string>{}) << game;
     EXPECT_EQ(Matching(sound->clips(), GameClip), std::vector<std::string>{}) << game;
   }

@@ -29,13 +29,13 @@ void CollectPictures(const ui::Control& c, std::set<std::string>& out) {
 
 // Every picture that the screens built so far name, and every preview.
 TEST(Media, EveryPictureTheProgramNamesLoads) {
-  fakes::World w;
+  fakes::Session s;
+  fakes::World& w = s.w;
   fakes::LogCapture quiet(false);
-  auto& menu = w.desktop.Create<menu::FrmUvod>(w.module);
-  menu.Load();
+  s.Load();
   std::set<std::string> pictures;
-  CollectPictures(menu, pictures);
-  CollectPictures(*menu.form12, pictures);
+  CollectPictures(*s.menu, pictures);
+  CollectPictures(*s.board, pictures);
   for (const games::CatalogRow& row : games::Catalog())
     CollectPictures(w.desktop.Create<games::GameScreen>(w.module, row.theme, row.game), pictures);
   // The blinking head's faces are set by a timer, not at the opening.

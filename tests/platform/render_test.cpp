@@ -19,13 +19,13 @@ TEST(Render, MenuShowsItsGreenAndTheYellowTitle) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   {
-    fakes::World w;
+    fakes::Session s;
+    fakes::World& w = s.w;
     fakes::LogCapture quiet(false);
     platform::SdlScreen screen(TULIMORA_SOURCE_DIR "/media", true);
     ASSERT_TRUE(screen.Open());
-    auto& menu = w.desktop.Create<menu::FrmUvod>(w.module);
-    menu.Load();
-    w.desktop.Show(menu);
+    s.Load();
+    w.desktop.Show(*s.menu);
     screen.Show(ui::Paint(w.desktop));
     auto px = screen.ReadCanvas();
     ASSERT_EQ(px.size(), 1024u * 768u);
@@ -118,14 +118,14 @@ TEST(Render, ADamagedFontGivesWayToTheNextOne) {
 
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     {
-      fakes::World w;
+      fakes::Session s;
+      fakes::World& w = s.w;
       fakes::LogCapture log(false);
       platform::SdlScreen screen(TULIMORA_SOURCE_DIR "/media", true);
       screen.SetFontFolders({folder.string()});
       ASSERT_TRUE(screen.Open());
-      auto& menu = w.desktop.Create<menu::FrmUvod>(w.module);
-      menu.Load();
-      w.desktop.Show(menu);
+      s.Load();
+      w.desktop.Show(*s.menu);
       screen.Show(ui::Paint(w.desktop));
       auto px = screen.ReadCanvas();
       int yellow = 0;

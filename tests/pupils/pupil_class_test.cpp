@@ -209,15 +209,10 @@ TEST_F(ClassFilesTest, NamesNeverBecomePathsAndEachPupilsCellsHaveTheirOwnFile) 
   const char* pictures[] = {"fox", "cat", "owl", "dog", "frog"};
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(list.Add(names[i], pictures[i])) << names[i];
 
-  ui::Desktop desktop;
-  fakes::Store store;
-  shell::NullSound sound;
-  shell::NullDisplayModes display;
-  fakes::Random random;
-  shell::NullBeeper beeper;
-  shell::Module1 module(desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora", &files});
-  desktop.Create<menu::FrmUvod>(module).Load();
-  rating::Form12& board = *module.form12;
+  fakes::Session session({.pupils = &files});
+  session.Load();
+  shell::Module1& module = session.w.module;
+  rating::Form12& board = *session.board;
   for (int pupil : {2, 5}) {
     module.CurrentPupil = pupil;
     module.LoadTextBoxes(board);
@@ -230,7 +225,7 @@ TEST_F(ClassFilesTest, NamesNeverBecomePathsAndEachPupilsCellsHaveTheirOwnFile) 
   // Each cell with the time it was saved at, which decides against a result saved later.
   EXPECT_EQ(Read(folder / "pupil-2.ini").rfind("[1.1]\nt11=1\n\n[saved]\nt11=", 0), 0u) << Read(folder / "pupil-2.ini");
   EXPECT_EQ(Read(folder / "pupil-5.ini").rfind("[1.1]\nt11=0\n\n[saved]\nt11=", 0), 0u) << Read(folder / "pupil-5.ini");
-  EXPECT_EQ(store.writes, 0) << "no pupil's cells reach the settings of a PC without a class";
+  EXPECT_EQ(session.w.store.writes, 0) << "no pupil's cells reach the settings of a PC without a class";
 
   module.CurrentPupil = 2;
   module.LoadTextBoxes(board);
@@ -421,14 +416,9 @@ TEST_F(ClassFilesTest, AResetOnTheTeachersScreenIsNotUndoneByARunningProgramsSav
   ASSERT_TRUE(pupils::ClassList(childsFiles).Add("Anna", "fox"));
   ASSERT_TRUE(childsFiles.Ratings(1).WriteSection("Tulimora", "1.1", {{"t21", "1"}, {"t22", "1"}}));
 
-  ui::Desktop desktop;
-  fakes::Store store;
-  shell::NullSound sound;
-  shell::NullDisplayModes display;
-  fakes::Random random;
-  shell::NullBeeper beeper;
-  shell::Module1 child(desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora", &childsFiles});
-  desktop.Create<menu::FrmUvod>(child).Load();
+  fakes::Session session({.pupils = &childsFiles});
+  session.Load();
+  shell::Module1& child = session.w.module;
   child.CurrentPupil = 1;
   child.LoadRatings();
   child.RecordResult(1, 1, true);

@@ -73,7 +73,7 @@ TEST_F(Program, StartUpLoadsTheCellsPlaysTheOpeningClipThenSwitchesTheDisplay) {
   w.store.data["Tulimora/1.2"] = {{"t13", "1"}};  // another version's ratings
   Start();
   EXPECT_EQ(w.journal.lines, (std::vector<std::string>{"load", "play /opt/tulimora/sound/vstup.mp3", "mode"}));
-  auto& board = *w.module.form12;
+  auto& board = *menu->form12;
   EXPECT_FALSE(board.visible);
   EXPECT_EQ(board.Cell(1, 1).caption, "1");
   EXPECT_EQ(board.Cell(1, 2).caption, "0");
@@ -87,7 +87,7 @@ TEST_F(Program, StartUpLoadsTheCellsPlaysTheOpeningClipThenSwitchesTheDisplay) {
 
 TEST_F(Program, FirstRunGivesEmptyCellsNotZeros) {
   Start();
-  auto& board = *w.module.form12;
+  auto& board = *menu->form12;
   for (int t = 1; t <= shell::kThemeCount; ++t)
     for (int g = 1; g <= shell::kGamesPerTheme; ++g) EXPECT_EQ(board.Cell(t, g).caption, "") << t << g;
 }
@@ -98,7 +98,7 @@ TEST_F(Program, UnreadableRatingsAreEmptySaidAndNeverWrittenOverUntilTheyCanBeRe
   w.store.data["Tulimora/1.1"] = {{"t11", "1"}, {"t104", "1"}};
   w.store.unreadable = true;
   Start();
-  auto& board = *w.module.form12;
+  auto& board = *menu->form12;
   EXPECT_EQ(board.Cell(10, 4).caption, "");
   EXPECT_TRUE(board.lUnreadable->visible);
   w.module.RecordResult(2, 1, false);
@@ -144,7 +144,7 @@ TEST_F(Program, OtherKeysOnTheMenuAreIgnored) {
 TEST_F(Program, SavedCellsRoundTripIncludingEmptyOnes) {
   w.store.data["Tulimora/1.1"] = {{"t12", "1"}};
   Start();
-  auto& board = *w.module.form12;
+  auto& board = *menu->form12;
   w.module.ratings.Set(1, 1, "1");
   w.module.ratings.Set(1, 2, "");
   w.module.ratings.Set(1, 3, "x");  // not a rating: empty

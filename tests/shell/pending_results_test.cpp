@@ -34,9 +34,8 @@ std::string Read(const fs::path& p) {
 // One run of the program on one PC: the class in its folder, this user's own files in `config`.
 struct Pc {
   Pc(const fs::path& classDir, const fs::path& config)
-      : files(platform::ClassFiles::InFolder(classDir.string(), config.string())) {
-    menu = &desktop.Create<menu::FrmUvod>(module);
-    menu->Load();
+      : files(platform::ClassFiles::InFolder(classDir.string(), config.string())), session({.pupils = &files}) {
+    session.Load();
     desktop.Show(*menu);
   }
   // The sign-in screen as the program starts on it; nothing when the class cannot be read.
@@ -49,15 +48,13 @@ struct Pc {
     module.LoadRatings();
   }
 
-  ui::Desktop desktop;
-  fakes::Store store;
-  shell::NullSound sound;
-  shell::NullDisplayModes display;
-  fakes::Random random;
-  shell::NullBeeper beeper;
   platform::ClassFiles files;
-  shell::Module1 module{desktop, shell::Services{&sound, &display, &store, &random, &beeper, "/opt/tulimora", &files}};
-  menu::FrmUvod* menu = nullptr;
+  fakes::Session session;
+  ui::Desktop& desktop = session.w.desktop;
+  fakes::Store& store = session.w.store;
+  fakes::Random& random = session.w.random;
+  shell::Module1& module = session.w.module;
+  menu::FrmUvod*& menu = session.menu;
 };
 
 struct PendingTest : ::testing::Test {

@@ -47,7 +47,7 @@ TEST_F(Frame, OpeningLaysTheScreenOutForEachGame) {
     EXPECT_EQ(s.indicat[24]->rect, (ui::Rect{7440, 160, 255, 255}));
     EXPECT_EQ(s.lSound->caption, games::SheetOf(1, c.game).Introduction());
     EXPECT_EQ(g.LastPlayed(), g.Local(c.clip));
-    EXPECT_TRUE(g.w.module.InputLocked && g.w.module.HeadMoveLocked);
+    EXPECT_FALSE(s.TakesInput());
     EXPECT_TRUE(s.Command2->enabled);
     EXPECT_FALSE(s.Command3->enabled);
     EXPECT_EQ(s.focus(), s.Command2);
@@ -80,7 +80,6 @@ TEST_F(Frame, StartDuringAYellowPhaseTurnsTheDoorGreenAndNoBeepFollows) {
   Click(*screen->Command2);
   EXPECT_EQ(screen->Command2->backColor, kGreen);
   EXPECT_FALSE(screen->doorblick->enabled());
-  EXPECT_EQ(screen->casd + screen->csm, 0);
   w.desktop.Advance(10000);
   EXPECT_EQ(w.beeper.times, (std::vector<std::int64_t>{5100}));
   EXPECT_EQ(screen->Command2->backColor, kGreen);
@@ -92,7 +91,7 @@ TEST_F(Frame, StartOncePerScreenThenRepeatInsteadAndTheKeyboardOnBack) {
   w.desktop.KeyDown(ui::keys::kEnter);  // the door has the focus at the opening
   EXPECT_FALSE(screen->Command2->enabled);
   EXPECT_TRUE(screen->Command3->enabled);
-  EXPECT_FALSE(w.module.InputLocked || w.module.HeadMoveLocked);
+  EXPECT_TRUE(screen->TakesInput());
   EXPECT_EQ(screen->focus(), screen->Command5);
   EXPECT_EQ(screen->lSound->caption, theme1::Game1::kTable[0].Text());
   Click(*screen->Command2);  // disabled: no second task
@@ -105,7 +104,7 @@ TEST_F(Frame, StartStopsTheIntroductionBeforeTheGameGivesItsTask) {
   Click(*screen->Command2);
   EXPECT_FALSE(screen->Command2->enabled);
   EXPECT_TRUE(screen->Command3->enabled);
-  EXPECT_FALSE(w.module.InputLocked);
+  EXPECT_TRUE(screen->TakesInput());
   EXPECT_EQ(w.sound.playing, std::vector<std::string>{Local("\\sound\\s1\\g031.mp3")});
 }
 
@@ -127,7 +126,12 @@ TEST_F(Frame, RepeatInGameOneEmptiesTheLabelThenGivesTheTaskAgain) {
   EXPECT_EQ(w.sound.playing, std::vector<std::string>{Local("\\sound\\s1\\g013.mp3")});
   EXPECT_TRUE(screen->Command3->enabled);
   EXPECT_FALSE(screen->tagain->enabled());
-  EXPECT_EQ(screen->casd + screen->csm, 0);
+  // A second repeat runs from its beginning again.
+  Click(*screen->Command3);
+  w.desktop.Advance(599);
+  EXPECT_EQ(screen->lSound->caption, "");
+  w.desktop.Advance(1);
+  EXPECT_EQ(screen->lSound->caption, "Klikni na koně vlevo dole.");
 }
 
 TEST_F(Frame, RepeatOfTheOtherGamesSpeaksTheIntroductionAndEndsAtTheirDelay) {

@@ -88,14 +88,14 @@ TEST_F(GameOne, AWrongAnswerPausesFor1200MsDroppingClicksThenTheMarkerTurnsRed) 
   EXPECT_EQ(Instruction(), "Klikni na domek  vlevo nahoře.");
   Click(Picture(Game1::kDum, 3));  // a house, but top right
   EXPECT_EQ(LastPlayed(), Local("\\sound\\false.mp3"));
-  EXPECT_TRUE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
   w.desktop.Advance(600);
   Click(Picture(Game1::kDum, 1));  // dropped, not queued
   w.desktop.Advance(599);
   EXPECT_EQ(Markers(), "YYYYYYYYYY");
   w.desktop.Advance(1);
   EXPECT_EQ(Markers(), "RYYYYYYYYY");
-  EXPECT_FALSE(w.module.InputLocked);
+  EXPECT_TRUE(screen->TakesInput());
   EXPECT_EQ(Instruction(), "Klikni na domek vlevo dole.");
   EXPECT_EQ(screen->round()->solved(1), 0);
   EXPECT_FALSE(screen->round()->pausing());

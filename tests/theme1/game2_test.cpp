@@ -146,7 +146,7 @@ TEST_F(GameTwo, ARedSquareSendsTheHeadBackAndAddsTheNextSquare) {
   EXPECT_EQ(screen->CurrentTask, kBottom);
   EXPECT_EQ(Markers(), "YYYYYY");
   EXPECT_EQ(w.sound.played.size(), played);
-  EXPECT_FALSE(w.module.InputLocked);
+  EXPECT_TRUE(screen->TakesInput());
   Ticks(5);
   EXPECT_EQ(Head(), kStart);
   ClickAt(9000, 4200);  // a new click starts the head again
@@ -183,7 +183,7 @@ TEST_F(GameTwo, FourSidesRightWinsWithoutAFifthTask) {
   EXPECT_EQ(screen->pic[2]->rect.left, -20000);
   EXPECT_EQ(Instruction(), "");
   EXPECT_FALSE(screen->Command3->enabled);
-  EXPECT_TRUE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
   EXPECT_EQ(screen->round()->given(), 4);
   // Out of sight, the head stands still with the rest of the game; nothing changes.
   const std::string face = game->man->picture;
@@ -218,7 +218,7 @@ TEST_F(GameTwo, AWrongLineIsJudgedAtOnceEvenWhileTheHeadWalksOn) {
   EXPECT_EQ(LastPlayed(), Local("\\sound\\false.mp3"));
   EXPECT_EQ(Head(), kStart);
   EXPECT_FALSE(game->goer->enabled());
-  EXPECT_TRUE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
   // Clicks in the pause are dropped, not queued.
   w.desktop.Advance(600);
   ClickAt(9000, 4200);
@@ -226,7 +226,7 @@ TEST_F(GameTwo, AWrongLineIsJudgedAtOnceEvenWhileTheHeadWalksOn) {
   EXPECT_EQ(Instruction(), "Přesuň hlavu za bílou čáru vlevo. ");
   w.desktop.Advance(1);
   EXPECT_EQ(Instruction(), "Přesuň hlavu za bílou čáru nahoře.");
-  EXPECT_FALSE(w.module.InputLocked);
+  EXPECT_TRUE(screen->TakesInput());
   EXPECT_EQ(screen->round()->solved(kLeft), 0);
   EXPECT_FALSE(game->goer->enabled());
   Ticks(5);
@@ -291,14 +291,13 @@ TEST_F(GameTwo, ALostGameSaysSoAndTakesNoMoreClicks) {
                                                        "play " + Local("\\sound\\false.mp3"), "stop", "save",
                                                        "play " + Local("\\sound\\gznovu.mp3")}));
   EXPECT_EQ(Instruction(), "Můžeš to zkusit znovu. Klikni na tlačítko s obrázkem nůžek");
-  EXPECT_TRUE(w.module.HeadMoveLocked);
+  EXPECT_FALSE(screen->TakesInput());
   EXPECT_EQ(screen->pic[2]->rect.left, 600);
   EXPECT_EQ(Head(), kStart);
   ClickAt(9000, 4200);
   Ticks(5);
   EXPECT_EQ(Head(), kStart);
-  // Even with the locks lifted, the ended game stays ended.
-  w.module.InputLocked = w.module.HeadMoveLocked = false;
+  // The ended game stays ended.
   w.journal.lines.clear();
   Cross(kLeft);
   EXPECT_EQ(Head(), kStart);
@@ -312,7 +311,7 @@ TEST_F(GameTwo, BeneathTheHelpStripTheHeadStandsStillAndThePauseDoesNotRunOut) {
   Ticks(8);
   ASSERT_EQ(Markers(), "RYYYYY");
   Click(*screen->helpy);
-  EXPECT_FALSE(w.module.InputLocked || w.module.HeadMoveLocked);  // the tour frees them
+  EXPECT_FALSE(screen->TakesInput());
   const std::string face = game->man->picture;
   ClickAt(9000, 4200);
   w.desktop.Advance(5000);

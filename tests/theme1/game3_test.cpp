@@ -266,7 +266,7 @@ TEST_F(GameThree, AWrongHouseLocksTheArrowsForTheLengthOfThePause) {
   EXPECT_EQ(Markers(), "RYYYYYYYYY");
   EXPECT_EQ(LastPlayed(), Local("\\sound\\false.mp3"));
   EXPECT_TRUE(plan3::kHouseTable[3].Holds(Man().left, Man().top));  // he stands in the wrong house
-  EXPECT_TRUE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
   w.desktop.Advance(600);
   Arrow('L');
   EXPECT_EQ(game->Tag().front(), 'R');
@@ -276,7 +276,7 @@ TEST_F(GameThree, AWrongHouseLocksTheArrowsForTheLengthOfThePause) {
   w.desktop.Advance(1);
   EXPECT_EQ(Instruction(), "Jdi do domku, který je vlevo dole.");
   EXPECT_EQ(Man(), kStart);
-  EXPECT_FALSE(w.module.InputLocked);
+  EXPECT_TRUE(screen->TakesInput());
   EXPECT_EQ(screen->round()->solved(2), 0);
 }
 
@@ -290,7 +290,7 @@ TEST_F(GameThree, EightRightHousesWin) {
   EXPECT_EQ(screen->pic[3]->rect.left, -20000);
   EXPECT_EQ(Instruction(), "");
   EXPECT_FALSE(screen->Command3->enabled);
-  EXPECT_TRUE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
   for (ui::Control* a : game->arrows) EXPECT_FALSE(a->visible);
   for (int i = 1; i <= 5; ++i) EXPECT_FALSE(game->rych[i]->visible || game->rych[i]->enabled);
 }
@@ -323,7 +323,7 @@ TEST_F(GameThree, MissedHousesAreAskedAgainNinthAndTenth) {
     EXPECT_EQ(g.Markers(), c.markers);
     EXPECT_EQ(g.w.store.Get("t13"), c.stored);
     EXPECT_FALSE(g.screen->Command3->enabled);
-    EXPECT_TRUE(g.w.module.InputLocked);
+    EXPECT_FALSE(g.screen->TakesInput());
   }
 }
 
@@ -338,8 +338,7 @@ TEST_F(GameThree, ALostGameSaysSoAndTheManWalksNoMore) {
   EXPECT_EQ(Instruction(), "Můžeš to zkusit znovu. Klikni na tlačítko s obrázkem nůžek");
   EXPECT_EQ(Man(), kStart);
   EXPECT_EQ(screen->pic[3]->rect.left, 600);
-  // Even with the arrows unlocked, the ended game stays ended.
-  w.module.InputLocked = false;
+  // The ended game stays ended.
   Walk(kRoutes[0]);
   EXPECT_EQ(Man(), kStart);
   EXPECT_EQ(screen->round()->given(), 11);
@@ -357,11 +356,11 @@ TEST_F(GameThree, RepeatStopsTheManAndHeWalksOnByHimselfWhenTheTaskIsGivenAgain)
   w.desktop.Advance(10200 - 300 - 1);
   EXPECT_EQ(Man().top, 5040 + 3 * 70);
   EXPECT_EQ(game->Tag().front(), 'D');
-  EXPECT_TRUE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
   w.desktop.Advance(1);
   EXPECT_EQ(Instruction(), "Jdi do domku, který je uprostřed dole.");
   EXPECT_EQ(LastPlayed(), Local("\\sound\\s1\\g036.mp3"));
-  EXPECT_FALSE(w.module.InputLocked);
+  EXPECT_TRUE(screen->TakesInput());
   Steps(2);
   EXPECT_EQ(Man().top, 5040 + 5 * 70);
 }
@@ -372,7 +371,7 @@ TEST_F(GameThree, APauseOverlappedByARepeatStillEndsWithTheNextTask) {
   Click(*screen->Command3);
   w.desktop.Advance(1200);
   EXPECT_EQ(Instruction(), "Jdi do domku, který je vpravo dole.");
-  EXPECT_FALSE(w.module.InputLocked);
+  EXPECT_TRUE(screen->TakesInput());
   EXPECT_TRUE(screen->tagain->enabled());
   Arrow('D');
   Steps(2);
@@ -384,7 +383,7 @@ TEST_F(GameThree, BeneathTheHelpStripTheManStandsStillAndTheArrowsAnswerNothing)
   Arrow('D');
   Steps(3);
   Click(*screen->helpy);
-  EXPECT_FALSE(w.module.InputLocked);  // the tour frees it
+  EXPECT_FALSE(screen->TakesInput());
   EXPECT_FALSE(game->tPanacek->enabled());
   // The strip covers the arrows from the mouse; pressed all the same, they are refused.
   for (int d = 0; d < 4; ++d) game->ArrowClick(static_cast<Game3::Dir>(d));
@@ -415,7 +414,7 @@ TEST_F(GameThree, RepeatInThePauseAfterAWrongTenthHouseDoesNotBringTheLostGameBa
   EXPECT_EQ(w.store.Get("t13"), "0");
   const int writes = w.store.writes;
   w.desktop.Advance(15000);
-  EXPECT_TRUE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
   EXPECT_FALSE(game->tPanacek->enabled());
   EXPECT_FALSE(screen->Command3->enabled);
   EXPECT_EQ(Instruction(), "Můžeš to zkusit znovu. Klikni na tlačítko s obrázkem nůžek");

@@ -242,7 +242,7 @@ TEST_F(GameFour, SixWrongBallsStillWinOnTheThirtiethWithTheRewardUncovered) {
   EXPECT_EQ(screen->lSound->caption, "");
   EXPECT_FALSE(screen->Command3->enabled);
   EXPECT_FALSE(game->tball->enabled());
-  EXPECT_TRUE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
   EXPECT_EQ(w.random.next, 29u);  // no colour is drawn for a ball that never comes
 }
 
@@ -266,7 +266,7 @@ TEST_F(GameFour, ThirtyBallsWithFewerRightLoseWhenTheThirtyFirstLandsUncounted) 
   EXPECT_EQ(Markers(), "G" + std::string(23, 'Y'));
   EXPECT_FALSE(screen->Command3->enabled);
   EXPECT_FALSE(game->tball->enabled());
-  EXPECT_TRUE(w.module.InputLocked);
+  EXPECT_FALSE(screen->TakesInput());
   EXPECT_EQ(screen->pic[4]->rect.left, 600);
   // The arrows are green again, but the ball lies in its box, too low to be steered.
   EXPECT_EQ(Arrows(), "GGG");

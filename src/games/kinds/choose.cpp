@@ -77,6 +77,7 @@ void Choose::ShowTask(int n) {
   found_.assign(board_.size(), 0);
   if (spec_.preview) {
     phase_ = kShow;
+    f_.input().Close(Hold::Showing);
     preview_->SetInterval(spec_.preview->showMs(n));
     preview_->SetEnabled(true);
   }
@@ -95,6 +96,7 @@ void Choose::PreviewTick() {
   preview_->SetEnabled(false);
   curtain->visible = false;
   phase_ = kAsk;
+  f_.input().Release(Hold::Showing);
   Lay();
   f_.SpeakTask(round_.current());
 }
@@ -157,7 +159,7 @@ void Choose::TurnUp(size_t i) {
 }
 
 void Choose::CardClick(size_t i) {
-  if (!f_.TakesInput() || phase_ != kAsk || i >= board_.size()) return;
+  if (!f_.TakesInput() || i >= board_.size()) return;
   const Card& c = board_[i];
   if (!c.clickable || !Shown(c) || found_[i]) return;
   TurnUp(i);
@@ -241,7 +243,7 @@ void Choose::WrongPauseEnds() {
 }
 
 bool Choose::Answer(bool right, Hand& hand) {
-  if (!f_.TakesInput() || phase_ != kAsk) return false;
+  if (!f_.TakesInput()) return false;
   int clicks = 0;
   for (size_t i = 0; i < board_.size(); ++i) {
     const Card& c = board_[i];

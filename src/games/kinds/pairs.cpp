@@ -68,7 +68,7 @@ void Pairs::Show(size_t i, bool up) {
 }
 
 void Pairs::CardClick(size_t i) {
-  if (!started_ || !f_.TakesInput() || turnBack_->enabled() || i >= dealt_.size() || up_[i]) return;
+  if (!started_ || !f_.TakesInput() || i >= dealt_.size() || up_[i]) return;
   Show(i, true);
   f_.module().PlayClip(dealt_[i].clip);
   if (first_ < 0) {
@@ -88,11 +88,13 @@ void Pairs::CardClick(size_t i) {
     return;
   }
   // The two stay up for a while so the child can see them, then turn back.
+  f_.input().Close(Hold::Showing);
   turnBack_->SetEnabled(true);
 }
 
 void Pairs::TurnBack() {
   turnBack_->SetEnabled(false);
+  f_.input().Release(Hold::Showing);
   if (first_ >= 0) Show(first_, false);
   if (second_ >= 0) Show(second_, false);
   first_ = second_ = -1;
@@ -100,7 +102,7 @@ void Pairs::TurnBack() {
 }
 
 bool Pairs::Answer(bool right, Hand& hand) {
-  if (!started_ || !f_.TakesInput() || turnBack_->enabled()) return false;
+  if (!started_ || !f_.TakesInput()) return false;
   // Two face-down cards of one pair, or of two pairs.
   int a = first_, b = -1;
   for (size_t i = 0; i < dealt_.size() && a < 0; ++i)

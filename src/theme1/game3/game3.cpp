@@ -51,7 +51,7 @@ const games::RoundRules kRules{.tasks = plan3::kHouses, .firstRound = 8, .lostAt
 }  // namespace
 
 Game3::Game3(games::GameScreen& screen)
-    : f_(screen), m_(screen.module()), round_(screen.PlayRound(kRules)) {
+    : f_(screen), round_(screen.PlayRound(kRules)) {
   ui::Control& area = *f_.pic[3];
   for (int i = 0; i < plan3::kWalls; ++i) {
     home[i] = &area.Add(ui::Kind::Label, "home", plan3::kWallPlaces[i], i);
@@ -115,19 +115,23 @@ void Game3::Open() {
 // on by himself in the direction of his tag.
 void Game3::RepeatBegins() {
   tPanacek->SetEnabled(false);
-  m_.InputLocked = true;
+  f_.input().Close(games::Hold::Repeat);
 }
 
 void Game3::RepeatEnds() {
   tPanacek->SetEnabled(true);
-  m_.InputLocked = false;
+  f_.input().Release(games::Hold::Repeat);
 }
 
 const games::Task* Game3::TaskOf(int n) const {
   return n >= 0 && n < plan3::kHouses ? &plan3::kHouseTable[n] : nullptr;
 }
 
+// The man walking into a house gave the new task, never a press: the arrows steer him on at once,
+// even while an instruction asked for in the pause before is still being said again.
 void Game3::ShowTask(int) {
+  f_.input().Release(games::Hold::DoubleClick);
+  f_.input().Release(games::Hold::Repeat);
   stand->Move(kStartLeft, kStartTop);
   for (ui::Control* a : arrows) a->backColor = kMagenta;
 }
@@ -146,7 +150,7 @@ void Game3::Ended(bool won) {
 // Walks from wherever the man stands into the asked house, or into the next one for a wrong
 // answer, an arrow and a step at a time, until he enters it or can go no further.
 bool Game3::Answer(bool right, games::Hand& hand) {
-  if (f_.over() || f_.HelpTourOpen() || m_.InputLocked) return false;
+  if (!f_.TakesInput()) return false;
   static const plan3::Maze maze;
   const int house = right ? round_.current() : (round_.current() + 1) % plan3::kHouses;
   const int given = round_.given();
@@ -162,7 +166,7 @@ bool Game3::Answer(bool right, games::Hand& hand) {
 }
 
 void Game3::ArrowClick(Dir d) {
-  if (f_.over() || f_.HelpTourOpen() || m_.InputLocked) return;
+  if (!f_.TakesInput()) return;
   tPanacek->SetEnabled(true);
   WallHit = false;
   for (int a = 0; a < 4; ++a) arrows[a]->backColor = a == d ? kGreen : kMagenta;

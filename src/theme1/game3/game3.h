@@ -61,7 +61,6 @@ class Game3 : public games::Game {
   bool InWall() const;
 
   games::GameScreen& f_;
-  shell::Module1& m_;
   games::Round& round_;
   Dir tagDir_ = kDown;
   int tagPicture_ = 2;
