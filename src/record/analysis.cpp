@@ -1,3 +1,4 @@
+#include "shell/ratings.h"
 #include "record/analysis.h"
 
 #include <algorithm>
@@ -170,7 +171,7 @@ ClassSummary SummariseClass(const std::vector<PupilSummary>& pupils) {
   std::map<std::string, TaskMisses> tasks;
   std::map<std::string, int> confusions;
   for (const PupilSummary& p : pupils) {
-    for (int t = 1; t <= 10; ++t) {
+    for (int t = 1; t <= shell::kThemeCount; ++t) {
       const int plays = p.PlaysOfTheme(t);
       c.themes[t].pupils += plays > 0;
       c.themes[t].plays += plays;

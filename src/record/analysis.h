@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/ratings.h"
 #include "record/event.h"
 
 // What a pupil's record says to a teacher: the games played and won, the tasks missed most,
@@ -54,7 +55,7 @@ struct ThemeOfClass {
 };
 
 struct ClassSummary {
-  std::array<ThemeOfClass, 11> themes{};  // 1 to 10
+  std::array<ThemeOfClass, shell::kThemeCount + 1> themes{};  // 1 to the last theme
   std::vector<TaskMisses> missed;         // summed over the pupils, the most missed first
   std::vector<Confusion> confusions;      // the class's recurring ones
 };

@@ -1,3 +1,4 @@
+#include "shell/ratings.h"
 #include "record/class_record.h"
 
 #include "shell/theme_names.h"
@@ -23,7 +24,7 @@ ClassRecord ReadClass(const std::vector<pupils::Pupil>& pupils, Sink& sink) {
 }
 
 std::string ThemeName(int theme) {
-  if (theme < 1 || theme > 10) return "";
+  if (theme < 1 || theme > shell::kThemeCount) return "";
   std::string s = shell::kThemeCaptions[theme];
   if (const size_t paren = s.find('('); paren != std::string::npos) s.erase(paren);
   const size_t first = s.find_first_not_of(' '), last = s.find_last_not_of(' ');

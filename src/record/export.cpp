@@ -1,3 +1,5 @@
+#include "shell/language.h"
+#include "shell/ratings.h"
 #include "record/export.h"
 
 #include <algorithm>
@@ -52,7 +54,7 @@ std::string Seconds(int ms) {
 }
 
 std::string Plural(int n, const char* one, const char* few, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : n >= 2 && n <= 4 ? few : many);
+  return std::to_string(n) + " " + shell::CzechPlural(n, one, few, many);
 }
 
 }  // namespace
@@ -103,8 +105,8 @@ std::string ParentReport(const PupilRecord& p, std::int64_t today) {
        ", z toho " + std::to_string(s.right) + " správně.</p>\n";
   h += "<h2>Co procvičoval(a)</h2>\n<table>\n";
   int most = 1;
-  for (int t = 1; t <= 10; ++t) most = std::max(most, s.PlaysOfTheme(t));
-  for (int t = 1; t <= 10; ++t) {
+  for (int t = 1; t <= shell::kThemeCount; ++t) most = std::max(most, s.PlaysOfTheme(t));
+  for (int t = 1; t <= shell::kThemeCount; ++t) {
     const int plays = s.PlaysOfTheme(t), wins = s.WinsOfTheme(t);
     if (plays == 0) continue;
     h += "<tr><td>" + Html(ThemeName(t)) + "</td><td><span class=\"bar\" style=\"width:" + std::to_string(12 * plays / most) +

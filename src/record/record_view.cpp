@@ -1,3 +1,4 @@
+#include "shell/ratings.h"
 #include "record/record_view.h"
 
 #include "pupils/class_board.h"
@@ -135,10 +136,10 @@ void RecordView::BuildClass() {
   const int pupils = static_cast<int>(data_.pupils.size());
   Caption(f, "lThemes", {240, 0, 11000, 420}, "Deset témat: hry hrané (modře) a vyhrané (zeleně)", kHeadFont);
   int most = 1;
-  for (int t = 1; t <= 10; ++t) most = std::max(most, c.themes[t].plays);
+  for (int t = 1; t <= shell::kThemeCount; ++t) most = std::max(most, c.themes[t].plays);
   constexpr int kBarLeft = 3900, kBarWidth = 4200;
   int top = 480;
-  for (int t = 1; t <= 10; ++t, top += 480) {
+  for (int t = 1; t <= shell::kThemeCount; ++t, top += 480) {
     const ThemeOfClass& k = c.themes[t];
     Caption(f, "lTheme", {240, top, 3600, 420}, std::to_string(t) + " " + ThemeName(t), kTextFont, kWhite);
     Bar(f, "track", {kBarLeft, top + 60, kBarWidth, 300}, kTrack);
@@ -173,12 +174,12 @@ void RecordView::BuildPupil(size_t i) {
   // Each game: its last runs as dots, how often it was played and when last.
   constexpr int kThemeWidth = 3000, kCellWidth = 2130, kRow = 420, kDot = 180, kDotPitch = 195;
   int top = 480;
-  for (int g = 1; g <= 4; ++g)
+  for (int g = 1; g <= shell::kGamesPerTheme; ++g)
     Caption(f, "lGame", {240 + kThemeWidth + (g - 1) * kCellWidth, top, kCellWidth, 360}, "hra " + std::to_string(g), kTextFont);
   top += 360;
-  for (int t = 1; t <= 10; ++t, top += kRow) {
+  for (int t = 1; t <= shell::kThemeCount; ++t, top += kRow) {
     Caption(f, "lTheme", {240, top, kThemeWidth, kRow}, std::to_string(t) + " " + ThemeName(t), kTextFont);
-    for (int g = 1; g <= 4; ++g) {
+    for (int g = 1; g <= shell::kGamesPerTheme; ++g) {
       const int left = 240 + kThemeWidth + (g - 1) * kCellWidth;
       auto it = p.games.find({t, g});
       if (it == p.games.end() || it->second.plays == 0) {

@@ -23,7 +23,7 @@ std::span<const CatalogRow> Theme2Games() {
       {.theme = 2, .game = 4,
        .sheet = {.playArea = 0xC8EBC0,
                  .introductionClip = "\\sound\\s2\\uvod4.mp3"},
-       .kind = OwnKind{theme2::MakePainter}},
+       .kind = theme2::kPainterGame},
   };
   return rows;
 }

@@ -77,9 +77,6 @@ const std::array<games::Task, 8> kTasks = games::kinds::Tasks(kRows);
 
 }  // namespace
 
-std::unique_ptr<games::Game> MakePainter(games::GameScreen& screen) {
-  return std::make_unique<games::kinds::Drag>(
-      screen, games::kinds::Drag::Spec{.tasks = kTasks, .rules = kRules, .board = Board, .recolour = true});
-}
+const games::kinds::Drag::Spec kPainterGame{.tasks = kTasks, .rules = kRules, .board = Board, .recolour = true};
 
 }  // namespace theme2

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/catalog.h"
 #include "game_session.h"
 #include "rating/form12.h"
 #include "theme1/game1.h"
@@ -187,7 +188,7 @@ TEST_F(Frame, BackSavesEvenWithNothingChangedAndTheMenuShowsItsButtonsAgain) {
   EXPECT_EQ(w.desktop.Active(), menu);
   EXPECT_EQ(w.desktop.Find("form1"), nullptr);
   EXPECT_TRUE(menu->vstup->visible && menu->Frame1->visible && menu->Frame2->visible && menu->helpes->visible);
-  for (int j = 1; j <= 10; ++j) EXPECT_TRUE(menu->tema[j]->visible);
+  for (int j = 1; j <= games::kThemes; ++j) EXPECT_TRUE(menu->tema[j]->visible);
   EXPECT_EQ(w.module.CurrentGame, 2);
   // The discarded screen's prompt never beeps.
   w.desktop.Advance(20000);

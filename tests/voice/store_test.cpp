@@ -1,3 +1,4 @@
+#include "games/catalog.h"
 #include "voice/store.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(ClipList, EveryGameAndTheLoneSoundsAreThere) {
   EXPECT_EQ(task->game, 2);
   EXPECT_EQ(task->written, "Kolo, myš, duha. Který obrázek začíná hláskou M?");
   EXPECT_EQ(FindClip("\\sound\\hlasky\\sh.mp3")->written.rfind("hláska š", 0), 0u);
-  for (int theme = 1; theme <= 10; ++theme)
+  for (int theme = 1; theme <= games::kThemes; ++theme)
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const ClipEntry& e) { return e.theme == theme; })) << theme;
   EXPECT_EQ(FindClip("\\sound\\false.mp3"), nullptr);  // a tone, no voice
   const auto lone = LoneFirst(all);
