@@ -20,7 +20,7 @@ TEST(TaskId, IsTheClipBelowSoundWithoutItsExtension) {
       {"\\sound\\s1\\dir.v1\\up", "s1/dir.v1/up"},
   };
   for (const auto& c : cases) EXPECT_EQ(games::ClipKey(c.clip), c.key) << c.clip;
-  const games::Task task{"Najdi.", "\\sound\\s4\\g2_03.mp3"};
+  const games::Task task{"\\sound\\s4\\g2_03.mp3"};
   EXPECT_EQ(games::TaskIdOf(4, 2, task), (games::TaskId{4, 2, "s4/g2_03"}));
 }
 

@@ -403,6 +403,14 @@ void Drag::Paint(size_t p, int place) {
   const bool right = Owner(place) == piece.target;
   if (right) colours_[place] = piece.colour;
   wrongOnAsked_ = Owner(place) == asked_;
+  if (!right) {
+    // The colour and the part, as the teacher reads them: "žlutá: slunce" for "modrá: nebe".
+    std::vector<std::string> names;
+    for (const Picture& part : board_.places) names.push_back(NameOfPicture(part.picture ? part.picture : ""));
+    TellApart(names);
+    const std::string expected = asked_ >= 0 ? NameOfColour(askedColour_) + ": " + names[asked_] : std::string();
+    f_.Chose(NameOfColour(piece.colour) + ": " + names[Owner(place)], expected);
+  }
   round_.Answer(right);
 }
 
