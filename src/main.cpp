@@ -370,6 +370,8 @@ int main(int argc, char** argv) {
     platform::RecordFiles records(platform::Utf8Of(platform::PathFromUtf8(classFiles.ListFile()).parent_path()), record::TrimmedRecord);
     shell::Services services{&sound, windowed ? static_cast<shell::DisplayModes*>(&fixedDisplay) : &screen,
                              &store, &random, &sound, media, &classFiles, &mediaCheck, &records};
+    // The teacher's screens that the class's board opens, right to left beside the export.
+    record::AddToTeachersBoard();
 #ifdef TULIMORA_WITH_VOICE
     voice::VoiceStore ownVoice = voiceOf(classFiles);
     services.voice = &ownVoice;
@@ -382,8 +384,6 @@ int main(int argc, char** argv) {
 
     ui::Desktop desktop;
     shell::Module1 module(desktop, services);
-    // The teacher's screens that the class's board opens.
-    record::AddToTeachersBoard();
     auto& frmUvod = desktop.Create<menu::FrmUvod>(module);
 
     // No thread may run yet: once one does, Xlib reads the Compose table while SDL starts

@@ -53,7 +53,7 @@ open_voice_screen() {
     xdotool type --delay 80 "$pin"
     click 628 388               # OK
     sleep 0.5
-    click 748 34                # Vlastní hlas
+    click 572 34                # Vlastní hlas
     wait_log "show frmVoice" 1 10
     for _ in $(seq "$page"); do click 408 558; sleep 0.1; done
     click 500 $(((840 + row * 480 + 225) / 15))
