@@ -118,18 +118,6 @@ int ExitOf(ClassProblem p) {
 
 int PupilNumber(const std::string& text) { return std::max(WholeNumber(text), 0); }
 
-// A field as a spreadsheet reads it back: quoted when it holds a separator, a quote or blanks
-// at its ends.
-std::string Field(std::string s) {
-  // A spreadsheet would take a name such as "=1+2" or "@odkaz" for a formula and run it: a
-  // leading apostrophe keeps it text, as spreadsheets themselves write it.
-  if (!s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos) s.insert(0, "'");
-  if (s.find_first_of(";\"\r\n") == std::string::npos && (s.empty() || (s.front() != ' ' && s.back() != ' ')))
-    return s;
-  std::string q = "\"";
-  for (char ch : s) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return q + "\"";
-}
 
 struct Parsed {
   std::string command, value, picture;
@@ -226,9 +214,9 @@ std::string RatingsCsv(const std::vector<Pupil>& pupils, ClassFiles& files, std:
     }
     // The picture by the Czech name the child hears, as the header is Czech.
     const PupilPicture* picture = FindPupilPicture(p.picture);
-    csv += std::to_string(p.number) + ";" + Field(p.name) + ";" + std::string(picture ? picture->name : p.picture);
+    csv += std::to_string(p.number) + ";" + CsvField(p.name) + ";" + std::string(picture ? picture->name : p.picture);
     for (int t = 1; t <= kThemeCount; ++t)
-      for (int g = 1; g <= kGamesPerTheme; ++g) csv += ";" + Field(cells.Get(t, g));
+      for (int g = 1; g <= kGamesPerTheme; ++g) csv += ";" + CsvField(cells.Get(t, g));
     csv += "\r\n";
   }
   return csv;
@@ -327,6 +315,20 @@ int RunClassCommand(const std::vector<std::string>& args, ClassFiles& files, con
                                                : count == 1 ? " pupil written to " : " pupils written to ")
       << p.value << "\n";
   return kClassDone;
+}
+
+
+// A field as a spreadsheet reads it back: quoted when it holds a separator, a quote or blanks
+// at its ends.
+std::string CsvField(std::string s) {
+  // A spreadsheet would take a name such as "=1+2" or "@odkaz" for a formula and run it: a
+  // leading apostrophe keeps it text, as spreadsheets themselves write it.
+  if (!s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos) s.insert(0, "'");
+  if (s.find_first_of(";\"\r\n") == std::string::npos && (s.empty() || (s.front() != ' ' && s.back() != ' ')))
+    return s;
+  std::string q = "\"";
+  for (char ch : s) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return q + "\"";
 }
 
 }  // namespace pupils

@@ -53,4 +53,8 @@ int RunClassCommand(const std::vector<std::string>& args, shell::ClassFiles& fil
 // their games as not played, so none is written while there are any.
 std::string RatingsCsv(const std::vector<Pupil>& pupils, shell::ClassFiles& files, std::vector<Pupil>* unreadable = nullptr);
 
+// A field of the class's CSV files as a spreadsheet reads it back: quoted when it holds a
+// separator, a quote or blanks at its ends, and never taken for a formula.
+std::string CsvField(std::string s);
+
 }  // namespace pupils

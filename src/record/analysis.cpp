@@ -191,7 +191,7 @@ ClassSummary SummariseClass(const std::vector<PupilSummary>& pupils) {
   return c;
 }
 
-std::string DateText(std::int64_t when) {
+std::tm LocalTime(std::int64_t when) {
   const std::time_t t = static_cast<std::time_t>(when);
   std::tm local{};
 #ifdef _WIN32
@@ -199,6 +199,11 @@ std::string DateText(std::int64_t when) {
 #else
   localtime_r(&t, &local);
 #endif
+  return local;
+}
+
+std::string DateText(std::int64_t when) {
+  const std::tm local = LocalTime(when);
   return std::to_string(local.tm_mday) + ". " + std::to_string(local.tm_mon + 1) + ". " +
          std::to_string(local.tm_year + 1900);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <string>
 #include <string_view>
@@ -63,6 +64,8 @@ struct ClassSummary {
 ClassSummary SummariseClass(const std::vector<PupilSummary>& pupils);
 
 // A date as Czech writes it, "14. 12. 2026", in local time.
+// The moment in the PC's own time zone.
+std::tm LocalTime(std::int64_t when);
 std::string DateText(std::int64_t when);
 
 }  // namespace record

@@ -1,3 +1,4 @@
+#include "pupils/class_commands.h"
 #include "shell/language.h"
 #include "shell/ratings.h"
 #include "record/export.h"
@@ -9,16 +10,6 @@
 namespace record {
 
 namespace {
-
-// A field as a spreadsheet reads it back, never run as a formula.
-std::string CsvField(std::string s) {
-  if (!s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos) s.insert(0, "'");
-  if (s.find_first_of(";\"\r\n") == std::string::npos && (s.empty() || (s.front() != ' ' && s.back() != ' ')))
-    return s;
-  std::string q = "\"";
-  for (char ch : s) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return q + "\"";
-}
 
 std::string Html(std::string_view s) {
   std::string out;
@@ -36,13 +27,7 @@ std::string Html(std::string_view s) {
 }
 
 std::string TimeOfDay(std::int64_t when) {
-  const std::time_t t = static_cast<std::time_t>(when);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &t);
-#else
-  localtime_r(&t, &local);
-#endif
+  const std::tm local = LocalTime(when);
   char text[8];
   std::strftime(text, sizeof text, "%H:%M", &local);
   return text;
@@ -62,14 +47,14 @@ std::string Plural(int n, const char* one, const char* few, const char* many) {
 std::string AnswersCsv(const ClassRecord& c) {
   std::string csv = "\xEF\xBB\xBF" "číslo;jméno;datum;čas;téma;hra;úkol;zadání;odpověď;správná odpověď;správně;sekundy\r\n";
   for (const PupilRecord& p : c.pupils) {
-    const std::string who = std::to_string(p.pupil.number) + ";" + CsvField(p.pupil.name) + ";";
+    const std::string who = std::to_string(p.pupil.number) + ";" + pupils::CsvField(p.pupil.name) + ";";
     for (const Event& e : p.log.events) {
       if (e.kind != Kind::Answer) continue;
       const auto text = p.log.taskText.find(TaskKey(e.theme, e.game, e.task));
       csv += who + DateText(e.when) + ";" + TimeOfDay(e.when) + ";" + std::to_string(e.theme) + ";" +
-             std::to_string(e.game) + ";" + CsvField(e.task) + ";" +
-             CsvField(text == p.log.taskText.end() ? "" : text->second) + ";" + CsvField(e.given) + ";" +
-             CsvField(e.expected) + ";" + (e.right ? "ano" : "ne") + ";" + Seconds(e.ms) + "\r\n";
+             std::to_string(e.game) + ";" + pupils::CsvField(e.task) + ";" +
+             pupils::CsvField(text == p.log.taskText.end() ? "" : text->second) + ";" + pupils::CsvField(e.given) + ";" +
+             pupils::CsvField(e.expected) + ";" + (e.right ? "ano" : "ne") + ";" + Seconds(e.ms) + "\r\n";
     }
   }
   return csv;
