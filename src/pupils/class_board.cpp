@@ -595,7 +595,10 @@ void ClassBoard::YesClick() {
 }
 
 void ClassBoard::BuildBoard() {
-  ui::Control& title = fBoard->Add(ui::Kind::Label, "lTitle", {0, 240, 15360, 600});
+  // The title stands between the buttons of the top row, however many screens have theirs.
+  const int titleLeft = cResetAll->rect.left + cResetAll->rect.width;
+  const int titleRight = cTools.empty() ? cExport->rect.left : cTools.back()->rect.left;
+  ui::Control& title = fBoard->Add(ui::Kind::Label, "lTitle", {titleLeft, 240, titleRight - titleLeft, 600});
   title.Text("Hodnocení třídy", kYellow, {"Comic Sans MS", 20, true}, ui::Align::Center, true);
   for (int t = 1; t <= shell::kThemeCount; ++t) {
     ui::Control& n = fBoard->Add(ui::Kind::Label, "lTheme", {MarkLeft(t, 1), kHeaderTop, shell::kGamesPerTheme * kMarkPitch - 30, 360}, t);
