@@ -78,7 +78,11 @@ void Describe(ClipEntry& entry) {
     entry.lone = true;
     entry.written = "slabika " + (sentence ? std::string(sentence->written) : entry.clip.substr(15, entry.clip.size() - 19));
   } else if (sentence) {
-    entry.written = Written(sentence->written);
+    // What the clip says, which the teacher reads out: theme 1's screen writes other words,
+    // spaced for its labels.
+    entry.written = Written(sentence->spoken);
+    for (size_t at; (at = entry.written.find("  ")) != std::string::npos;) entry.written.erase(at, 1);
+    while (!entry.written.empty() && entry.written.back() == ' ') entry.written.pop_back();
   } else if (const size_t slash = entry.clip.rfind('\\'); slash != std::string::npos) {
     const std::string stem = entry.clip.substr(slash + 1, entry.clip.size() - slash - 5);
     if (Below(entry.clip, "\\sound\\slova\\")) entry.written = "slovo " + WordOf(stem, false);

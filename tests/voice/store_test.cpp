@@ -40,6 +40,8 @@ TEST(ClipList, EveryGameAndTheLoneSoundsAreThere) {
   EXPECT_EQ(task->theme, 9);
   EXPECT_EQ(task->game, 2);
   EXPECT_EQ(task->written, "Kolo, myš, duha. Který obrázek začíná hláskou M?");
+  // What the clip says, not the label's spacing of it.
+  EXPECT_EQ(FindClip("\\sound\\s1\\g012.mp3")->written, "Klikni na domek vlevo nahoře.");
   EXPECT_EQ(FindClip("\\sound\\hlasky\\sh.mp3")->written.rfind("hláska š", 0), 0u);
   for (int theme = 1; theme <= games::kThemes; ++theme)
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const ClipEntry& e) { return e.theme == theme; })) << theme;
